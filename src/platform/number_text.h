@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quandrel {
+
+// The guarded parse of every input field: blanks around, an optional sign,
+// digits with at most one decimal separator (`decimalSeparator`), an optional
+// exponent (E or e, optional sign, digits). Empty text, any other character,
+// another separator, or a value beyond the double range give no value.
+std::optional<double> ParseNumber(std::string_view text, char decimalSeparator);
+
+// Fixed form: rounded (decimal ties away from zero) to at most `precision`
+// significant digits and at most `digits` decimals, whichever keeps fewer, then
+// written with exactly `digits` decimals; scientific d.ddd...E+XX with
+// `precision` significant digits when the integer part needs more than
+// `precision` digits. A value that rounds to zero has no minus sign.
+// A non-finite value raises FloatingPointFault: no infinity or NaN is ever shown.
+std::string FormatFixed(double value, int precision, int digits, char decimalSeparator);
+
+// General form: up to 15 significant digits, no trailing zeros, the separator
+// only when needed (0 -> "0", 20 -> "20", 12.5 -> "12.5").
+std::string FormatGeneral(double value, char decimalSeparator);
+
+}  // namespace quandrel
