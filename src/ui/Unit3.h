@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quandrel {
+
+// The wavelength converter: a length in metres and in wavelengths at a
+// frequency, recomputed while the user types and written back into the main
+// window's field it was opened from.
+class TLabmdaFreqLengthForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    TLabmdaFreqLengthForm();
+
+    QLineEdit* Freq1Field;
+    QLabel* Label1;
+    QLineEdit* LambdaField;
+    QLineEdit* LengthField;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* OKLengthButton;
+
+  public slots:
+    void Freq1FieldChange();
+    void LengthFieldChange();
+    void OKLengthButtonClick();
+    void FormClose();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    void ConnectHandlers();
+};
+
+extern std::unique_ptr<TLabmdaFreqLengthForm> LabmdaFreqLengthForm;
+
+// Replaces the converter with a new one filled from ConvFreq and ConvLambda,
+// shows it in front of the main window and disables the main window.
+void ShowLambdaForm();
+
+}  // namespace quandrel

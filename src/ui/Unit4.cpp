@@ -1,0 +1,119 @@
+#include "ui/Unit4.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "commands/commands.h"
+#include "commands/program_state.h"
+#include "platform/decimal_separator.h"
+#include "platform/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/busy_cursor.h"
+#include "ui/message.h"
+#include "ui/secondary_window.h"
+
+namespace quandrel {
+
+std::unique_ptr<TKPDCalcForm> KPDCalcForm;
+
+namespace {
+
+constexpr DialogDesign Design{289, 221, 11, 96};
+
+SectorTexts ReadSector(const TKPDCalcForm& form) {
+    return SectorTexts{form.Theta0Field->text().toStdString(),
+                       form.Theta1Field->text().toStdString()};
+}
+
+}  // namespace
+
+TKPDCalcForm::TKPDCalcForm() {
+    setObjectName(QStringLiteral("KPDCalcForm"));
+    SetUpDialogFrame(this, QStringLiteral("Расчет эффективности."), Design);
+    CreateControls();
+    ConnectHandlers();
+}
+
+void TKPDCalcForm::CreateControls() {
+    const int dpi = Design.designDpi;
+    StaticText1 = NewControl<QLabel>(this, "StaticText1",
+                                     QStringLiteral("Расчет эффективности (КПД) вертикала по "),
+                                     {8, 8, 229, 17}, dpi);
+    StaticText2 = NewControl<QLabel>(
+        this, "StaticText2", QStringLiteral("мощности излучения в секторе углов возвышения"),
+        {8, 32, 262, 17}, dpi);
+    Label1 = NewControl<QLabel>(this, "Label1", QStringLiteral("от"), {40, 68, 11, 13}, dpi);
+    Theta0Field =
+        NewControl<QLineEdit>(this, "Theta0Field", QStringLiteral("0"), {64, 64, 65, 21}, dpi);
+    Label2 = NewControl<QLabel>(this, "Label2", QStringLiteral("до"), {144, 68, 12, 13}, dpi);
+    Theta1Field =
+        NewControl<QLineEdit>(this, "Theta1Field", QStringLiteral("20"), {168, 64, 65, 21}, dpi);
+    Label3 = NewControl<QLabel>(this, "Label3", QStringLiteral("град."), {240, 68, 26, 13}, dpi);
+    KPDCalcButton = NewControl<QPushButton>(
+        this, "KPDCalcButton", QStringLiteral("OK (Рассчитать)"), {8, 96, 273, 25}, dpi);
+    GroupBox1 = NewControl<QGroupBox>(this, "GroupBox1", QStringLiteral("Оптимальная длина"),
+                                      {8, 128, 273, 89}, dpi);
+    StaticText3 = NewControl<QLabel>(GroupBox1, "StaticText3",
+                                     QStringLiteral("Поиск длины вертикала по максимуму"),
+                                     {16, 16, 203, 17}, dpi);
+    StaticText4 = NewControl<QLabel>(GroupBox1, "StaticText4",
+                                     QStringLiteral("мощности в указанном секторе углов."),
+                                     {16, 32, 201, 17}, dpi);
+    MaxSectorRadiadionButton =
+        NewControl<QPushButton>(GroupBox1, "MaxSectorRadiadionButton",
+                                QStringLiteral("OK (начать поиск)"), {8, 56, 257, 25}, dpi);
+
+    setTabOrder(Theta0Field, Theta1Field);
+    setTabOrder(Theta1Field, KPDCalcButton);
+    setTabOrder(KPDCalcButton, MaxSectorRadiadionButton);
+}
+
+void TKPDCalcForm::ConnectHandlers() {
+    connect(KPDCalcButton, &QPushButton::clicked, this, &TKPDCalcForm::KPDCalcButtonClick);
+    connect(MaxSectorRadiadionButton, &QPushButton::clicked, this,
+            &TKPDCalcForm::MaxSectorRadiadionButtonClick);
+}
+
+void TKPDCalcForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TKPDCalcForm::FormClose() {
+    ReleaseMainWindow();
+}
+
+// The commands have already stored the sector and decided the window's fate;
+// a message is shown before the window closes behind it.
+void TKPDCalcForm::ApplyOutcome(const CommandOutcome& outcome) {
+    if (outcome.message) ShowMessage(QString::fromStdString(*outcome.message));
+    if (outcome.result) Form1->ApplyResult(*outcome.result);
+    if (outcome.closesEfficiencyWindow) close();
+}
+
+void TKPDCalcForm::KPDCalcButtonClick() {
+    ApplyOutcome(SectorEfficiencyCalculation(Form1->ReadTexts(), ReadSector(*this),
+                                             SystemDecimalSeparator()));
+}
+
+void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
+    const ButtonBusyCursor hourglass(MaxSectorRadiadionButton);
+    ApplyOutcome(
+        SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator()));
+}
+
+void ShowEfficiencyForm() {
+    KPDCalcForm.reset();
+    KPDCalcForm = std::make_unique<TKPDCalcForm>();
+    const char separator = SystemDecimalSeparator();
+    KPDCalcForm->Theta0Field->setText(
+        QString::fromStdString(FormatGeneral(SectorTheta0, separator)));
+    KPDCalcForm->Theta1Field->setText(
+        QString::fromStdString(FormatGeneral(SectorTheta1, separator)));
+    PresentOverMainWindow(KPDCalcForm.get(), KPDCalcForm->Theta0Field);
+}
+
+}  // namespace quandrel
