@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quandrel {
+
+// The hourglass over a button while a long command runs; the button's default
+// cursor comes back however the command ends.
+class ButtonBusyCursor {
+  public:
+    explicit ButtonBusyCursor(QWidget* button) : button_(button) {
+        button_->setCursor(Qt::WaitCursor);
+    }
+    ~ButtonBusyCursor() { button_->unsetCursor(); }
+
+    ButtonBusyCursor(const ButtonBusyCursor&) = delete;
+    ButtonBusyCursor& operator=(const ButtonBusyCursor&) = delete;
+
+  private:
+    QWidget* button_;
+};
+
+}  // namespace quandrel

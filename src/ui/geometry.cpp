@@ -1,0 +1,42 @@
+#include "ui/geometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+namespace quandrel {
+
+int ScreenDpi(const QWidget* widget) {
+    if (widget != nullptr) return widget->logicalDpiX();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+
+int Scaled(int designPixels, int designDpi, const QWidget* widget) {
+    // Integer arithmetic, so that a design size scales the same on every
+    // machine: n * dpi / designDpi, halves rounded away from zero.
+    const long long product = static_cast<long long>(designPixels) * ScreenDpi(widget);
+    const long long half = designDpi / 2;
+    const long long rounded =
+        product >= 0 ? (product + half) / designDpi : -((-product + half) / designDpi);
+    return static_cast<int>(rounded);
+}
+
+void PlaceControl(QWidget* control, int left, int top, int width, int height, int designDpi) {
+    control->setGeometry(Scaled(left, designDpi, control), Scaled(top, designDpi, control),
+                         Scaled(width, designDpi, control), Scaled(height, designDpi, control));
+}
+
+QFont DesignFont(int pixelHeight, int designDpi, const QWidget* widget) {
+    QFont font;
+    // Metric-compatible faces first, so that captions keep the widths they
+    // were laid out with; DejaVu Sans is the last resort with Cyrillic glyphs.
+    font.setFamilies(QStringList{"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans",
+                                 "Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(Scaled(pixelHeight, designDpi, widget));
+    return font;
+}
+
+}  // namespace quandrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace quandrel {
+
+// Window layouts are drawn at a design resolution (pixels per inch) and scaled
+// to the screen's logical resolution when a window is created.
+
+// The logical resolution of the screen `widget` is on (the primary screen's
+// when there is no widget).
+int ScreenDpi(const QWidget* widget);
+
+// designPixels at designDpi, in pixels of the screen `widget` is on, rounded
+// to the nearest (halves away from zero).
+int Scaled(int designPixels, int designDpi, const QWidget* widget);
+
+// Places `control` in its parent's client area at a design-resolution rectangle.
+void PlaceControl(QWidget* control, int left, int top, int width, int height, int designDpi);
+
+// The forms' typeface ("MS Sans Serif", else a similar sans-serif with Cyrillic
+// glyphs) with a character height of pixelHeight design pixels, scaled.
+QFont DesignFont(int pixelHeight, int designDpi, const QWidget* widget);
+
+}  // namespace quandrel
