@@ -1,1 +1,7 @@
-// placeholder until this unit lands
+#include "model/integration_steps.h"
+
+namespace quandrel {
+
+std::uint32_t IntegrationSteps = 180;
+
+}  // namespace quandrel

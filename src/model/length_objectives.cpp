@@ -1,1 +1,113 @@
-// placeholder until this unit lands
+#include "model/length_objectives.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/field_kernel.h"
+#include "model/integration_steps.h"
+#include "model/power_kernel.h"
+#include "platform/fp_fault.h"
+
+namespace quandrel {
+
+namespace {
+
+// The sample angles of the total-power integral at N steps, formed as
+// RadiatedPower forms them, with the ideal ground it always uses.
+struct TotalPowerSamples {
+    explicit TotalPowerSamples(std::uint32_t steps)
+        : n(steps), ideal(unchecked::IdealGroundFactors()) {
+        const std::uint32_t count = unchecked::PowerSampleCount(n);
+        angles.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            angles.push_back(unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n)));
+        }
+    }
+
+    double Power(double kL, double kH, double divisor) const {
+        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
+            const unchecked::AngleTerms angle = angles[i];
+            return unchecked::FieldSample{
+                unchecked::FieldKernel(true, angle, ideal, kL, kH, divisor), angle.c};
+        });
+    }
+
+    std::uint32_t n;
+    unchecked::GroundFactors ideal;
+    std::vector<unchecked::AngleTerms> angles;
+};
+
+}  // namespace
+
+struct GainObjective::Samples {
+    bool ideal;
+    double kH;
+    unchecked::AngleTerms angle;
+    unchecked::GroundFactors ground;
+    TotalPowerSamples total;
+};
+
+GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
+                             double f) {
+    const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
+    const unchecked::GroundFactors ground =
+        unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
+    samples_.reset(new Samples{Ideal, kH, angle, ground, TotalPowerSamples(IntegrationSteps)});
+}
+
+GainObjective::~GainObjective() = default;
+
+double GainObjective::operator()(double kL) const {
+    const Samples& s = *samples_;
+    FpFaultWatch watch;
+    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, divisor);
+    return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, divisor)));
+}
+
+struct SectorEfficiencyObjective::Samples {
+    bool ideal;
+    double kH;
+    double theta0;
+    double theta1;
+    std::vector<unchecked::AngleTerms> sectorAngles;
+    std::vector<unchecked::GroundFactors> sectorGround;
+    TotalPowerSamples total;
+};
+
+SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
+                                                     double sigma, double f, double theta0,
+                                                     double theta1) {
+    const std::uint32_t n = IntegrationSteps;
+    const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
+    const std::uint32_t count = unchecked::SectorSampleCount(n);
+    std::vector<unchecked::AngleTerms> angles;
+    std::vector<unchecked::GroundFactors> ground;
+    angles.reserve(count);
+    ground.reserve(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        angles.push_back(
+            unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1)));
+        ground.push_back(unchecked::GroundFactorsAt(Ideal, angles.back(), eps, epsIm));
+    }
+    samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
+                               TotalPowerSamples(n)});
+}
+
+SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
+
+double SectorEfficiencyObjective::operator()(double kL) const {
+    const Samples& s = *samples_;
+    FpFaultWatch watch;
+    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const double sectorPower =
+        unchecked::SectorPowerSum(s.total.n, s.theta0, s.theta1, [&](std::uint32_t k) {
+            const unchecked::AngleTerms angle = s.sectorAngles[k];
+            return unchecked::FieldSample{
+                unchecked::FieldKernel(s.ideal, angle, s.sectorGround[k], kL, s.kH, divisor),
+                angle.c};
+        });
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, divisor)));
+}
+
+}  // namespace quandrel

@@ -1,1 +1,70 @@
-// placeholder until this unit lands
+#include "model/power_integrals.h"
+
+#include "model/field_kernel.h"
+#include "model/integration_steps.h"
+#include "model/power_kernel.h"
+#include "platform/fp_fault.h"
+
+namespace quandrel {
+
+namespace {
+
+// The sine of kL and the ideal ground are the same at every sample: they are
+// formed once per integral, with the same values a fresh FieldPattern forms.
+
+double RadiatedPowerUnchecked(double kL, double kH) {
+    const std::uint32_t n = IntegrationSteps;
+    const unchecked::GroundFactors ideal = unchecked::IdealGroundFactors();
+    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
+        const unchecked::AngleTerms angle =
+            unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n));
+        return unchecked::FieldSample{unchecked::FieldKernel(true, angle, ideal, kL, kH, divisor),
+                                      angle.c};
+    });
+}
+
+double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
+                            double theta0, double theta1) {
+    const std::uint32_t n = IntegrationSteps;
+    const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
+    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    return unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
+        const unchecked::AngleTerms angle =
+            unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1));
+        const unchecked::GroundFactors ground =
+            unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
+        return unchecked::FieldSample{unchecked::FieldKernel(ideal, angle, ground, kL, kH, divisor),
+                                      angle.c};
+    });
+}
+
+}  // namespace
+
+// eps, sigma and f belong to the shared argument list but cannot matter: the
+// total power is always that over ideal ground.
+double RadiatedPower(double kL, double kH, double /*eps*/, double /*sigma*/, double /*f*/) {
+    FpFaultWatch watch;
+    return watch.Check(RadiatedPowerUnchecked(kL, kH));
+}
+
+double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                   double theta0, double theta1) {
+    FpFaultWatch watch;
+    return watch.Check(SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1));
+}
+
+double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f) {
+    FpFaultWatch watch;
+    const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
+    return watch.Check(unchecked::GainOf(field, RadiatedPowerUnchecked(kL, kH)));
+}
+
+double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                        double theta0, double theta1) {
+    FpFaultWatch watch;
+    const double sectorPower = SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1);
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH)));
+}
+
+}  // namespace quandrel
