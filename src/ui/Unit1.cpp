@@ -78,6 +78,14 @@ Control* Named(Control* control, const char* name) {
     return control;
 }
 
+// Widens or heightens a captioned control to what its caption needs, never
+// shrinks it below its place in the layout.
+void GrowToFitCaption(QWidget* control) {
+    const QSize needed = control->sizeHint();
+    control->resize(std::max(control->width(), needed.width()),
+                    std::max(control->height(), needed.height()));
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -163,14 +171,10 @@ void TForm1::placeControls() {
         PlaceControl(placement.control, placement.left, placement.top, placement.width,
                      placement.height, DesignDpi);
     }
-    // Labels size themselves to their captions, so that a typeface wider than
-    // the one the layout was drawn with never cuts a caption short.
-    for (const LabelCaption& label : Labels) {
-        QLabel* control = this->*label.control;
-        const QSize needed = control->sizeHint();
-        control->resize(std::max(control->width(), needed.width()),
-                        std::max(control->height(), needed.height()));
-    }
+    // Captions size their controls, so that a typeface wider than the one
+    // the layout was drawn with never cuts one short.
+    for (const LabelCaption& label : Labels) GrowToFitCaption(this->*label.control);
+    GrowToFitCaption(IdealGNDCheckBox);
 }
 
 void TForm1::orderTabs() {

@@ -30,10 +30,11 @@ void PlaceControl(QWidget* control, int left, int top, int width, int height, in
 
 QFont DesignFont(int pixelHeight, int designDpi, const QWidget* widget) {
     QFont font;
-    // Metric-compatible faces first, so that captions keep the widths they
-    // were laid out with; DejaVu Sans is the last resort with Cyrillic glyphs.
-    font.setFamilies(QStringList{"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans",
-                                 "Liberation Sans", "Arial", "DejaVu Sans"});
+    // Where the layout's own typeface is missing, a narrow sans-serif with
+    // Cyrillic glyphs keeps every caption within the width it was laid out
+    // for and its line height within the edits' height.
+    font.setFamilies(QStringList{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed",
+                                 "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(Scaled(pixelHeight, designDpi, widget));
     return font;

@@ -1,0 +1,644 @@
+// The main window driven as a user would: controls found by their names,
+// messages collected through the message hook (one test answers a real box).
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "commands/program_state.h"
+#include "model/integration_steps.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/busy_cursor.h"
+#include "ui/message.h"
+#include "ui/plot_image.h"
+
+using namespace quandrel;
+
+namespace {
+
+const QString LengthMessage = QStringLiteral("Неверное значение длины вибратора.");
+const QString HeightMessage = QStringLiteral("Неверное значение высоты.");
+const QString FrequencyMessage = QStringLiteral("Неверное значение частоты.");
+const QString AngleMessage = QStringLiteral(
+    "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и "
+    "всегда <90 град).");
+
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Gray = qRgb(128, 128, 128);
+const QRgb White = qRgb(255, 255, 255);
+
+int CountPixels(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return count;
+}
+
+// What a failed command must leave exactly as it was.
+struct VisibleState {
+    QString memo;
+    QImage plot;
+    QString length;
+    bool calcDone;
+    bool menuItemEnabled;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyControlCarriesItsMemberName();
+    void controlsStartWithTheirCaptionsAndTexts();
+    void windowIsScaledFromTheDesignResolution();
+    void controlsAreScaledFromTheDesignResolution_data();
+    void controlsAreScaledFromTheDesignResolution();
+    void captionsAreNeverCutOrCovered();
+    void tabOrderFollowsTheLayout();
+    void mainWindowPointerFollowsTheWindow();
+
+    void startShowsTheEmptyGridAndNoResult();
+    void calculationWritesTheTwoLinesAndTheTrace();
+    void secondCalculationReplacesTheLines();
+    void failedCommandShowsItsMessageAndChangesNothing_data();
+    void failedCommandShowsItsMessageAndChangesNothing();
+    void failureAfterSuccessKeepsTheEarlierResult();
+    void searchWritesTheOptimumLength();
+    void busyCursorLastsForItsScope();
+    void applyResultShowsOnlyTheResult();
+
+    void idealGroundBoxSwitchesTheGroundFields();
+    void typedHeightRaisesTheStepCount_data();
+    void typedHeightRaisesTheStepCount();
+    void stepCountIsNeverLowered();
+
+    void fieldDoubleClickChecksBeforeOpeningTheConverter_data();
+    void fieldDoubleClickChecksBeforeOpeningTheConverter();
+    void memoDoubleClickDoesNothingBeforeACalculation();
+    void efficiencyWindowOpensAfterACalculation_data();
+    void efficiencyWindowOpensAfterACalculation();
+
+    void realMessageBoxShowsTitleTextAndOneButton();
+
+  private:
+    template <class Control>
+    Control* Find(const char* name) const;
+    QLineEdit* Field(const QString& name) const;
+    VisibleState Snapshot() const;
+    void VerifyUnchanged(const VisibleState& before) const;
+
+    std::unique_ptr<TForm1> form_;
+    QStringList messages_;
+};
+
+template <class Control>
+Control* MainWindowTest::Find(const char* name) const {
+    auto* control = form_->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+}
+
+QLineEdit* MainWindowTest::Field(const QString& name) const {
+    return Find<QLineEdit>(name.toLatin1().constData());
+}
+
+VisibleState MainWindowTest::Snapshot() const {
+    return {Find<QPlainTextEdit>("ResField")->toPlainText(),
+            Find<PlotImage>("GainPlotImage")->Bitmap().copy(), Field("LField")->text(), CalcDone,
+            Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled()};
+}
+
+void MainWindowTest::VerifyUnchanged(const VisibleState& before) const {
+    const VisibleState after = Snapshot();
+    QCOMPARE(after.memo, before.memo);
+    QVERIFY(after.plot == before.plot);
+    QCOMPARE(after.length, before.length);
+    QCOMPARE(after.calcDone, before.calcDone);
+    QCOMPARE(after.menuItemEnabled, before.menuItemEnabled);
+}
+
+void MainWindowTest::initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Quandrel"));
+}
+
+void MainWindowTest::init() {
+    messages_.clear();
+    SetMessageHandlerForTests([this](const QString& text) { messages_.append(text); });
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void MainWindowTest::cleanup() {
+    KPDCalcForm.reset();
+    LabmdaFreqLengthForm.reset();
+    form_.reset();
+    SetMessageHandlerForTests({});
+    ResetProgramState();
+    ConvTarget.clear();
+}
+
+void MainWindowTest::everyControlCarriesItsMemberName() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    const std::pair<const char*, QObject*> members[] = {
+        {"LField", form_->LField},
+        {"DField", form_->DField},
+        {"ThetaField", form_->ThetaField},
+        {"Step0Field", form_->Step0Field},
+        {"AccuracyField", form_->AccuracyField},
+        {"FreqField", form_->FreqField},
+        {"EPSField", form_->EPSField},
+        {"SigmaField", form_->SigmaField},
+        {"IdealGNDCheckBox", form_->IdealGNDCheckBox},
+        {"Button1", form_->Button1},
+        {"Button2", form_->Button2},
+        {"ResField", form_->ResField},
+        {"GainPlotImage", form_->GainPlotImage},
+        {"MainPopupMenu", form_->MainPopupMenu},
+        {"EfficiencyWindowCallMenuItem", form_->EfficiencyWindowCallMenuItem},
+        {"Label1", form_->Label1},
+        {"Label2", form_->Label2},
+        {"Label3", form_->Label3},
+        {"Label4", form_->Label4},
+        {"Label5", form_->Label5},
+        {"Label6", form_->Label6},
+        {"Label7", form_->Label7},
+        {"Label8", form_->Label8},
+    };
+    for (const auto& [name, member] : members) {
+        QVERIFY2(member != nullptr, name);
+        QCOMPARE(form_->findChild<QObject*>(QString::fromLatin1(name)), member);
+    }
+    QVERIFY(form_->MainPopupMenu->actions().contains(form_->EfficiencyWindowCallMenuItem));
+    QCOMPARE(form_->GainPlotImage->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void MainWindowTest::controlsStartWithTheirCaptionsAndTexts() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Quandrel (ver 1.2)."));
+    const std::pair<const char*, const char*> fields[] = {
+        {"LField", "25E-2"},    {"DField", "3E-1"},        {"ThetaField", "13"},
+        {"Step0Field", "1E-1"}, {"AccuracyField", "1E-5"}, {"FreqField", "14"},
+        {"EPSField", "13"},     {"SigmaField", "5E-3"},
+    };
+    for (const auto& [name, text] : fields) {
+        QCOMPARE(Find<QLineEdit>(name)->text(), QString::fromUtf8(text));
+        QVERIFY2(Find<QLineEdit>(name)->isEnabled(), name);
+    }
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label1", "Длина вибратора, L"},
+        {"Label2", "Высота над землей, L"},
+        {"Label3", "Sigma:"},
+        {"Label4", "EPS:"},
+        {"Label5", "Угол возвышения, град."},
+        {"Label6", "Частота:"},
+        {"Label7", "Начальный шаг"},
+        {"Label8", "Точность"},
+    };
+    for (const auto& [name, caption] : labels) {
+        QCOMPARE(Find<QLabel>(name)->text(), QString::fromUtf8(caption));
+    }
+    QCOMPARE(Find<QPushButton>("Button1")->text(), QStringLiteral("Вычислить"));
+    QCOMPARE(Find<QPushButton>("Button2")->text(), QStringLiteral("Максимум усиления"));
+    QCOMPARE(Find<QCheckBox>("IdealGNDCheckBox")->text(), QStringLiteral("Идеальная земля"));
+    QVERIFY(!Find<QCheckBox>("IdealGNDCheckBox")->isChecked());
+    QCOMPARE(Find<QAction>("EfficiencyWindowCallMenuItem")->text(),
+             QStringLiteral("Расчет эффективности (КПД)"));
+    auto* memo = Find<QPlainTextEdit>("ResField");
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->toPlainText().isEmpty());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void MainWindowTest::windowIsScaledFromTheDesignResolution() {
+    QCOMPARE(form_->logicalDpiX(), 96);
+    // 721 x 295 at 120 pixels per inch.
+    QCOMPARE(form_->size(), QSize(577, 236));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form_->font().pixelSize(), 11);
+    QCOMPARE(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
+}
+
+void MainWindowTest::controlsAreScaledFromTheDesignResolution_data() {
+    QTest::addColumn<QRect>("expected");
+    // The layout at 120 pixels per inch, scaled to 96: every value times 0.8,
+    // rounded.
+    QTest::newRow("LField") << QRect(8, 24, 103, 19);
+    QTest::newRow("DField") << QRect(126, 24, 134, 19);
+    QTest::newRow("ThetaField") << QRect(126, 63, 134, 19);
+    QTest::newRow("Button1") << QRect(8, 126, 253, 24);
+    QTest::newRow("Button2") << QRect(8, 205, 253, 25);
+    QTest::newRow("Step0Field") << QRect(8, 174, 119, 19);
+    QTest::newRow("AccuracyField") << QRect(134, 174, 127, 19);
+    QTest::newRow("GainPlotImage") << QRect(276, 8, 295, 147);
+    QTest::newRow("ResField") << QRect(276, 166, 292, 64);
+    QTest::newRow("FreqField") << QRect(55, 94, 40, 19);
+    QTest::newRow("EPSField") << QRect(134, 94, 41, 19);
+    QTest::newRow("SigmaField") << QRect(221, 94, 40, 19);
+    // Captioned controls keep their place and grow only if their caption
+    // needs it.
+    QTest::newRow("IdealGNDCheckBox") << QRect(8, 63, 111, 17);
+    QTest::newRow("Label1") << QRect(8, 8, 106, 13);
+    QTest::newRow("Label2") << QRect(126, 8, 118, 13);
+    QTest::newRow("Label3") << QRect(181, 98, 34, 13);
+    QTest::newRow("Label4") << QRect(102, 98, 24, 13);
+    QTest::newRow("Label5") << QRect(126, 47, 131, 13);
+    QTest::newRow("Label6") << QRect(8, 98, 50, 13);
+    QTest::newRow("Label7") << QRect(8, 158, 86, 13);
+    QTest::newRow("Label8") << QRect(134, 158, 52, 13);
+}
+
+void MainWindowTest::controlsAreScaledFromTheDesignResolution() {
+    QFETCH(QRect, expected);
+    const auto* control = Find<QWidget>(QTest::currentDataTag());
+    const QRect actual = control->geometry();
+    QCOMPARE(actual.topLeft(), expected.topLeft());
+    if (qobject_cast<const QLabel*>(control) != nullptr ||
+        qobject_cast<const QCheckBox*>(control) != nullptr) {
+        QVERIFY(actual.width() >= expected.width());
+        QVERIFY(actual.height() >= expected.height());
+    } else {
+        QCOMPARE(actual.size(), expected.size());
+    }
+}
+
+void MainWindowTest::captionsAreNeverCutOrCovered() {
+    const QList<QLabel*> labels = form_->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 8);
+    QList<QWidget*> others;
+    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(child) == nullptr && !child->isWindow()) others.append(child);
+    }
+    // The text itself, not the label's box: the layout lets a label's box
+    // reach under the edit beside it.
+    for (const QLabel* label : labels) {
+        const QFontMetrics metrics(label->font());
+        const QRect text(label->pos(),
+                         QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
+                 qPrintable(label->objectName()));
+        for (const QWidget* other : others) {
+            QVERIFY2(!text.intersects(other->geometry()),
+                     qPrintable(label->objectName() + " under " + other->objectName()));
+        }
+    }
+    auto* checkBox = Find<QCheckBox>("IdealGNDCheckBox");
+    QVERIFY(checkBox->sizeHint().width() <= checkBox->width());
+    QVERIFY(!checkBox->geometry().intersects(Field("ThetaField")->geometry()));
+}
+
+void MainWindowTest::tabOrderFollowsTheLayout() {
+    const QStringList expected = {"LField",     "DField",        "ThetaField", "IdealGNDCheckBox",
+                                  "FreqField",  "EPSField",      "SigmaField", "Button1",
+                                  "Step0Field", "AccuracyField", "Button2",    "ResField"};
+    QStringList actual;
+    QWidget* widget = Field("LField");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) actual.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != Field("LField") && actual.size() <= expected.size());
+    QCOMPARE(actual, expected);
+}
+
+void MainWindowTest::mainWindowPointerFollowsTheWindow() {
+    QCOMPARE(Form1, form_.get());
+    form_.reset();
+    QCOMPARE(Form1, nullptr);
+}
+
+void MainWindowTest::startShowsTheEmptyGridAndNoResult() {
+    QCOMPARE(IntegrationSteps, 180u);
+    QVERIFY(!CalcDone);
+    QVERIFY(!Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled());
+    const QImage& plot = Find<PlotImage>("GainPlotImage")->Bitmap();
+    QCOMPARE(plot.size(), QSize(295, 147));
+    QVERIFY(CountPixels(plot, White) > 0);
+    QVERIFY(CountPixels(plot, Gray) > 0);
+    QCOMPARE(CountPixels(plot, Blue), 0);
+    // The corner outside the half-disc is the window's background.
+    QCOMPARE(plot.pixel(0, 0) & 0xFFFFFF,
+             form_->palette().color(QPalette::Button).rgb() & 0xFFFFFF);
+}
+
+void MainWindowTest::calculationWritesTheTwoLinesAndTheTrace() {
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->toPlainText(),
+             QStringLiteral("Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;\n"
+                            "Outer arc level: 0.78 dBi. DblClick here for efficiency."));
+    QVERIFY(CalcDone);
+    QVERIFY(Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled());
+    const QImage& plot = Find<PlotImage>("GainPlotImage")->Bitmap();
+    QVERIFY(CountPixels(plot, Blue) > 100);
+    QVERIFY(CountPixels(plot, Gray) > 0);
+}
+
+void MainWindowTest::secondCalculationReplacesTheLines() {
+    form_->Button1Click();
+    const QString first = Find<QPlainTextEdit>("ResField")->toPlainText();
+    const QImage firstPlot = Find<PlotImage>("GainPlotImage")->Bitmap().copy();
+    form_->Button1Click();
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->toPlainText(), first);
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->blockCount(), 2);
+    QVERIFY(Find<PlotImage>("GainPlotImage")->Bitmap() == firstPlot);
+}
+
+void MainWindowTest::failedCommandShowsItsMessageAndChangesNothing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("message");
+
+    const QString gain = QStringLiteral("Button1");
+    const QString search = QStringLiteral("Button2");
+    QTest::newRow("gain: zero length") << gain << QStringList{"LField=0"} << LengthMessage;
+    QTest::newRow("gain: letters for length") << gain << QStringList{"LField=abc"} << LengthMessage;
+    QTest::newRow("gain: empty length") << gain << QStringList{"LField="} << LengthMessage;
+    QTest::newRow("gain: negative height") << gain << QStringList{"DField=-1"} << HeightMessage;
+    QTest::newRow("gain: zero angle over real ground")
+        << gain << QStringList{"ThetaField=0"} << AngleMessage;
+    QTest::newRow("gain: angle 90") << gain << QStringList{"ThetaField=90"} << AngleMessage;
+    QTest::newRow("gain: EPS 1") << gain << QStringList{"EPSField=1"}
+                                 << QStringLiteral("EPS должно быть больше 1.");
+    QTest::newRow("gain: negative Sigma")
+        << gain << QStringList{"SigmaField=-1"} << QStringLiteral("Неверное значение Sigma.");
+    QTest::newRow("gain: zero frequency over ideal ground")
+        << gain << QStringList{"IdealGNDCheckBox", "FreqField=0"} << FrequencyMessage;
+    QTest::newRow("gain: first bad field in order")
+        << gain << QStringList{"EPSField=1", "DField=-1", "SigmaField=-1"} << HeightMessage;
+    QTest::newRow("gain: step and accuracy not read")
+        << gain << QStringList{"Step0Field=0", "AccuracyField=0", "FreqField=0"}
+        << FrequencyMessage;
+    QTest::newRow("search: zero accuracy")
+        << search << QStringList{"AccuracyField=0", "Step0Field=0"}
+        << QStringLiteral("Неверное значение точности.");
+    QTest::newRow("search: step below ten accuracies")
+        << search << QStringList{"Step0Field=9E-5"}
+        << QStringLiteral(
+               "Значение начального шага нужно сделать больше (и он не должен быть =0).");
+    QTest::newRow("search: step before EPS")
+        << search << QStringList{"Step0Field=0", "EPSField=1"}
+        << QStringLiteral(
+               "Значение начального шага нужно сделать больше (и он не должен быть =0).");
+    QTest::newRow("search: angle before accuracy")
+        << search << QStringList{"ThetaField=-5", "AccuracyField=0"} << AngleMessage;
+    QTest::newRow("search: length reaches zero")
+        << search << QStringList{"LField=1E-1", "Step0Field=-1E-1"}
+        << QStringLiteral("Максимум не найден. Попробуйте его искать при другом угле возвышения.");
+}
+
+void MainWindowTest::failedCommandShowsItsMessageAndChangesNothing() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, message);
+    for (const QString& edit : edits) {
+        if (edit == QLatin1String("IdealGNDCheckBox")) {
+            QTest::mouseClick(Find<QCheckBox>("IdealGNDCheckBox"), Qt::LeftButton);
+            continue;
+        }
+        const QString name = edit.section('=', 0, 0);
+        Field(name)->setText(edit.section('=', 1));
+    }
+    const VisibleState before = Snapshot();
+    auto* pressed = Find<QPushButton>(button.toLatin1().constData());
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(messages_, QStringList{message});
+    VerifyUnchanged(before);
+    QVERIFY(!pressed->testAttribute(Qt::WA_SetCursor));
+}
+
+void MainWindowTest::failureAfterSuccessKeepsTheEarlierResult() {
+    form_->Button2Click();
+    QVERIFY(messages_.isEmpty());
+    const VisibleState afterSearch = Snapshot();
+    QVERIFY(afterSearch.calcDone);
+    Field("LField")->setText(QStringLiteral("-1"));
+    form_->Button1Click();
+    QCOMPARE(messages_, QStringList{LengthMessage});
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->toPlainText(), afterSearch.memo);
+    QVERIFY(Find<PlotImage>("GainPlotImage")->Bitmap() == afterSearch.plot);
+    QVERIFY(CalcDone);
+    QVERIFY(Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled());
+}
+
+void MainWindowTest::searchWritesTheOptimumLength() {
+    auto* button = Find<QPushButton>("Button2");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(Field("LField")->text(), QStringLiteral("0.4960512"));
+    const QStringList lines =
+        Find<QPlainTextEdit>("ResField")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Lopt = 0.4960512 lambda;   Ga = 1.0322884 dBi"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("Outer arc level: ")));
+    QVERIFY(lines[1].endsWith(QStringLiteral(" dBi")));
+    QVERIFY(!lines[1].contains(QStringLiteral("DblClick")));
+    QVERIFY(CalcDone);
+    QVERIFY(Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled());
+    QVERIFY(CountPixels(Find<PlotImage>("GainPlotImage")->Bitmap(), Blue) > 100);
+    QVERIFY(!button->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
+}
+
+void MainWindowTest::busyCursorLastsForItsScope() {
+    auto* button = Find<QPushButton>("Button2");
+    {
+        const ButtonBusyCursor busy(button);
+        QCOMPARE(button->cursor().shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!button->testAttribute(Qt::WA_SetCursor));
+}
+
+void MainWindowTest::applyResultShowsOnlyTheResult() {
+    CommandResult result;
+    result.lines = {"first", "second", "third"};
+    result.pattern.fill(1.0);
+    form_->ApplyResult(result);
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->toPlainText(),
+             QStringLiteral("first\nsecond\nthird"));
+    QCOMPARE(Field("LField")->text(), QStringLiteral("25E-2"));
+    QVERIFY(!Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled());
+    QVERIFY(CountPixels(Find<PlotImage>("GainPlotImage")->Bitmap(), Blue) > 100);
+
+    result.lengthText = "0.5000000";
+    form_->ApplyResult(result);
+    QCOMPARE(Field("LField")->text(), QStringLiteral("0.5000000"));
+}
+
+void MainWindowTest::idealGroundBoxSwitchesTheGroundFields() {
+    auto* box = Find<QCheckBox>("IdealGNDCheckBox");
+    const char* groundFields[] = {"FreqField", "EPSField", "SigmaField"};
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(Field("ThetaField")->text(), QStringLiteral("0"));
+    for (const char* name : groundFields) QVERIFY2(!Find<QLineEdit>(name)->isEnabled(), name);
+    QCOMPARE(Field("FreqField")->text(), QStringLiteral("14"));
+
+    Field("ThetaField")->setText(QStringLiteral("13"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!box->isChecked());
+    for (const char* name : groundFields) QVERIFY2(Find<QLineEdit>(name)->isEnabled(), name);
+    QCOMPARE(Field("ThetaField")->text(), QStringLiteral("13"));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(Field("ThetaField")->text(), QStringLiteral("0"));
+    form_->Button1Click();
+    QCOMPARE(messages_, QStringList{AngleMessage});
+}
+
+void MainWindowTest::typedHeightRaisesTheStepCount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<uint>("steps");
+    QTest::newRow("exactly 3") << QString("3") << 180u;
+    QTest::newRow("3.5") << QString("3.5") << 360u;
+    QTest::newRow("exactly 10") << QString("10") << 360u;
+    QTest::newRow("15") << QString("15") << 720u;
+    QTest::newRow("25 passes through 2") << QString("25") << 1440u;
+    QTest::newRow("letters") << QString("x") << 180u;
+}
+
+void MainWindowTest::typedHeightRaisesTheStepCount() {
+    QFETCH(QString, typed);
+    QFETCH(uint, steps);
+    auto* height = Field("DField");
+    height->clear();
+    QTest::keyClicks(height, typed);
+    QCOMPARE(height->text(), typed);
+    QCOMPARE(IntegrationSteps, steps);
+}
+
+void MainWindowTest::stepCountIsNeverLowered() {
+    auto* height = Field("DField");
+    height->clear();
+    QTest::keyClicks(height, QStringLiteral("25"));
+    QCOMPARE(IntegrationSteps, 1440u);
+    height->clear();
+    QTest::keyClicks(height, QStringLiteral("1"));
+    QCOMPARE(IntegrationSteps, 1440u);
+    // A height written by the program counts like a typed one.
+    ResetProgramState();
+    height->setText(QStringLiteral("20.5"));
+    QCOMPARE(IntegrationSteps, 1440u);
+}
+
+void MainWindowTest::fieldDoubleClickChecksBeforeOpeningTheConverter_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("length letters")
+        << QString("LField") << QString("abc") << QString("14") << LengthMessage;
+    QTest::newRow("length zero") << QString("LField") << QString("0") << QString("14")
+                                 << LengthMessage;
+    QTest::newRow("length, zero frequency")
+        << QString("LField") << QString("25E-2") << QString("0") << FrequencyMessage;
+    QTest::newRow("height negative")
+        << QString("DField") << QString("-1") << QString("14") << HeightMessage;
+    QTest::newRow("height, frequency letters")
+        << QString("DField") << QString("3E-1") << QString("f") << FrequencyMessage;
+    QTest::newRow("length opens") << QString("LField") << QString("25E-2") << QString("14")
+                                  << QString();
+    QTest::newRow("height zero opens")
+        << QString("DField") << QString("0") << QString("14") << QString();
+}
+
+void MainWindowTest::fieldDoubleClickChecksBeforeOpeningTheConverter() {
+    QFETCH(QString, clicked);
+    QFETCH(QString, text);
+    QFETCH(QString, frequency);
+    QFETCH(QString, message);
+    Field(clicked)->setText(text);
+    Field("FreqField")->setText(frequency);
+    QTest::mouseDClick(Field(clicked), Qt::LeftButton);
+    if (!message.isEmpty()) {
+        QCOMPARE(messages_, QStringList{message});
+        QVERIFY(form_->isEnabled());
+        QVERIFY(LabmdaFreqLengthForm == nullptr || !LabmdaFreqLengthForm->isVisible());
+        QVERIFY(ConvTarget.empty());
+        return;
+    }
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(QString::fromStdString(ConvTarget), clicked);
+    QVERIFY(LabmdaFreqLengthForm != nullptr && LabmdaFreqLengthForm->isVisible());
+    QVERIFY(!form_->isEnabled());
+}
+
+void MainWindowTest::memoDoubleClickDoesNothingBeforeACalculation() {
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(form_->isEnabled());
+    QVERIFY(KPDCalcForm == nullptr || !KPDCalcForm->isVisible());
+}
+
+void MainWindowTest::efficiencyWindowOpensAfterACalculation_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("memo double-click") << false;
+    QTest::newRow("plot menu item") << true;
+}
+
+void MainWindowTest::efficiencyWindowOpensAfterACalculation() {
+    QFETCH(bool, fromMenu);
+    form_->Button1Click();
+    if (fromMenu) {
+        Find<QAction>("EfficiencyWindowCallMenuItem")->trigger();
+    } else {
+        QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    }
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(KPDCalcForm != nullptr && KPDCalcForm->isVisible());
+    QVERIFY(!form_->isEnabled());
+}
+
+void MainWindowTest::realMessageBoxShowsTitleTextAndOneButton() {
+    SetMessageHandlerForTests({});
+    Field("LField")->setText(QStringLiteral("0"));
+    QString title;
+    QString text;
+    int buttons = -1;
+    bool answered = false;
+    // Answers the box as soon as it is up; closes it whatever it holds.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons().size();
+        answered = true;
+        answer.stop();
+        box->done(QMessageBox::Ok);
+    });
+    answer.start();
+    form_->Button1Click();
+    answer.stop();
+    QVERIFY(answered);
+    QCOMPARE(title, QStringLiteral("Quandrel"));
+    QCOMPARE(text, LengthMessage);
+    QCOMPARE(buttons, 1);
+    QVERIFY(Find<QPlainTextEdit>("ResField")->toPlainText().isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
