@@ -1,1 +1,240 @@
-// placeholder until this unit lands
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "platform/fp_fault.h"
+
+namespace quandrel {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+
+// Only the space counts as a blank around a number; a tab or a line break is
+// "any other character" and makes the text fail.
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A non-zero magnitude in decimal: value = 0.d1 d2 d3 ... x 10^pointPosition,
+// that is, `pointPosition` digits stand before the decimal point (zero or less
+// for a value below 1). The digits carry no leading or trailing zeros; no
+// digits at all stands for zero.
+struct DecimalDigits {
+    std::string digits;
+    int pointPosition = 0;
+
+    bool IsZero() const { return digits.empty(); }
+
+    // The digit `position` places after the first significant one (negative:
+    // a leading zero before it); '0' beyond either end.
+    char DigitAt(int position) const {
+        if (position < 0 || position >= static_cast<int>(digits.size())) return '0';
+        return digits[static_cast<std::size_t>(position)];
+    }
+};
+
+void StripTrailingZeros(std::string& digits) {
+    const std::size_t last = digits.find_last_not_of('0');
+    digits.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+// The exact decimal expansion of a finite magnitude. Every double is a binary
+// fraction whose expansion ends within 767 significant digits, so scientific
+// notation with 766 decimals writes it completely and nothing is rounded yet.
+// std::to_chars ignores the C locale, so the point it writes is always '.'.
+DecimalDigits ExactDigits(double magnitude) {
+    constexpr int kMaxSignificantDigits = 767;
+    char buffer[kMaxSignificantDigits + 16];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kMaxSignificantDigits - 1)
+                          .ptr;
+    char* const exponentMark = std::find(buffer, end, 'e');
+
+    DecimalDigits number;
+    number.digits.reserve(kMaxSignificantDigits);
+    std::copy_if(buffer, exponentMark, std::back_inserter(number.digits), IsDigit);
+    StripTrailingZeros(number.digits);
+
+    const char* exponentText = exponentMark + 1;
+    if (*exponentText == '+') ++exponentText;  // from_chars reads a minus but no plus
+    int exponent = 0;
+    std::from_chars(exponentText, end, exponent);
+    number.pointPosition = exponent + 1;
+    return number;
+}
+
+// Keeps the first `kept` digits of `number` (zero or fewer: the rounding place
+// lies before the first digit). A decimal tie goes away from zero; since the
+// digits are exact, that is simply "the first dropped digit is 5 or more".
+DecimalDigits RoundToDigits(DecimalDigits number, int kept) {
+    if (kept >= static_cast<int>(number.digits.size())) return number;
+    if (kept < 0) return {};
+    const bool roundUp = number.digits[static_cast<std::size_t>(kept)] >= '5';
+    number.digits.resize(static_cast<std::size_t>(kept));
+    if (roundUp) {
+        // The carry turns trailing nines into zeros, which are dropped.
+        while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
+        if (number.digits.empty()) {
+            number.digits = "1";
+            ++number.pointPosition;
+        } else {
+            ++number.digits.back();
+        }
+    }
+    StripTrailingZeros(number.digits);
+    return number;
+}
+
+// Positional notation: the integer digits (at least one) and, when
+// `fractionDigits` is positive, the separator and that many decimals.
+void AppendPositional(std::string& text, const DecimalDigits& number, int fractionDigits,
+                      char decimalSeparator) {
+    const int integerDigits = number.IsZero() ? 0 : number.pointPosition;
+    if (integerDigits <= 0) text += '0';
+    for (int position = 0; position < integerDigits; ++position) text += number.DigitAt(position);
+    if (fractionDigits <= 0) return;
+    text += decimalSeparator;
+    for (int decimal = 0; decimal < fractionDigits; ++decimal) {
+        text += number.DigitAt(number.pointPosition + decimal);
+    }
+}
+
+// The mantissa of scientific notation: one digit, then the separator and the
+// other `significantDigits` - 1 digits when there are any.
+void AppendMantissa(std::string& text, const DecimalDigits& number, int significantDigits,
+                    char decimalSeparator) {
+    text += number.DigitAt(0);
+    if (significantDigits <= 1) return;
+    text += decimalSeparator;
+    for (int position = 1; position < significantDigits; ++position) {
+        text += number.DigitAt(position);
+    }
+}
+
+// No infinity or NaN is ever written: they are the faults they stand for.
+void ThrowIfNotFinite(double value) {
+    if (std::isnan(value)) throw FloatingPointFault(FloatingPointFaultKind::InvalidOperation);
+    if (std::isinf(value)) throw FloatingPointFault(FloatingPointFaultKind::Overflow);
+}
+
+}  // namespace
+
+// The grammar is checked here, by hand, so that nothing but the given separator
+// is accepted; the digits are then handed to std::from_chars, which rounds
+// correctly and does not follow the C locale. A text whose value lies beyond
+// the double range does not convert, and neither does one whose non-zero
+// value would vanish to zero (below half the smallest subnormal): the user
+// typed a number that cannot be held, and a silent zero would be a different
+// input. A value in the subnormal range converts.
+std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) {
+    text = TrimSpaces(text);
+    std::size_t position = 0;
+    const auto atEnd = [&] { return position == text.size(); };
+
+    bool negative = false;
+    if (!atEnd() && IsSign(text[position])) negative = text[position++] == '-';
+
+    std::string plain;  // the magnitude as from_chars reads it: '.' and 'e'
+    bool mantissaHasDigit = false;
+    bool mantissaHasNonZeroDigit = false;
+    bool separatorSeen = false;
+    for (; !atEnd(); ++position) {
+        const char c = text[position];
+        if (IsDigit(c)) {
+            mantissaHasDigit = true;
+            mantissaHasNonZeroDigit = mantissaHasNonZeroDigit || c != '0';
+            plain += c;
+        } else if (c == decimalSeparator && !separatorSeen) {
+            separatorSeen = true;
+            plain += '.';
+        } else {
+            break;
+        }
+    }
+    if (!mantissaHasDigit) return std::nullopt;
+
+    if (!atEnd() && (text[position] == 'E' || text[position] == 'e')) {
+        plain += 'e';
+        ++position;
+        if (!atEnd() && IsSign(text[position])) plain += text[position++];
+        const std::size_t exponentStart = position;
+        while (!atEnd() && IsDigit(text[position])) plain += text[position++];
+        if (position == exponentStart) return std::nullopt;
+    }
+    if (!atEnd()) return std::nullopt;
+
+    double magnitude = 0.0;
+    const char* const plainEnd = plain.data() + plain.size();
+    const auto [parsedEnd, error] = std::from_chars(plain.data(), plainEnd, magnitude);
+    if (error != std::errc() || parsedEnd != plainEnd) return std::nullopt;
+    if (std::isinf(magnitude) || (magnitude == 0.0 && mantissaHasNonZeroDigit)) return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+// Rounds to `precision` significant digits first only to learn how many integer
+// digits the value needs; the decimals are then rounded again from the exact
+// expansion, so no value is rounded twice.
+std::string FormatFixed(double value, int precision, int digits, char decimalSeparator) {
+    ThrowIfNotFinite(value);
+    const bool negative = std::signbit(value);
+    const DecimalDigits exact = ExactDigits(std::fabs(value));
+    const DecimalDigits significant = RoundToDigits(exact, precision);
+
+    std::string text;
+    if (!significant.IsZero() && significant.pointPosition > precision) {
+        if (negative) text += '-';
+        AppendMantissa(text, significant, precision, decimalSeparator);
+        const int exponent = significant.pointPosition - 1;
+        const std::string exponentDigits = std::to_string(std::abs(exponent));
+        text += 'E';
+        text += exponent < 0 ? '-' : '+';
+        if (exponentDigits.size() < 2) text += '0';
+        text += exponentDigits;
+        return text;
+    }
+
+    const int decimals = std::min(digits, precision - significant.pointPosition);
+    const DecimalDigits rounded = RoundToDigits(exact, exact.pointPosition + decimals);
+    if (negative && !rounded.IsZero()) text += '-';
+    AppendPositional(text, rounded, digits, decimalSeparator);
+    return text;
+}
+
+std::string FormatGeneral(double value, char decimalSeparator) {
+    constexpr int kSignificantDigits = 15;
+    // Beyond these decimal exponents of the leading digit (after rounding) the
+    // value is written in scientific notation: at least 1e15, or below 1e-5.
+    constexpr int kLargestPositionalExponent = kSignificantDigits - 1;
+    constexpr int kSmallestPositionalExponent = -5;
+
+    ThrowIfNotFinite(value);
+    const DecimalDigits rounded = RoundToDigits(ExactDigits(std::fabs(value)), kSignificantDigits);
+    if (rounded.IsZero()) return "0";
+
+    std::string text = std::signbit(value) ? "-" : "";
+    const int digitCount = static_cast<int>(rounded.digits.size());
+    const int exponent = rounded.pointPosition - 1;
+    if (exponent > kLargestPositionalExponent || exponent < kSmallestPositionalExponent) {
+        AppendMantissa(text, rounded, digitCount, decimalSeparator);
+        text += 'E';
+        text += std::to_string(exponent);
+    } else {
+        AppendPositional(text, rounded, digitCount - rounded.pointPosition, decimalSeparator);
+    }
+    return text;
+}
+
+}  // namespace quandrel
