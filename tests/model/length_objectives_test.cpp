@@ -1,0 +1,118 @@
+#include "model/length_objectives.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "model/power_integrals.h"
+#include "model_test_support.h"
+
+namespace quandrel {
+namespace {
+
+using test::InitialInputs;
+using test::kDegree;
+using test::kPi;
+using test::RaisesFault;
+using test::StepsOverride;
+using In = InitialInputs;
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Lengths around the switch of the base-current normaliser (|sin kL| = 1e-7
+// near kL = pi) and across several half waves.
+const double kLengths[] = {
+    0.05, kPi / 2,    2 * kPi * 0.3,   kPi - 1.01e-7, kPi - 0.99e-7,
+    kPi,  kPi + 5e-8, 2 * kPi * 0.625, 2 * kPi,       2 * kPi * 1.3,
+};
+const double kHeights[] = {0, In::kH, 2 * kPi * 2};
+const std::uint32_t kStepCounts[] = {180, 1440};
+
+// Angles include the zenith zone of the current integrals (within 4.5e-4 rad).
+TEST(LengthObjectives, GainObjectiveMatchesGainBitForBit) {
+    const double angles[] = {0, In::theta, 45 * kDegree, 1.5705, 1.5706, kPi / 2};
+    for (std::uint32_t n : kStepCounts) {
+        const StepsOverride steps(n);
+        for (bool ideal : {true, false}) {
+            for (double theta : angles) {
+                for (double kH : kHeights) {
+                    const GainObjective objective(ideal, theta, kH, In::eps, In::sigma, In::f);
+                    for (double kL : kLengths) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << "N " << n << (ideal ? " ideal" : " real") << " theta "
+                                     << theta << " kH " << kH << " kL " << kL);
+                        const double expected =
+                            Gain(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
+                        EXPECT_TRUE(SameBits(objective(kL), expected));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(LengthObjectives, SectorObjectiveMatchesSectorEfficiencyBitForBit) {
+    const struct {
+        double theta0, theta1;
+    } sectors[] = {
+        {0, 20 * kDegree}, {10 * kDegree, kPi / 2}, {89.99 * kDegree, kPi / 2}, {0, kPi / 2}};
+    for (std::uint32_t n : kStepCounts) {
+        const StepsOverride steps(n);
+        for (bool ideal : {true, false}) {
+            for (const auto& sector : sectors) {
+                for (double kH : kHeights) {
+                    const SectorEfficiencyObjective objective(ideal, kH, In::eps, In::sigma, In::f,
+                                                              sector.theta0, sector.theta1);
+                    for (double kL : kLengths) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << "N " << n << (ideal ? " ideal" : " real") << " sector "
+                                     << sector.theta0 << ".." << sector.theta1 << " kH " << kH
+                                     << " kL " << kL);
+                        const double expected = SectorEfficiency(
+                            ideal, kL, kH, In::eps, In::sigma, In::f, sector.theta0, sector.theta1);
+                        EXPECT_TRUE(SameBits(objective(kL), expected));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(LengthObjectives, StepCountIsTakenAtConstruction) {
+    const StepsOverride steps(180);
+    const GainObjective gain(false, In::theta, In::kH, In::eps, In::sigma, In::f);
+    const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
+                                               20 * kDegree);
+    const double gainAt180 = Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
+    const double efficiencyAt180 =
+        SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, 20 * kDegree);
+    const StepsOverride more(1440);
+    EXPECT_TRUE(SameBits(gain(In::kL), gainAt180));
+    EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyAt180));
+}
+
+TEST(LengthObjectives, FaultsAreRaisedPerCall) {
+    const double vanishing = 2 * kPi * 1e-12;
+    const GainObjective gain(true, In::theta, 0, In::eps, In::sigma, In::f);
+    const SectorEfficiencyObjective efficiency(true, 0, In::eps, In::sigma, In::f, 0, 20 * kDegree);
+    EXPECT_TRUE(RaisesFault([&] { return gain(vanishing); }, "Invalid floating point operation"));
+    EXPECT_TRUE(
+        RaisesFault([&] { return efficiency(vanishing); }, "Invalid floating point operation"));
+    // The fault of one call leaves the next one unaffected.
+    EXPECT_TRUE(
+        SameBits(gain(In::kL), Gain(true, In::theta, In::kL, 0, In::eps, In::sigma, In::f)));
+}
+
+TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
+    const StepsOverride steps(0);
+    const GainObjective gain(true, In::theta, In::kH, In::eps, In::sigma, In::f);
+    const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
+                                               20 * kDegree);
+    EXPECT_TRUE(RaisesFault([&] { return gain(In::kL); }, "Floating point division by zero"));
+    EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, "Floating point division by zero"));
+}
+
+}  // namespace
+}  // namespace quandrel

@@ -1,0 +1,218 @@
+#include "model/power_integrals.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "model_test_support.h"
+
+namespace quandrel {
+namespace {
+
+using test::InitialInputs;
+using test::kDegree;
+using test::kPi;
+using test::MatchesFigure;
+using test::RaisesFault;
+using test::StepsOverride;
+using In = InitialInputs;
+
+constexpr double kQuarterWave = kPi / 2;
+constexpr double kHalfWave = kPi;
+constexpr double kSectorTop = 20 * kDegree;
+
+double Ohms(double power) {
+    return power * 15 / kPi;
+}
+double Dbi(double gain) {
+    return 10 * std::log10(gain);
+}
+
+struct Figure {
+    const char* name;
+    double (*value)();
+    double figure;
+    int decimals;
+};
+
+// The published figures, all at 180 steps.
+const Figure kFigures[] = {
+    {"quarter wave power", [] { return RadiatedPower(kQuarterWave, 0, 13, 0.005, 14); }, 7.658114,
+     6},
+    {"quarter wave resistance", [] { return Ohms(RadiatedPower(kQuarterWave, 0, 13, 0.005, 14)); },
+     36.5648, 4},
+    {"quarter wave gain", [] { return Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14); }, 3.281845,
+     6},
+    {"quarter wave dBi", [] { return Dbi(Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14)); }, 5.16118,
+     5},
+    {"half wave power", [] { return RadiatedPower(kHalfWave, 0, 13, 0.005, 14); }, 20.84842, 5},
+    {"half wave resistance", [] { return Ohms(RadiatedPower(kHalfWave, 0, 13, 0.005, 14)); },
+     99.5439, 4},
+    {"half wave gain", [] { return Gain(true, 0, kHalfWave, 0, 13, 0.005, 14); }, 4.821995, 6},
+    {"half wave dBi", [] { return Dbi(Gain(true, 0, kHalfWave, 0, 13, 0.005, 14)); }, 6.83227, 5},
+    {"initial power", [] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f); },
+     3.937139, 6},
+    {"initial resistance",
+     [] { return Ohms(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f)); }, 18.7985, 4},
+    {"initial gain, ideal ground",
+     [] { return Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 4.360499, 6},
+    {"initial dBi, ideal ground",
+     [] { return Dbi(Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f)); }, 6.39536,
+     5},
+    {"initial gain, real ground",
+     [] { return Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 1.154516, 6},
+    {"initial dBi, real ground",
+     [] { return Dbi(Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f)); }, 0.62400,
+     5},
+    {"initial sector efficiency, ideal ground",
+     [] {
+         return SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
+     },
+     0.8378740, 7},
+    {"initial sector efficiency, real ground",
+     [] {
+         return SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
+     },
+     0.1357964, 7},
+    {"quarter wave sector efficiency, ideal ground",
+     [] {
+         return SectorEfficiency(true, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
+     },
+     0.5299654, 7},
+    {"quarter wave sector efficiency, real ground",
+     [] {
+         return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
+     },
+     0.0788978, 7},
+    {"quarter wave half-space efficiency, real ground",
+     [] { return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kPi / 2); },
+     0.2877450, 7},
+};
+
+TEST(PowerIntegrals, PublishedFigures) {
+    const StepsOverride steps(180);
+    for (const Figure& row : kFigures) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(MatchesFigure(row.value(), row.figure, row.decimals));
+    }
+}
+
+TEST(PowerIntegrals, MoreStepsChangeTheFiguresLittle) {
+    // Powers and gains converge to better than 1e-9, efficiencies to a few ppm.
+    double atStart[std::size(kFigures)];
+    {
+        const StepsOverride steps(180);
+        for (std::size_t i = 0; i < std::size(kFigures); ++i) {
+            atStart[i] = kFigures[i].value();
+        }
+    }
+    for (std::uint32_t n : {360u, 720u, 1440u}) {
+        const StepsOverride steps(n);
+        for (std::size_t i = 0; i < std::size(kFigures); ++i) {
+            SCOPED_TRACE(::testing::Message() << kFigures[i].name << " at " << n << " steps");
+            const bool isEfficiency =
+                std::string(kFigures[i].name).find("efficiency") != std::string::npos;
+            const double bound = isEfficiency ? 1e-5 : 1e-9;
+            EXPECT_LT(std::fabs(kFigures[i].value() - atStart[i]), bound * std::fabs(atStart[i]));
+        }
+    }
+}
+
+TEST(PowerIntegrals, WholeHalfSpaceOverIdealGroundHoldsAllThePower) {
+    const struct {
+        const char* name;
+        double kL, kH;
+    } rows[] = {
+        {"quarter wave", kQuarterWave, 0},
+        {"half wave", kHalfWave, 0},
+        {"initial inputs", In::kL, In::kH},
+        {"long and high", 2 * kPi * 1.3, 2 * kPi * 2.1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(SectorEfficiency(true, row.kL, row.kH, In::eps, In::sigma, In::f, 0, kPi / 2),
+                    1, 1e-12);
+    }
+}
+
+TEST(PowerIntegrals, IdealGroundFiguresDoNotDependOnTheGroundParameters) {
+    const struct {
+        double eps, sigma, f;
+    } grounds[] = {{1e6, 100, 0.1}, {1.0001, 0, 1e4}, {0, 0, 0}};
+    const double power = RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f);
+    const double gain = Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
+    const double efficiency =
+        SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
+    for (const auto& g : grounds) {
+        SCOPED_TRACE(::testing::Message()
+                     << "eps " << g.eps << " sigma " << g.sigma << " f " << g.f);
+        EXPECT_EQ(RadiatedPower(In::kL, In::kH, g.eps, g.sigma, g.f), power);
+        EXPECT_EQ(Gain(true, In::theta, In::kL, In::kH, g.eps, g.sigma, g.f), gain);
+        EXPECT_EQ(SectorEfficiency(true, In::kL, In::kH, g.eps, g.sigma, g.f, 0, kSectorTop),
+                  efficiency);
+    }
+}
+
+TEST(PowerIntegrals, GainAtTheZenithIsBelowTheFloor) {
+    for (bool ideal : {true, false}) {
+        SCOPED_TRACE(ideal ? "ideal ground" : "real ground");
+        EXPECT_LT(Gain(ideal, kPi / 2, In::kL, In::kH, In::eps, In::sigma, In::f), 1e-30);
+        EXPECT_LT(Gain(ideal, kPi / 2, kQuarterWave, 0, In::eps, In::sigma, In::f), 1e-30);
+    }
+}
+
+// So short a vibrator that every sample of the ideal-ground field, and with it
+// the total power, cancels to zero.
+constexpr double kVanishing = 2 * kPi * 1e-12;
+
+TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
+    EXPECT_EQ(RadiatedPower(kVanishing, 0, In::eps, In::sigma, In::f), 0);
+    const struct {
+        const char* name;
+        double (*computation)();
+        const char* text;
+    } rows[] = {
+        {"gain of a vanishing vibrator: 0/0",
+         [] { return Gain(true, In::theta, kVanishing, 0, In::eps, In::sigma, In::f); },
+         "Invalid floating point operation"},
+        {"efficiency of a vanishing vibrator: 0/0",
+         [] {
+             return SectorEfficiency(true, kVanishing, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
+         },
+         "Invalid floating point operation"},
+        // Over real ground the sine integral leaves a tiny field: x/0.
+        {"gain of a vanishing vibrator over real ground",
+         [] { return Gain(false, In::theta, kVanishing, 0, In::eps, In::sigma, In::f); },
+         "Floating point division by zero"},
+        {"efficiency of a vanishing vibrator over real ground",
+         [] {
+             return SectorEfficiency(false, kVanishing, 0, In::eps, In::sigma, In::f, 0,
+                                     kSectorTop);
+         },
+         "Floating point division by zero"},
+        // A permittivity so large that the reflection coefficient overflows.
+        {"gain over absurd ground",
+         [] { return Gain(false, In::theta, In::kL, In::kH, 1e200, In::sigma, In::f); },
+         "Floating point overflow"},
+        {"sector power over absurd ground",
+         [] { return SectorPower(false, In::kL, In::kH, 1e200, In::sigma, In::f, 0, kSectorTop); },
+         "Floating point overflow"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(RaisesFault(row.computation, row.text));
+    }
+}
+
+// Zero steps would divide by zero: a fault, neither a crash nor an infinity.
+TEST(PowerIntegrals, ZeroStepsRaiseAFault) {
+    const StepsOverride steps(0);
+    EXPECT_TRUE(RaisesFault([] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f); },
+                            "Floating point division by zero"));
+    EXPECT_TRUE(RaisesFault(
+        [] { return SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop); },
+        "Floating point division by zero"));
+}
+
+}  // namespace
+}  // namespace quandrel
