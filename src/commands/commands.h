@@ -29,11 +29,11 @@ struct SectorTexts {
 
 // What a successful command shows.
 struct CommandResult {
-    std::vector<std::string> lines;          // the new lines of ResField
-    PatternTable pattern{};                  // normalised radii for the plot
-    PatternTable gainsDbi{};                 // the same pattern in dBi, before the 30 dB window
+    std::vector<std::string> lines;  // the new lines of ResField
+    PatternTable pattern{};          // normalised radii for the plot
+    PatternTable gainsDbi{};         // the same pattern in dBi, before the 30 dB window
     double OuterArcLevel = 0;
-    std::optional<std::string> lengthText;   // the searches: the new text of LField
+    std::optional<std::string> lengthText;  // the searches: the new text of LField
 };
 
 // A command computes everything first; the caller then applies the outcome:

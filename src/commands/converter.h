@@ -15,10 +15,12 @@ struct ConverterEdit {
 };
 
 // Texts to fill the converter with at opening, from ConvFreq and ConvLambda.
+// Setting LengthField then runs LengthEdited, as typing would (the UI's part).
 struct ConverterOpening {
     std::string Freq1Field;   // ConvFreq, 3 decimals
     std::string LambdaField;  // ConvLambda, 7 decimals
-    std::string LengthField;  // metres, 7 decimals
+    std::string LengthField;  // metres, 7 decimals; left empty when they overflow
+    std::optional<std::string> message;  // "Неправильные значения!" when the metres overflow
 };
 ConverterOpening OpenConverter(char decimalSeparator);
 

@@ -6,14 +6,15 @@ namespace quandrel {
 
 // Program-wide values shared by the windows and the commands; all live on the
 // GUI thread (IntegrationSteps is the model's, see model/integration_steps.h).
-extern bool CalcDone;         // a main-window calculation or search has succeeded
-extern double SectorTheta0;   // last accepted sector of the efficiency window, degrees
+extern bool CalcDone;        // a main-window calculation or search has succeeded
+extern double SectorTheta0;  // last accepted sector of the efficiency window, degrees
 extern double SectorTheta1;
-extern double ConvLambda;     // length handed to and from the converter, wavelengths
-extern double ConvFreq;       // frequency handed to and from the converter, MHz
+extern double ConvLambda;       // length handed to and from the converter, wavelengths
+extern double ConvFreq;         // frequency handed to and from the converter, MHz
 extern std::string ConvTarget;  // "LField" or "DField": where the converter writes back
 
-// The main window's creation: IntegrationSteps 180, CalcDone false, sector 0..20.
+// The main window's creation: IntegrationSteps 180, CalcDone false, sector 0..20;
+// the converter's values go back to their start values (0, 0, empty) as well.
 void ResetProgramState();
 
 // The height field's change: raises IntegrationSteps to the level the height

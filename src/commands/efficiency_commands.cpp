@@ -1,0 +1,108 @@
+// The efficiency window's two commands: the sector efficiency ("OK (Рассчитать)")
+// and the sector-optimum length search ("OK (начать поиск)"). Both store the
+// sector as soon as it passes its checks, before any main-window field is read.
+#include <functional>
+#include <string>
+
+#include "commands/command_steps.h"
+#include "commands/commands.h"
+#include "commands/extended_pi.h"
+#include "commands/hill_climb.h"
+#include "commands/input_rules.h"
+#include "commands/program_state.h"
+#include "commands/result_lines.h"
+#include "model/length_objectives.h"
+#include "model/power_integrals.h"
+#include "platform/fp_fault.h"
+
+namespace quandrel {
+
+namespace {
+
+const ClimbMessages SectorSearchMessages = {
+    "Максимум не найден. Попробуйте его искать в другом секторе углов.",
+    "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в другом секторе "
+    "углов.",
+};
+
+void StoreSector(const SectorCheck& sector) {
+    SectorTheta0 = sector.theta0Degrees;
+    SectorTheta1 = sector.theta1Degrees;
+}
+
+// The efficiency window stays open where the user can correct the sector at
+// once (and after a floating-point fault); it closes after a result and where a
+// main-window field must change first.
+constexpr bool StaysOpen = false;
+constexpr bool Closes = true;
+
+}  // namespace
+
+CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const SectorTexts& sector,
+                                           char decimalSeparator) {
+    const SectorCheck checkedSector = CheckSector(sector, decimalSeparator);
+    if (checkedSector.failure) return MessageOutcome(*checkedSector.failure, StaysOpen);
+    StoreSector(checkedSector);
+    const InputCheck check =
+        ApplyInputRules(texts, GainCalculationRules, AngleWording::MainPanel, decimalSeparator);
+    if (check.failure) return MessageOutcome(*check.failure, Closes);
+    const ValidatedInputs& in = check.inputs;
+    try {
+        const double theta0 = DegreesToRadians(checkedSector.theta0Degrees);
+        const double theta1 = DegreesToRadians(checkedSector.theta1Degrees);
+        CommandResult result = PatternResult(in, in.kL);
+        const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
+        const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
+        const double efficiency =
+            SectorEfficiency(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, theta0, theta1);
+        result.lines = {
+            GainLine(gain, in.kL, power, decimalSeparator),
+            ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Semicolon, decimalSeparator),
+            EfficiencyLine(checkedSector.theta0Degrees, checkedSector.theta1Degrees, efficiency,
+                           decimalSeparator),
+        };
+        return ResultOutcome(std::move(result), Closes);
+    } catch (const FloatingPointFault& fault) {
+        return MessageOutcome(fault.what(), StaysOpen);
+    }
+}
+
+CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTexts& sector,
+                                   char decimalSeparator) {
+    const SectorCheck checkedSector = CheckSector(sector, decimalSeparator);
+    if (checkedSector.failure) return MessageOutcome(*checkedSector.failure, StaysOpen);
+    StoreSector(checkedSector);
+    const InputCheck check =
+        ApplyInputRules(texts, LengthSearchRules, AngleWording::MainPanel, decimalSeparator);
+    if (check.failure) return MessageOutcome(*check.failure, Closes);
+    const ValidatedInputs& in = check.inputs;
+    try {
+        const double theta0 = DegreesToRadians(checkedSector.theta0Degrees);
+        const double theta1 = DegreesToRadians(checkedSector.theta1Degrees);
+        const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
+                                                     theta0, theta1);
+        const ClimbOutcome climb =
+            HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, SectorSearchMessages);
+        if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);
+        if (climb.stop == ClimbStop::PassLimit) return MessageOutcome(climb.message, Closes);
+
+        const double kL = ClimbMidpoint(climb);
+        const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
+        CommandResult result = PatternResult(in, kL);
+        const double gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
+        const double efficiency =
+            SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, theta0, theta1);
+        result.lines = {
+            OptimumLine(lengthText, gain, decimalSeparator),
+            ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),
+            EfficiencyLine(checkedSector.theta0Degrees, checkedSector.theta1Degrees, efficiency,
+                           decimalSeparator),
+        };
+        result.lengthText = lengthText;
+        return ResultOutcome(std::move(result), Closes);
+    } catch (const FloatingPointFault& fault) {
+        return MessageOutcome(fault.what(), StaysOpen);
+    }
+}
+
+}  // namespace quandrel

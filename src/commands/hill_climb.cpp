@@ -1,0 +1,50 @@
+#include "commands/hill_climb.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace quandrel {
+
+namespace {
+
+ClimbOutcome Stopped(ClimbStop stop, std::string message, double x, double p,
+                     std::uint32_t passes) {
+    return {stop, std::move(message), x, p, passes};
+}
+
+}  // namespace
+
+ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step, double accuracy,
+                       const ClimbMessages& messages) {
+    // Sums and the step's division are formed in extended precision and stored
+    // as doubles, like every named quantity of the model.
+    double x = start;
+    double p = static_cast<double>(static_cast<long double>(x) - step);
+    double s = step;
+    std::uint32_t passes = 0;
+    std::optional<double> valueAtLastX;
+    while (std::fabs(static_cast<long double>(x) - p) > accuracy) {
+        p = x;
+        x = static_cast<double>(static_cast<long double>(p) + s);
+        ++passes;
+        if (p <= 0 || x <= 0) {
+            return Stopped(ClimbStop::ReachedZero, messages.reachedZero, x, p, passes);
+        }
+        const double valueAtX = objective(x);
+        const double valueAtP = valueAtLastX ? *valueAtLastX : objective(p);
+        valueAtLastX = valueAtX;
+        // Equal values keep the direction: only a fall reverses and shrinks the step.
+        if (valueAtX < valueAtP) s = static_cast<double>(-static_cast<long double>(s) / 5);
+        if (passes > ClimbPassLimit) {
+            return Stopped(ClimbStop::PassLimit, messages.passLimit, x, p, passes);
+        }
+    }
+    return Stopped(ClimbStop::Converged, "", x, p, passes);
+}
+
+double ClimbMidpoint(const ClimbOutcome& climb) {
+    return static_cast<double>((static_cast<long double>(climb.x) + climb.p) / 2);
+}
+
+}  // namespace quandrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace quandrel {
+
+// A quantity to maximise as a function of the electrical length (radians).
+using LengthObjective = std::function<double(double)>;
+
+// What the climb says when it gives up; each search words them its own way.
+struct ClimbMessages {
+    std::string reachedZero;  // a point reached 0 or below
+    std::string passLimit;    // the 1001st pass was reached
+};
+
+enum class ClimbStop { Converged, ReachedZero, PassLimit };
+
+struct ClimbOutcome {
+    ClimbStop stop = ClimbStop::Converged;
+    std::string message;  // the stop's message; empty when the climb converged
+    double x = 0;         // the point last reached
+    double p = 0;         // the point it was reached from
+    std::uint32_t passes = 0;
+};
+
+// The passes a climb may make; the next one ends it with the pass-limit message.
+constexpr std::uint32_t ClimbPassLimit = 1000;
+
+// One-dimensional hill climb from `start` with the signed first `step`: each
+// pass moves by the current step; when the objective falls the step reverses
+// and shrinks by 5. It stops after the first move no larger than `accuracy`;
+// the result is the midpoint of that move, (x + p) / 2. Each pass evaluates the
+// objective at the new point only: its value at the old point is the new
+// point's value of the pass before (both are computed on the first pass).
+ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step, double accuracy,
+                       const ClimbMessages& messages);
+
+// The length a converged climb reports: the midpoint of its last move, radians.
+double ClimbMidpoint(const ClimbOutcome& climb);
+
+}  // namespace quandrel

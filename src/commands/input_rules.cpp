@@ -1,0 +1,145 @@
+#include "commands/input_rules.h"
+
+#include <cmath>
+
+#include "commands/extended_pi.h"
+#include "platform/number_text.h"
+
+namespace quandrel {
+
+const RuleOrder GainCalculationRules = {InputRule::Length,       InputRule::Height,
+                                        InputRule::Angle,        InputRule::Permittivity,
+                                        InputRule::Conductivity, InputRule::Frequency};
+
+const RuleOrder LengthSearchRules = {
+    InputRule::Length, InputRule::Height,       InputRule::Angle,        InputRule::Accuracy,
+    InputRule::Step,   InputRule::Permittivity, InputRule::Conductivity, InputRule::Frequency};
+
+namespace {
+
+// Where a rule reads its text, the factor that turns the typed value into the
+// model's unit, where the result goes, and what is shown when it fails.
+struct RuleDefinition {
+    std::string MainWindowTexts::*field;
+    long double factor;
+    double ValidatedInputs::*target;
+    const char* message;
+};
+
+const char* const AngleMainWindowMessage =
+    "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
+    "<90 град).";
+const char* const AngleMainPanelMessage =
+    "Неверное значение угла на главной панели (для реальной земли он должен быть >0, для "
+    "идеальной >=0, и всегда <90 град).";
+
+RuleDefinition Definition(InputRule rule) {
+    constexpr long double perWavelength = 2 * ExtendedPi;
+    constexpr long double perDegree = ExtendedPi / 180;
+    switch (rule) {
+        case InputRule::Length:
+            return {&MainWindowTexts::LField, perWavelength, &ValidatedInputs::kL,
+                    "Неверное значение длины вибратора."};
+        case InputRule::Height:
+            return {&MainWindowTexts::DField, perWavelength, &ValidatedInputs::kH,
+                    "Неверное значение высоты."};
+        case InputRule::Angle:
+            return {&MainWindowTexts::ThetaField, perDegree, &ValidatedInputs::theta,
+                    AngleMainWindowMessage};
+        case InputRule::Accuracy:
+            return {&MainWindowTexts::AccuracyField, perWavelength, &ValidatedInputs::accuracy,
+                    "Неверное значение точности."};
+        case InputRule::Step:
+            return {&MainWindowTexts::Step0Field, perWavelength, &ValidatedInputs::step,
+                    "Значение начального шага нужно сделать больше (и он не должен быть =0)."};
+        case InputRule::Permittivity:
+            return {&MainWindowTexts::EPSField, 1, &ValidatedInputs::eps,
+                    "EPS должно быть больше 1."};
+        case InputRule::Conductivity:
+            return {&MainWindowTexts::SigmaField, 1, &ValidatedInputs::sigma,
+                    "Неверное значение Sigma."};
+        case InputRule::Frequency:
+            return {&MainWindowTexts::FreqField, 1, &ValidatedInputs::f,
+                    "Неверное значение частоты."};
+    }
+    return {};
+}
+
+// The test of each rule on the typed value. The Step rule compares with the
+// typed accuracy; its factor 0.1000001 lets a step of exactly ten times the
+// accuracy pass despite rounding.
+bool Holds(InputRule rule, double typed, double typedAccuracy, bool Ideal) {
+    switch (rule) {
+        case InputRule::Length:
+            return typed > 0;
+        case InputRule::Height:
+            return typed >= 0;
+        case InputRule::Angle:
+            return (typed > 0 || (typed == 0 && Ideal)) && typed < 90;
+        case InputRule::Accuracy:
+            return typed > 0;
+        case InputRule::Step:
+            return typed != 0 && 0.1000001L * std::fabs(typed) >= typedAccuracy;
+        case InputRule::Permittivity:
+            return typed > 1;
+        case InputRule::Conductivity:
+            return typed >= 0;
+        case InputRule::Frequency:
+            return typed > 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+InputCheck ApplyInputRules(const MainWindowTexts& texts, const RuleOrder& order,
+                           AngleWording wording, char decimalSeparator) {
+    InputCheck check;
+    check.inputs.Ideal = texts.IdealGNDCheckBox;
+    double typedAccuracy = 0;
+    for (InputRule rule : order) {
+        const RuleDefinition definition = Definition(rule);
+        const std::optional<double> typed = ParseNumber(texts.*definition.field, decimalSeparator);
+        const double converted = typed ? static_cast<double>(*typed * definition.factor) : 0;
+        if (!typed || !std::isfinite(converted) ||
+            !Holds(rule, *typed, typedAccuracy, check.inputs.Ideal)) {
+            const bool panelAngle = rule == InputRule::Angle && wording == AngleWording::MainPanel;
+            check.failure = panelAngle ? AngleMainPanelMessage : definition.message;
+            return check;
+        }
+        check.inputs.*definition.target = converted;
+        if (rule == InputRule::Accuracy) typedAccuracy = *typed;
+    }
+    return check;
+}
+
+std::optional<double> TypedValueIfValid(InputRule rule, const std::string& text,
+                                        char decimalSeparator) {
+    const std::optional<double> typed = ParseNumber(text, decimalSeparator);
+    if (!typed || !Holds(rule, *typed, 0, false)) return std::nullopt;
+    return typed;
+}
+
+std::string RuleMessage(InputRule rule) {
+    return Definition(rule).message;
+}
+
+SectorCheck CheckSector(const SectorTexts& sector, char decimalSeparator) {
+    SectorCheck check;
+    const std::optional<double> theta0 = ParseNumber(sector.Theta0Field, decimalSeparator);
+    if (!theta0 || !(*theta0 >= 0 && *theta0 < 90)) {
+        check.failure = "Неверное значение начального угла (должен быть >=0 и <90)";
+        return check;
+    }
+    const std::optional<double> theta1 = ParseNumber(sector.Theta1Field, decimalSeparator);
+    if (!theta1 || !(*theta1 > 0 && *theta1 <= 90 && *theta1 > *theta0)) {
+        check.failure =
+            "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)";
+        return check;
+    }
+    check.theta0Degrees = *theta0;
+    check.theta1Degrees = *theta1;
+    return check;
+}
+
+}  // namespace quandrel

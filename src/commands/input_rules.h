@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+
+namespace quandrel {
+
+// The main window's inputs once their rules have passed, in the model's units:
+// lengths and angles in radians, EPS, Sigma (S/m) and frequency (MHz) as typed.
+struct ValidatedInputs {
+    double kL = 0;
+    double kH = 0;
+    double theta = 0;
+    double accuracy = 0;
+    double step = 0;
+    double eps = 0;
+    double sigma = 0;
+    double f = 0;
+    bool Ideal = false;
+};
+
+// The named rules by which a command reads one main-window field each.
+enum class InputRule {
+    Length,
+    Height,
+    Angle,
+    Accuracy,
+    Step,  // compares with the accuracy, so Accuracy must come first in an order
+    Permittivity,
+    Conductivity,
+    Frequency,
+};
+
+// The efficiency window's commands word the Angle message after the main panel.
+enum class AngleWording { MainWindow, MainPanel };
+
+using RuleOrder = std::vector<InputRule>;
+extern const RuleOrder GainCalculationRules;  // Length, Height, Angle, EPS, Sigma, frequency
+extern const RuleOrder LengthSearchRules;     // the same with Accuracy and Step after Angle
+
+struct InputCheck {
+    std::optional<std::string> failure;  // the first failing rule's message
+    ValidatedInputs inputs;              // complete only when there is no failure
+};
+
+// Reads the fields in `order`, each with its rule, and stops at the first
+// failure. A text that does not convert, or whose value times the rule's
+// factor leaves the double range, fails its rule like an out-of-range value.
+InputCheck ApplyInputRules(const MainWindowTexts& texts, const RuleOrder& order,
+                           AngleWording wording, char decimalSeparator);
+
+// One rule applied to one text on its own, without its factor (the converter's
+// double-clicks read the length, height and frequency so): the typed value, or
+// nothing when the rule fails. Not for Angle and Step, which consult other fields.
+std::optional<double> TypedValueIfValid(InputRule rule, const std::string& text,
+                                        char decimalSeparator);
+// The rule's message in the main window's wording.
+std::string RuleMessage(InputRule rule);
+
+// The efficiency window's sector, in degrees as typed, once both checks pass.
+struct SectorCheck {
+    std::optional<std::string> failure;
+    double theta0Degrees = 0;
+    double theta1Degrees = 0;
+};
+
+// Start angle in [0, 90), then end angle in (start, 90] and above 0.
+SectorCheck CheckSector(const SectorTexts& sector, char decimalSeparator);
+
+}  // namespace quandrel

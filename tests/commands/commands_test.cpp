@@ -1,0 +1,330 @@
+#include "commands/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands/program_state.h"
+#include "fresh_program_state.h"
+#include "model/integration_steps.h"
+
+namespace quandrel {
+namespace {
+
+using Lines = std::vector<std::string>;
+using MainCommand = std::function<CommandOutcome(const MainWindowTexts&)>;
+using SectorCommand = std::function<CommandOutcome(const MainWindowTexts&, const SectorTexts&)>;
+
+const MainCommand Calculate = [](const MainWindowTexts& t) { return GainCalculation(t, '.'); };
+const MainCommand Search = [](const MainWindowTexts& t) { return MaximumGainSearch(t, '.'); };
+const SectorCommand Efficiency = [](const MainWindowTexts& t, const SectorTexts& s) {
+    return SectorEfficiencyCalculation(t, s, '.');
+};
+const SectorCommand SectorSearch = [](const MainWindowTexts& t, const SectorTexts& s) {
+    return SectorOptimumSearch(t, s, '.');
+};
+
+const std::string GainSearchReachedZero =
+    "Максимум не найден. Попробуйте его искать при другом угле возвышения.";
+const std::string GainSearchPassLimit =
+    "Максимум не найден. Попробуйте увеличить начальный шаг или искать его при другом угле "
+    "возвышения.";
+const std::string SectorSearchReachedZero =
+    "Максимум не найден. Попробуйте его искать в другом секторе углов.";
+const std::string SectorSearchPassLimit =
+    "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в другом секторе "
+    "углов.";
+const std::string LengthMessage = "Неверное значение длины вибратора.";
+const std::string PanelAngleMessage =
+    "Неверное значение угла на главной панели (для реальной земли он должен быть >0, для "
+    "идеальной >=0, и всегда <90 град).";
+
+MainWindowTexts IdealGround() {
+    MainWindowTexts texts;
+    texts.IdealGNDCheckBox = true;
+    texts.ThetaField = "13";  // ticking the box writes 0; the angle is typed back
+    return texts;
+}
+
+// Height 0 and a high angle: the gain and the efficiency of the upper sectors
+// keep rising towards shorter lengths, so a negative step runs into 0.
+MainWindowTexts RisingTowardsZero() {
+    MainWindowTexts texts;
+    texts.DField = "0";
+    texts.ThetaField = "60";
+    texts.Step0Field = "-1E-1";
+    return texts;
+}
+
+// A step of 1E-4 wavelengths needs far more than 1000 passes to reach the optimum.
+MainWindowTexts TooSmallAStep() {
+    MainWindowTexts texts;
+    texts.Step0Field = "1E-4";
+    return texts;
+}
+
+class MainWindowCommands : public FreshProgramState {};
+
+TEST_F(MainWindowCommands, GainCalculationLines) {
+    MainWindowTexts halfWave;
+    halfWave.LField = "0.5";
+    MainWindowTexts nearZenith = IdealGround();
+    nearZenith.ThetaField = "89.99999999999";  // gain about 1e-24: below the floor
+    const struct {
+        const char* name;
+        MainWindowTexts texts;
+        Lines expected;
+    } cases[] = {
+        {"initial texts, real ground",
+         {},
+         {"Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;",
+          "Outer arc level: 0.78 dBi. DblClick here for efficiency."}},
+        {"ideal ground, angle 13",
+         IdealGround(),
+         {"Ga = 6.3953614 dBi;   Zre = 18.7984556 Ohm;",
+          "Outer arc level: 8.05 dBi. DblClick here for efficiency."}},
+        {"half wave: resistance at the current maximum",
+         halfWave,
+         {"Ga = 1.0321058 dBi; Zrad = 70.1154535 Ohm;",
+          "Outer arc level: 1.03 dBi. DblClick here for efficiency."}},
+        {"gain at the floor",
+         nearZenith,
+         {"Ga = -200.0000000 dBi;   Zre = 18.7984556 Ohm;",
+          "Outer arc level: 8.05 dBi. DblClick here for efficiency."}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        CalcDone = false;
+        const CommandOutcome outcome = Calculate(row.texts);
+        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+        EXPECT_EQ(outcome.result->lines, row.expected);
+        EXPECT_FALSE(outcome.result->lengthText);
+        EXPECT_FALSE(outcome.closesEfficiencyWindow);
+        EXPECT_TRUE(CalcDone);
+    }
+}
+
+TEST_F(MainWindowCommands, GainCalculationHandsOverThePattern) {
+    const CommandOutcome outcome = Calculate({});
+    ASSERT_TRUE(outcome.result);
+    const CommandResult& result = *outcome.result;
+    EXPECT_NEAR(result.OuterArcLevel, 0.7779, 5e-5);
+    // Over real ground the maximum lies at 16 degrees; the horizons and the
+    // zenith are at the floor and outside the 30 dB window.
+    EXPECT_EQ(result.gainsDbi[16], result.OuterArcLevel);
+    EXPECT_EQ(result.pattern[16], 1);
+    for (int degree : {0, 90, 180}) {
+        EXPECT_EQ(result.gainsDbi[degree], -200);
+        EXPECT_EQ(result.pattern[degree], 0);
+    }
+}
+
+TEST_F(MainWindowCommands, MaximumGainSearchResults) {
+    const struct {
+        const char* name;
+        MainWindowTexts texts;
+        std::string expectedLength;
+        Lines expected;
+    } cases[] = {
+        {"initial texts, real ground",
+         {},
+         "0.4960512",
+         {"Lopt = 0.4960512 lambda;   Ga = 1.0322884 dBi", "Outer arc level: 1.03 dBi"}},
+        {"ideal ground, angle 13",
+         IdealGround(),
+         "0.2047552",
+         {"Lopt = 0.2047552 lambda;   Ga = 6.4111847 dBi", "Outer arc level: 7.92 dBi"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        CalcDone = false;
+        const CommandOutcome outcome = Search(row.texts);
+        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+        EXPECT_EQ(outcome.result->lengthText.value_or(""), row.expectedLength);
+        EXPECT_EQ(outcome.result->lines, row.expected);
+        EXPECT_TRUE(CalcDone);
+    }
+}
+
+TEST_F(MainWindowCommands, FailuresChangeNothing) {
+    // Radiates no power: the pattern's first fault is 0 / 0 at the horizon.
+    MainWindowTexts tinyAtGroundLevel;
+    tinyAtGroundLevel.LField = "1E-12";
+    tinyAtGroundLevel.DField = "0";
+    MainWindowTexts absurdGround;
+    absurdGround.EPSField = "1E200";
+    MainWindowTexts badHeight;
+    badHeight.DField = "-1";
+    const struct {
+        const char* name;
+        MainCommand command;
+        MainWindowTexts texts;
+        std::string expectedMessage;
+    } cases[] = {
+        {"a rule fails", Calculate, badHeight, "Неверное значение высоты."},
+        {"a search rule fails", Search, TooSmallAStep(), GainSearchPassLimit},
+        {"the gain rises until the length reaches 0", Search, RisingTowardsZero(),
+         GainSearchReachedZero},
+        {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation"},
+        // The search's first fault is the gain at 13 degrees, a non-zero field over no power.
+        {"no radiated power in a search", Search, tinyAtGroundLevel,
+         "Floating point division by zero"},
+        {"reflection overflows", Calculate, absurdGround, "Floating point overflow"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        IntegrationSteps = 360;
+        const CommandOutcome outcome = row.command(row.texts);
+        EXPECT_EQ(outcome.message.value_or(""), row.expectedMessage);
+        EXPECT_FALSE(outcome.result);
+        EXPECT_FALSE(outcome.closesEfficiencyWindow);
+        EXPECT_FALSE(CalcDone);
+        EXPECT_EQ(IntegrationSteps, 360u);
+        EXPECT_EQ(SectorTheta0, 0);
+        EXPECT_EQ(SectorTheta1, 20);
+    }
+}
+
+TEST_F(MainWindowCommands, CommaLocale) {
+    MainWindowTexts texts;
+    texts.LField = "0,25";
+    const CommandOutcome outcome = GainCalculation(texts, ',');
+    ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+    EXPECT_EQ(outcome.result->lines, (Lines{"Ga = 0,6239991 dBi;   Zre = 18,7984556 Ohm;",
+                                            "Outer arc level: 0,78 dBi. DblClick here for "
+                                            "efficiency."}));
+    const CommandOutcome search = MaximumGainSearch(texts, ',');
+    ASSERT_TRUE(search.result);
+    EXPECT_EQ(search.result->lengthText.value_or(""), "0,4960512");
+}
+
+class EfficiencyWindowCommands : public FreshProgramState {};
+
+TEST_F(EfficiencyWindowCommands, SectorEfficiencyLines) {
+    const struct {
+        const char* name;
+        MainWindowTexts texts;
+        Lines expected;
+    } cases[] = {
+        {"initial texts, real ground",
+         {},
+         {"Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;", "Outer arc level: 0.78 dBi;",
+          "Efficiency ( 0 - 20 ) = 14 %"}},
+        {"ideal ground, angle 13",
+         IdealGround(),
+         {"Ga = 6.3953614 dBi;   Zre = 18.7984556 Ohm;", "Outer arc level: 8.05 dBi;",
+          "Efficiency ( 0 - 20 ) = 84 %"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CommandOutcome outcome = Efficiency(row.texts, {});
+        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+        EXPECT_EQ(outcome.result->lines, row.expected);
+        EXPECT_TRUE(outcome.closesEfficiencyWindow);
+        EXPECT_FALSE(CalcDone);  // only the main window's commands set it
+    }
+}
+
+TEST_F(EfficiencyWindowCommands, SectorOptimumSearchLines) {
+    const struct {
+        const char* name;
+        MainWindowTexts texts;
+        std::string expectedLength;
+        Lines expected;
+    } cases[] = {
+        {"initial texts, real ground",
+         {},
+         "0.5147392",
+         {"Lopt = 0.5147392 lambda;   Ga = 1.0279734 dBi", "Outer arc level: 1.03 dBi",
+          "Efficiency ( 0 - 20 ) = 15 %"}},
+        {"ideal ground, angle 13",
+         IdealGround(),
+         "0.2925632",
+         {"Lopt = 0.2925632 lambda;   Ga = 6.3461905 dBi", "Outer arc level: 8.16 dBi",
+          "Efficiency ( 0 - 20 ) = 84 %"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CommandOutcome outcome = SectorSearch(row.texts, {});
+        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+        EXPECT_EQ(outcome.result->lengthText.value_or(""), row.expectedLength);
+        EXPECT_EQ(outcome.result->lines, row.expected);
+        EXPECT_TRUE(outcome.closesEfficiencyWindow);
+        EXPECT_FALSE(CalcDone);
+    }
+}
+
+TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
+    const std::string startMessage = "Неверное значение начального угла (должен быть >=0 и <90)";
+    const std::string endMessage =
+        "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)";
+    MainWindowTexts noLength;
+    noLength.LField = "";
+    MainWindowTexts angleZeroRealGround;
+    angleZeroRealGround.ThetaField = "0";
+    MainWindowTexts epsOneIdealGround = IdealGround();
+    epsOneIdealGround.EPSField = "1";
+    MainWindowTexts noAccuracy;
+    noAccuracy.AccuracyField = "0";
+    MainWindowTexts noRadiatedPower;
+    noRadiatedPower.LField = "1E-12";
+    noRadiatedPower.DField = "0";
+    const SectorTexts upper = {"60", "90"};
+    const struct {
+        const char* name;
+        SectorCommand command;
+        MainWindowTexts texts;
+        SectorTexts sector;
+        std::string expectedMessage;
+        bool expectedCloses;
+        bool expectedSectorStored;
+    } cases[] = {
+        {"start angle", Efficiency, {}, {"90", "95"}, startMessage, false, false},
+        {"end angle", Efficiency, {}, {"20", "20"}, endMessage, false, false},
+        {"end angle, search", SectorSearch, {}, {"30", "10"}, endMessage, false, false},
+        {"empty length", Efficiency, noLength, {"10", "30"}, LengthMessage, true, true},
+        {"main-panel angle", Efficiency, angleZeroRealGround, upper, PanelAngleMessage, true, true},
+        {"main-panel angle, search", SectorSearch, angleZeroRealGround, upper, PanelAngleMessage,
+         true, true},
+        {"EPS with ideal ground", Efficiency, epsOneIdealGround, upper, "EPS должно быть больше 1.",
+         true, true},
+        {"accuracy, search", SectorSearch, noAccuracy, upper, "Неверное значение точности.", true,
+         true},
+        {"rising until the length reaches 0", SectorSearch, RisingTowardsZero(), upper,
+         SectorSearchReachedZero, false, true},
+        {"the 1001st pass", SectorSearch, TooSmallAStep(), upper, SectorSearchPassLimit, true,
+         true},
+        {"a fault", Efficiency, noRadiatedPower, upper, "Invalid floating point operation", false,
+         true},
+        {"a fault, search", SectorSearch, noRadiatedPower, upper, "Floating point division by zero",
+         false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ResetProgramState();
+        const CommandOutcome outcome = row.command(row.texts, row.sector);
+        EXPECT_EQ(outcome.message.value_or(""), row.expectedMessage);
+        EXPECT_FALSE(outcome.result);
+        EXPECT_EQ(outcome.closesEfficiencyWindow, row.expectedCloses);
+        const double expectedTheta0 =
+            row.expectedSectorStored ? std::stod(row.sector.Theta0Field) : 0;
+        const double expectedTheta1 =
+            row.expectedSectorStored ? std::stod(row.sector.Theta1Field) : 20;
+        EXPECT_EQ(SectorTheta0, expectedTheta0);
+        EXPECT_EQ(SectorTheta1, expectedTheta1);
+        EXPECT_FALSE(CalcDone);
+    }
+}
+
+TEST_F(EfficiencyWindowCommands, CommaLocale) {
+    const CommandOutcome outcome = SectorEfficiencyCalculation({}, {"0,5", "20,5"}, ',');
+    ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+    EXPECT_EQ(outcome.result->lines[1], "Outer arc level: 0,78 dBi;");
+    EXPECT_EQ(SectorTheta0, 0.5);
+    EXPECT_EQ(SectorTheta1, 20.5);
+}
+
+}  // namespace
+}  // namespace quandrel
