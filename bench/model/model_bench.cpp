@@ -1,0 +1,124 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "model/field_pattern.h"
+#include "model/integration_steps.h"
+#include "model/length_objectives.h"
+#include "model/power_integrals.h"
+#include "platform/fp_fault.h"
+
+namespace quandrel {
+namespace {
+
+// The main window's initial inputs.
+constexpr double kPi = 3.141592653589793;
+constexpr double kL = 2 * kPi * 0.25;
+constexpr double kH = 2 * kPi * 0.3;
+constexpr double kTheta = 13 * kPi / 180;
+constexpr double kSectorTop = 20 * kPi / 180;
+constexpr double kEps = 13;
+constexpr double kSigma = 0.005;
+constexpr double kFrequency = 14;
+
+// Sets IntegrationSteps from the benchmark's argument for its run.
+class Steps {
+  public:
+    explicit Steps(const benchmark::State& state) : saved_(IntegrationSteps) {
+        IntegrationSteps = static_cast<std::uint32_t>(state.range(0));
+    }
+    ~Steps() { IntegrationSteps = saved_; }
+
+  private:
+    std::uint32_t saved_;
+};
+
+// Lengths step through a small range so that no call repeats the last one.
+double NextLength(double& kLength) {
+    kLength = kLength < 2.5 ? kLength + 1e-4 : 1.2;
+    return kLength;
+}
+
+// The price of the fault check that every public routine pays once.
+void BM_FpFaultWatch(benchmark::State& state) {
+    double x = 1;
+    for (auto _ : state) {
+        const FpFaultWatch watch;
+        benchmark::DoNotOptimize(watch.Check(x * 1.000001));
+        x = x < 2 ? x * 1.000001 : 1;
+    }
+}
+BENCHMARK(BM_FpFaultWatch);
+
+void BM_FieldPattern(benchmark::State& state) {
+    const bool ideal = state.range(0) != 0;
+    double theta = 0;
+    for (auto _ : state) {
+        theta = theta < 1.5 ? theta + 1e-3 : 0;
+        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kL, kH, kEps, kSigma, kFrequency));
+    }
+}
+BENCHMARK(BM_FieldPattern)->ArgName("ideal")->Arg(1)->Arg(0);
+
+void BM_RadiatedPower(benchmark::State& state) {
+    const Steps steps(state);
+    double kLength = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RadiatedPower(NextLength(kLength), kH, kEps, kSigma, kFrequency));
+    }
+}
+BENCHMARK(BM_RadiatedPower)->ArgName("N")->Arg(180)->Arg(1440);
+
+void BM_Gain(benchmark::State& state) {
+    const Steps steps(state);
+    double kLength = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            Gain(false, kTheta, NextLength(kLength), kH, kEps, kSigma, kFrequency));
+    }
+}
+BENCHMARK(BM_Gain)->ArgName("N")->Arg(180)->Arg(1440);
+
+void BM_SectorEfficiency(benchmark::State& state) {
+    const Steps steps(state);
+    double kLength = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SectorEfficiency(false, NextLength(kLength), kH, kEps, kSigma,
+                                                  kFrequency, 0, kSectorTop));
+    }
+}
+BENCHMARK(BM_SectorEfficiency)->ArgName("N")->Arg(180)->Arg(1440);
+
+void BM_GainObjective(benchmark::State& state) {
+    const Steps steps(state);
+    const GainObjective objective(false, kTheta, kH, kEps, kSigma, kFrequency);
+    double kLength = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(objective(NextLength(kLength)));
+    }
+}
+BENCHMARK(BM_GainObjective)->ArgName("N")->Arg(180)->Arg(1440);
+
+void BM_SectorEfficiencyObjective(benchmark::State& state) {
+    const Steps steps(state);
+    const SectorEfficiencyObjective objective(false, kH, kEps, kSigma, kFrequency, 0, kSectorTop);
+    double kLength = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(objective(NextLength(kLength)));
+    }
+}
+BENCHMARK(BM_SectorEfficiencyObjective)->ArgName("N")->Arg(180)->Arg(1440);
+
+// What a length search pays before its first call.
+void BM_SectorEfficiencyObjectiveConstruction(benchmark::State& state) {
+    const Steps steps(state);
+    for (auto _ : state) {
+        const SectorEfficiencyObjective objective(false, kH, kEps, kSigma, kFrequency, 0,
+                                                  kSectorTop);
+        benchmark::DoNotOptimize(&objective);
+    }
+}
+BENCHMARK(BM_SectorEfficiencyObjectiveConstruction)->ArgName("N")->Arg(180)->Arg(1440);
+
+}  // namespace
+}  // namespace quandrel
