@@ -2,7 +2,9 @@
 // standard output and standard error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,8 +41,11 @@ std::string FileText(const std::string& path) {
 
 // `environment` holds NAME=value assignments for the program's environment.
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& environment = "") {
+    // ctest runs the tests of this program in parallel processes: the process id
+    // keeps their files apart.
     static int runs = 0;
-    const std::string base = ::testing::TempDir() + "quandrel-cli-" + std::to_string(++runs);
+    const std::string base = ::testing::TempDir() + "quandrel-cli-" + std::to_string(getpid()) +
+                             "-" + std::to_string(++runs);
     std::string command = "env " + environment + " " + Quoted(QUANDREL_CLI_PATH);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += " >" + Quoted(base + ".out") + " 2>" + Quoted(base + ".err");
@@ -49,6 +54,8 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& envi
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = FileText(base + ".out");
     run.err = FileText(base + ".err");
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
     return run;
 }
 
