@@ -1,1 +1,145 @@
-// placeholder until this unit lands
+#include "plot/Unit2.h"
+
+#include <QString>
+#include <cmath>
+
+#include "platform/canvas.h"
+
+namespace quandrel {
+
+namespace {
+
+constexpr int RingCount = 9;
+constexpr int AngleSteps = 89;  // 2, 4, ..., 178 degrees
+constexpr int RadialEvery = 5;  // every fifth step: 10, 20, ..., 170 degrees
+constexpr int LabelFontPoints = 8;
+constexpr int DbPerLabel = 6;
+
+// Nearest integer, halves to the even neighbour (the default rounding mode).
+int Nearest(long double value) {
+    return static_cast<int>(std::nearbyintl(value));
+}
+
+// The grid's sizes: centre (cx, H) in the middle of the bottom edge, one row
+// below the image; ring n has the radii cx - n * sx and H - n * sy.
+struct GridGeometry {
+    explicit GridGeometry(const Canvas& canvas)
+        : W(canvas.Width()), H(canvas.Height()), cx(W / 2), sx(cx / 10), sy(H / 10) {}
+    int RingX(int n) const { return cx - n * sx; }
+    int RingY(int n) const { return H - n * sy; }
+
+    int W, H, cx, sx, sy;
+};
+
+// cos and sin of 2j degrees, formed in extended precision and held as doubles,
+// which makes them exactly 0.5 at the multiples of 30 degrees.
+struct GridDirection {
+    explicit GridDirection(int j) {
+        const long double angle = j * M_PIl / 90;
+        cos = static_cast<double>(std::cos(angle));
+        sin = static_cast<double>(std::sin(angle));
+    }
+    double cos, sin;
+};
+
+// One black dot at radii (px, py) in the given direction; the centre is added
+// before the rounding.
+void SetDot(Canvas& canvas, const GridGeometry& grid, long double px, long double py,
+            const GridDirection& direction) {
+    canvas.SetPixel(Nearest(grid.cx + px * direction.cos), Nearest(grid.H - py * direction.sin),
+                    Colour::clBlack);
+}
+
+void DrawBackground(Canvas& canvas, const GridGeometry& grid) {
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColour(Colour::clBtnFace);
+    canvas.SetPenColour(Colour::clBtnFace);
+    canvas.Rectangle(0, 0, grid.W, grid.H);
+
+    // The white half-disc stands on the bottom edge; its lowest row is
+    // background again.
+    canvas.SetBrushColour(Colour::clWhite);
+    canvas.Pie(0, 0, grid.W, 2 * grid.H, grid.W, grid.H, 0, grid.H);
+    canvas.MoveTo(0, grid.H - 1);
+    canvas.LineTo(grid.W, grid.H - 1);
+}
+
+// Rings 1 to 6 are dotted every 2 degrees; every ring but 9 adds two dots
+// outside itself on each radial line, ring 8 five, so the radial lines run
+// from just outside ring 8 to just inside the outer edge. Ring 7 has no dots
+// of its own; rings 8 and 9 are solid grey.
+void DrawRing(Canvas& canvas, const GridGeometry& grid, int n) {
+    const int rx = grid.RingX(n);
+    const int ry = grid.RingY(n);
+    if (n <= 6) {
+        for (int j = 1; j <= AngleSteps; ++j) SetDot(canvas, grid, rx, ry, GridDirection(j));
+    }
+    if (n != 9) {
+        const int radialDots = n == 8 ? 5 : 2;
+        for (int j = RadialEvery; j <= AngleSteps; j += RadialEvery) {
+            const GridDirection direction(j);
+            for (int k = 1; k <= radialDots; ++k) {
+                SetDot(canvas, grid, rx + static_cast<long double>(k * grid.sx) / 3,
+                       ry + static_cast<long double>(k * grid.sy) / 3, direction);
+            }
+        }
+    }
+    if (n >= 8) {
+        canvas.Arc(grid.cx - rx, grid.H - ry, grid.cx + rx, grid.H + ry, grid.cx + rx, grid.H - 1,
+                   grid.cx - rx, grid.H - 1);
+    }
+}
+
+// "0dB" hangs from the top of the outer edge; -6dB .. -24dB stand a few
+// pixels above the tops of rings 2, 4, 6 and 8.
+void DrawLabels(Canvas& canvas, const GridGeometry& grid) {
+    canvas.SetFontSize(LabelFontPoints);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.TextOut(grid.cx - 10, 0, QStringLiteral("0dB"));
+    for (int d = 1; d <= 4; ++d) {
+        const int y = Nearest(static_cast<long double>(2 * grid.H * d) / 10) - 4;
+        canvas.TextOut(grid.cx - 10, y, QString::number(-DbPerLabel * d) + QStringLiteral("dB"));
+    }
+    canvas.SetBrushStyle(BrushStyle::Solid);
+}
+
+// Point i of the trace for the radius v at i degrees: the centre is added
+// after the rounding, and the point is kept on the image.
+QPoint TracePoint(const Canvas& canvas, int i, double v) {
+    const int W = canvas.Width();
+    const int H = canvas.Height();
+    const int cx = W / 2;
+    const long double theta = i * M_PIl / 180;
+    int x = cx + Nearest(static_cast<long double>(cx) * v * std::cos(theta));
+    int y = H - Nearest(static_cast<long double>(H) * v * std::sin(theta));
+    if (x > W - 1) x = W - 1;
+    if (x < 0) x = 0;
+    if (y > H - 1) y = H - 1;
+    if (y < 0) y = 0;
+    return QPoint(x, y);
+}
+
+}  // namespace
+
+void DrawPolarGrid(Canvas& canvas) {
+    const GridGeometry grid(canvas);
+    DrawBackground(canvas, grid);
+    canvas.SetPenColour(Colour::clGray);
+    for (int n = 1; n <= RingCount; ++n) {
+        if (n != 7) DrawRing(canvas, grid, n);
+    }
+    DrawLabels(canvas, grid);
+}
+
+void PlotPattern(Canvas& canvas, const PatternTable& table) {
+    DrawPolarGrid(canvas);
+    canvas.SetPenColour(Colour::clBlue);
+    const QPoint start = TracePoint(canvas, 0, table[0]);
+    canvas.MoveTo(start.x(), start.y());
+    for (int i = 1; i < PatternPoints; ++i) {
+        const QPoint point = TracePoint(canvas, i, table[i]);
+        canvas.LineTo(point.x(), point.y());
+    }
+}
+
+}  // namespace quandrel
