@@ -1,0 +1,92 @@
+// The two length searches as the buttons run them, and the cost of their parts
+// at the finest integration (1440 intervals, heights above 20 wavelengths).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "commands/commands.h"
+#include "commands/program_state.h"
+#include "model/integration_steps.h"
+#include "model/length_objectives.h"
+
+namespace quandrel {
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+MainWindowTexts Tall() {
+    MainWindowTexts texts;
+    texts.DField = "25";
+    return texts;
+}
+
+// The program as started, with the height typed into DField.
+void StartWithHeight(const MainWindowTexts& texts) {
+    ResetProgramState();
+    RaiseIntegrationStepsForHeight(texts.DField, '.');
+}
+
+void RunSearch(benchmark::State& state, const MainWindowTexts& texts, bool sector) {
+    StartWithHeight(texts);
+    for (auto _ : state) {
+        const CommandOutcome outcome =
+            sector ? SectorOptimumSearch(texts, {}, '.') : MaximumGainSearch(texts, '.');
+        if (!outcome.result) state.SkipWithError("the search did not find a length");
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.counters["IntegrationSteps"] = IntegrationSteps;
+}
+
+void BM_MaximumGainSearch(benchmark::State& state) {
+    RunSearch(state, {}, false);
+}
+void BM_SectorOptimumSearch(benchmark::State& state) {
+    RunSearch(state, {}, true);
+}
+void BM_MaximumGainSearchTall(benchmark::State& state) {
+    RunSearch(state, Tall(), false);
+}
+void BM_SectorOptimumSearchTall(benchmark::State& state) {
+    RunSearch(state, Tall(), true);
+}
+
+// One pass of a climb evaluates its objective once, at the new length.
+void BM_GainSearchPass1440(benchmark::State& state) {
+    IntegrationSteps = 1440;
+    const GainObjective gainAt(false, 13 * Pi / 180, 50 * Pi, 13, 5e-3, 14);
+    double kL = Pi / 2;
+    for (auto _ : state) benchmark::DoNotOptimize(gainAt(kL));
+}
+
+void BM_SectorSearchPass1440(benchmark::State& state) {
+    IntegrationSteps = 1440;
+    const SectorEfficiencyObjective efficiencyAt(false, 50 * Pi, 13, 5e-3, 14, 0, 20 * Pi / 180);
+    double kL = Pi / 2;
+    for (auto _ : state) benchmark::DoNotOptimize(efficiencyAt(kL));
+}
+
+// A first step of 1E-4 wavelengths cannot reach the optimum in 1000 passes:
+// the search runs to its 1001st pass and gives up.
+void BM_SectorSearch1001Passes1440(benchmark::State& state) {
+    MainWindowTexts texts = Tall();
+    texts.Step0Field = "1E-4";
+    StartWithHeight(texts);
+    for (auto _ : state) {
+        const CommandOutcome outcome = SectorOptimumSearch(texts, {}, '.');
+        if (outcome.result || !outcome.closesEfficiencyWindow) {
+            state.SkipWithError("the search did not stop at its pass limit");
+        }
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+BENCHMARK(BM_MaximumGainSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectorOptimumSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MaximumGainSearchTall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectorOptimumSearchTall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GainSearchPass1440)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectorSearchPass1440)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectorSearch1001Passes1440)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quandrel
