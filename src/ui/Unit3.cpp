@@ -48,14 +48,12 @@ TLabmdaFreqLengthForm::TLabmdaFreqLengthForm() {
 void TLabmdaFreqLengthForm::CreateControls() {
     const int dpi = Design.designDpi;
     Freq1Field = NewControl<QLineEdit>(this, "Freq1Field", QString(), {10, 30, 70, 24}, dpi);
-    Label1 = NewControl<QLabel>(this, "Label1", QStringLiteral("Частота:"), {10, 10, 62, 16}, dpi);
+    Label1 = NewLabel(this, "Label1", QStringLiteral("Частота:"), {10, 10, 62, 16}, dpi);
     LambdaField = NewControl<QLineEdit>(this, "LambdaField", QString(), {236, 30, 120, 24}, dpi);
     LambdaField->setReadOnly(true);
     LengthField = NewControl<QLineEdit>(this, "LengthField", QString(), {98, 30, 120, 24}, dpi);
-    Label2 =
-        NewControl<QLabel>(this, "Label2", QStringLiteral("Длина в L:"), {236, 10, 67, 16}, dpi);
-    Label3 = NewControl<QLabel>(this, "Label3", QStringLiteral("Длина в метрах:"),
-                                {98, 10, 110, 16}, dpi);
+    Label2 = NewLabel(this, "Label2", QStringLiteral("Длина в L:"), {236, 10, 67, 16}, dpi);
+    Label3 = NewLabel(this, "Label3", QStringLiteral("Длина в метрах:"), {98, 10, 110, 16}, dpi);
     OKLengthButton = NewControl<QPushButton>(this, "OKLengthButton", QStringLiteral("OK"),
                                              {98, 69, 159, 31}, dpi);
 
@@ -103,7 +101,8 @@ void TLabmdaFreqLengthForm::FormClose() {
 
 // The change handlers are connected before the texts are set: filling
 // Freq1Field runs Freq1FieldChange, which stops at its guard while LambdaField
-// is empty, and filling LengthField runs LengthFieldChange.
+// is empty, and filling LengthField runs LengthFieldChange. Metres beyond the
+// double range leave LengthField empty; the open converter then says so.
 void ShowLambdaForm() {
     LabmdaFreqLengthForm.reset();
     LabmdaFreqLengthForm = std::make_unique<TLabmdaFreqLengthForm>();
@@ -113,6 +112,7 @@ void ShowLambdaForm() {
     SetText(form.LambdaField, opening.LambdaField);
     SetText(form.LengthField, opening.LengthField);
     PresentOverMainWindow(&form, form.OKLengthButton);
+    if (opening.message) ShowMessage(QString::fromStdString(*opening.message));
 }
 
 }  // namespace quandrel

@@ -28,6 +28,20 @@ SectorTexts ReadSector(const TKPDCalcForm& form) {
                        form.Theta1Field->text().toStdString()};
 }
 
+// The group's frame line runs through the middle of its title, so its children,
+// placed from the group's top edge, sit inside the frame whatever the widget
+// style would do with the title. Given once the children exist: a style sheet
+// set before them hands them the application's font instead of the window's.
+void DrawFrameThroughTitle(QGroupBox* group) {
+    const int halfTitle = group->fontMetrics().height() / 2;
+    group->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid palette(mid); "
+                                        "margin-top: %2px; padding: 0px; }"
+                                        "QGroupBox#%1::title { subcontrol-origin: margin; "
+                                        "left: 6px; padding: 0px 2px; }")
+                             .arg(group->objectName())
+                             .arg(halfTitle));
+}
+
 }  // namespace
 
 TKPDCalcForm::TKPDCalcForm() {
@@ -39,32 +53,34 @@ TKPDCalcForm::TKPDCalcForm() {
 
 void TKPDCalcForm::CreateControls() {
     const int dpi = Design.designDpi;
-    StaticText1 = NewControl<QLabel>(this, "StaticText1",
-                                     QStringLiteral("Расчет эффективности (КПД) вертикала по "),
-                                     {8, 8, 229, 17}, dpi);
-    StaticText2 = NewControl<QLabel>(
-        this, "StaticText2", QStringLiteral("мощности излучения в секторе углов возвышения"),
-        {8, 32, 262, 17}, dpi);
-    Label1 = NewControl<QLabel>(this, "Label1", QStringLiteral("от"), {40, 68, 11, 13}, dpi);
+    StaticText1 =
+        NewLabel(this, "StaticText1", QStringLiteral("Расчет эффективности (КПД) вертикала по "),
+                 {8, 8, 229, 17}, dpi);
+    StaticText2 = NewLabel(this, "StaticText2",
+                           QStringLiteral("мощности излучения в секторе углов возвышения"),
+                           {8, 32, 262, 17}, dpi);
+    Label1 = NewLabel(this, "Label1", QStringLiteral("от"), {40, 68, 11, 13}, dpi);
     Theta0Field =
         NewControl<QLineEdit>(this, "Theta0Field", QStringLiteral("0"), {64, 64, 65, 21}, dpi);
-    Label2 = NewControl<QLabel>(this, "Label2", QStringLiteral("до"), {144, 68, 12, 13}, dpi);
+    Label2 = NewLabel(this, "Label2", QStringLiteral("до"), {144, 68, 12, 13}, dpi);
     Theta1Field =
         NewControl<QLineEdit>(this, "Theta1Field", QStringLiteral("20"), {168, 64, 65, 21}, dpi);
-    Label3 = NewControl<QLabel>(this, "Label3", QStringLiteral("град."), {240, 68, 26, 13}, dpi);
+    Label3 = NewLabel(this, "Label3", QStringLiteral("град."), {240, 68, 26, 13}, dpi);
     KPDCalcButton = NewControl<QPushButton>(
         this, "KPDCalcButton", QStringLiteral("OK (Рассчитать)"), {8, 96, 273, 25}, dpi);
     GroupBox1 = NewControl<QGroupBox>(this, "GroupBox1", QStringLiteral("Оптимальная длина"),
                                       {8, 128, 273, 89}, dpi);
-    StaticText3 = NewControl<QLabel>(GroupBox1, "StaticText3",
-                                     QStringLiteral("Поиск длины вертикала по максимуму"),
-                                     {16, 16, 203, 17}, dpi);
-    StaticText4 = NewControl<QLabel>(GroupBox1, "StaticText4",
-                                     QStringLiteral("мощности в указанном секторе углов."),
-                                     {16, 32, 201, 17}, dpi);
+    StaticText3 =
+        NewLabel(GroupBox1, "StaticText3", QStringLiteral("Поиск длины вертикала по максимуму"),
+                 {16, 16, 203, 17}, dpi);
+    StaticText4 =
+        NewLabel(GroupBox1, "StaticText4", QStringLiteral("мощности в указанном секторе углов."),
+                 {16, 32, 201, 17}, dpi);
     MaxSectorRadiadionButton =
         NewControl<QPushButton>(GroupBox1, "MaxSectorRadiadionButton",
                                 QStringLiteral("OK (начать поиск)"), {8, 56, 257, 25}, dpi);
+
+    DrawFrameThroughTitle(GroupBox1);
 
     setTabOrder(Theta0Field, Theta1Field);
     setTabOrder(Theta1Field, KPDCalcButton);

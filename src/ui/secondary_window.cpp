@@ -47,6 +47,14 @@ void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
     if (Form1 != nullptr) Form1->setEnabled(false);
 }
 
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& design,
+                 int designDpi) {
+    QLabel* label = NewControl<QLabel>(parent, name, caption, design, designDpi);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    return label;
+}
+
 void ReleaseMainWindow() {
     if (Form1 != nullptr) Form1->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -41,5 +42,11 @@ Control* NewControl(QWidget* parent, const char* name, const QString& text, cons
     PlaceControl(control, design.left(), design.top(), design.width(), design.height(), designDpi);
     return control;
 }
+
+// A label or static text at its design place; the text sits at the top left,
+// and the label grows to its caption where the font in use is wider than the
+// one the window was drawn with, so no caption is cut.
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& design,
+                 int designDpi);
 
 }  // namespace quandrel

@@ -33,6 +33,7 @@ class ConverterTest : public QObject {
     void incompleteTextIsSilent();
     void wrongValuesReportedOncePerChange_data();
     void wrongValuesReportedOncePerChange();
+    void metresBeyondTheDoubleRangeAreRefused();
 
   private:
     QLineEdit* MainField(const char* name) const {
@@ -73,6 +74,7 @@ void ConverterTest::layoutAtTheScreensResolution() {
     QCOMPARE(TabCycleFrom(Find<QPushButton>(converter, "OKLengthButton")),
              (QStringList{"OKLengthButton", "Freq1Field", "LengthField", "LambdaField"}));
     QCOMPARE(converter->focusWidget(), Find<QPushButton>(converter, "OKLengthButton"));
+    QCOMPARE(CutOrCoveredCaptions(converter).join(", "), QString());
 }
 
 void ConverterTest::opensFromLengthAndOkWritesItBack() {
@@ -185,6 +187,25 @@ void ConverterTest::wrongValuesReportedOncePerChange() {
     QCOMPARE(program->messages, QStringList{WrongValues});
     QCOMPARE(ConverterTexts(), expected);
     QVERIFY(ConverterShown());
+}
+
+void ConverterTest::metresBeyondTheDoubleRangeAreRefused() {
+    MainField("LField")->setText("1E300");
+    MainField("FreqField")->setText("1E-10");
+    OpenFrom("LField");
+    QCOMPARE(program->messages, QStringList{WrongValues});
+    QVERIFY(ConverterShown());
+    QCOMPARE(ConverterField("LengthField")->text(), QString());
+
+    // The same from a frequency pasted in at once: the metres keep their text.
+    LabmdaFreqLengthForm->close();
+    MainField("FreqField")->setText("14");
+    OpenFrom("LField");
+    program->messages.clear();
+    const QString metres = ConverterField("LengthField")->text();
+    ConverterField("Freq1Field")->setText("1E-10");
+    QCOMPARE(program->messages, QStringList{WrongValues});
+    QCOMPARE(ConverterField("LengthField")->text(), metres);
 }
 
 QTEST_MAIN(ConverterTest)

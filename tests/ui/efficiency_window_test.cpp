@@ -105,6 +105,7 @@ void EfficiencyWindowTest::layoutAtTheScreensResolution() {
         TabCycleFrom(SectorField("Theta0Field")),
         (QStringList{"Theta0Field", "Theta1Field", "KPDCalcButton", "MaxSectorRadiadionButton"}));
     QCOMPARE(KPDCalcForm->focusWidget(), SectorField("Theta0Field"));
+    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm.get()).join(", "), QString());
 }
 
 void EfficiencyWindowTest::openingShowsTheStoredSector_data() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -61,6 +63,31 @@ inline bool HasDialogFrameWithCloseBoxOnly(const QWidget* window) {
 inline bool CentredOver(const QWidget* window, const QWidget* mainWindow) {
     const QPoint offset = window->frameGeometry().center() - mainWindow->frameGeometry().center();
     return offset.manhattanLength() <= 2;
+}
+
+// The labels of `window` whose caption is cut by the label's own box or lies
+// under another control of the same parent; empty when every caption shows.
+// Label boxes themselves may touch (the layout stacks two static texts with a
+// one-pixel overlap).
+inline QStringList CutOrCoveredCaptions(const QWidget* window) {
+    QStringList faults;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        const QRect text(label->pos(),
+                         QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        if (text.width() > label->width() || text.height() > label->height()) {
+            faults.append(label->objectName() + " cut");
+        }
+        const auto siblings =
+            label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* sibling : siblings) {
+            if (qobject_cast<const QLabel*>(sibling) == nullptr &&
+                text.intersects(sibling->geometry())) {
+                faults.append(label->objectName() + " under " + sibling->objectName());
+            }
+        }
+    }
+    return faults;
 }
 
 inline QStringList MemoLines(const QPlainTextEdit* memo) {
