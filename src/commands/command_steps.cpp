@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/power_integrals.h"
+
 namespace quandrel {
 
 CommandOutcome MessageOutcome(std::string message, bool closesEfficiencyWindow) {
@@ -18,10 +20,39 @@ CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow) 
     return outcome;
 }
 
-CommandResult PatternResult(const ValidatedInputs& inputs, double kL) {
+namespace {
+
+CommandResult PatternAt(const ValidatedInputs& in, double kL) {
     CommandResult result;
-    BuildPatternTable(inputs.Ideal, kL, inputs.kH, inputs.eps, inputs.sigma, inputs.f,
-                      result.pattern, result.OuterArcLevel, &result.gainsDbi);
+    BuildPatternTable(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, result.pattern,
+                      result.OuterArcLevel, &result.gainsDbi);
+    return result;
+}
+
+}  // namespace
+
+CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {
+    CommandResult result = PatternAt(in, in.kL);
+    const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
+    const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
+    result.lines = {
+        GainLine(gain, in.kL, power, decimalSeparator),
+        ArcLevelLine(result.OuterArcLevel, ending, decimalSeparator),
+    };
+    return result;
+}
+
+CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb,
+                            char decimalSeparator) {
+    const double kL = ClimbMidpoint(climb);
+    const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
+    CommandResult result = PatternAt(in, kL);
+    const double gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
+    result.lines = {
+        OptimumLine(lengthText, gain, decimalSeparator),
+        ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),
+    };
+    result.lengthText = lengthText;
     return result;
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/hill_climb.h"
 #include "commands/input_rules.h"
+#include "commands/result_lines.h"
 
 namespace quandrel {
 
@@ -12,8 +14,14 @@ namespace quandrel {
 CommandOutcome MessageOutcome(std::string message, bool closesEfficiencyWindow = false);
 CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow = false);
 
-// The pattern of the validated inputs at the length kL: radii, gains in dBi and
-// the outer arc level, ready for the plot. The lines are left to the caller.
-CommandResult PatternResult(const ValidatedInputs& inputs, double kL);
+// The pattern at the typed length and the gain line and arc-level line for it
+// (the gain calculation and the sector efficiency command).
+CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
+                         char decimalSeparator);
+
+// The pattern at the length a converged climb found, the new text of LField,
+// and the "Lopt = ..." line and arc-level line for it (the two searches).
+CommandResult OptimumReport(const ValidatedInputs& inputs, const ClimbOutcome& climb,
+                            char decimalSeparator);
 
 }  // namespace quandrel

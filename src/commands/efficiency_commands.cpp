@@ -30,6 +30,16 @@ void StoreSector(const SectorCheck& sector) {
     SectorTheta1 = sector.theta1Degrees;
 }
 
+// The efficiency line for the sector at the length kL.
+void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
+                       const SectorCheck& sector, char decimalSeparator) {
+    const double efficiency = SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
+                                               DegreesToRadians(sector.theta0Degrees),
+                                               DegreesToRadians(sector.theta1Degrees));
+    result.lines.push_back(
+        EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
+}
+
 // The efficiency window stays open where the user can correct the sector at
 // once (and after a floating-point fault); it closes after a result and where a
 // main-window field must change first.
@@ -48,19 +58,8 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
     if (check.failure) return MessageOutcome(*check.failure, Closes);
     const ValidatedInputs& in = check.inputs;
     try {
-        const double theta0 = DegreesToRadians(checkedSector.theta0Degrees);
-        const double theta1 = DegreesToRadians(checkedSector.theta1Degrees);
-        CommandResult result = PatternResult(in, in.kL);
-        const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
-        const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
-        const double efficiency =
-            SectorEfficiency(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, theta0, theta1);
-        result.lines = {
-            GainLine(gain, in.kL, power, decimalSeparator),
-            ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Semicolon, decimalSeparator),
-            EfficiencyLine(checkedSector.theta0Degrees, checkedSector.theta1Degrees, efficiency,
-                           decimalSeparator),
-        };
+        CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator);
+        AddEfficiencyLine(result, in, in.kL, checkedSector, decimalSeparator);
         return ResultOutcome(std::move(result), Closes);
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(fault.what(), StaysOpen);
@@ -77,28 +76,16 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
     if (check.failure) return MessageOutcome(*check.failure, Closes);
     const ValidatedInputs& in = check.inputs;
     try {
-        const double theta0 = DegreesToRadians(checkedSector.theta0Degrees);
-        const double theta1 = DegreesToRadians(checkedSector.theta1Degrees);
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
-                                                     theta0, theta1);
+                                                     DegreesToRadians(checkedSector.theta0Degrees),
+                                                     DegreesToRadians(checkedSector.theta1Degrees));
         const ClimbOutcome climb =
             HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, SectorSearchMessages);
         if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);
         if (climb.stop == ClimbStop::PassLimit) return MessageOutcome(climb.message, Closes);
 
-        const double kL = ClimbMidpoint(climb);
-        const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
-        CommandResult result = PatternResult(in, kL);
-        const double gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
-        const double efficiency =
-            SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, theta0, theta1);
-        result.lines = {
-            OptimumLine(lengthText, gain, decimalSeparator),
-            ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),
-            EfficiencyLine(checkedSector.theta0Degrees, checkedSector.theta1Degrees, efficiency,
-                           decimalSeparator),
-        };
-        result.lengthText = lengthText;
+        CommandResult result = OptimumReport(in, climb, decimalSeparator);
+        AddEfficiencyLine(result, in, ClimbMidpoint(climb), checkedSector, decimalSeparator);
         return ResultOutcome(std::move(result), Closes);
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(fault.what(), StaysOpen);

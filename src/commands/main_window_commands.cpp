@@ -1,5 +1,6 @@
 // The main window's two commands: the gain calculation ("Вычислить") and the
-// maximum-gain length search ("Максимум усиления").
+// maximum-gain length search ("Максимум усиления"). Only their success sets
+// CalcDone.
 #include <functional>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
 #include "model/length_objectives.h"
-#include "model/power_integrals.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -29,15 +29,9 @@ CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparat
     const InputCheck check =
         ApplyInputRules(texts, GainCalculationRules, AngleWording::MainWindow, decimalSeparator);
     if (check.failure) return MessageOutcome(*check.failure);
-    const ValidatedInputs& in = check.inputs;
     try {
-        CommandResult result = PatternResult(in, in.kL);
-        const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
-        const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
-        result.lines = {
-            GainLine(gain, in.kL, power, decimalSeparator),
-            ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::EfficiencyHint, decimalSeparator),
-        };
+        CommandResult result =
+            GainReport(check.inputs, ArcLevelEnding::EfficiencyHint, decimalSeparator);
         CalcDone = true;
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
@@ -55,16 +49,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
         const ClimbOutcome climb =
             HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy, GainSearchMessages);
         if (climb.stop != ClimbStop::Converged) return MessageOutcome(climb.message);
-
-        const double kL = ClimbMidpoint(climb);
-        const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
-        CommandResult result = PatternResult(in, kL);
-        const double gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
-        result.lines = {
-            OptimumLine(lengthText, gain, decimalSeparator),
-            ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),
-        };
-        result.lengthText = lengthText;
+        CommandResult result = OptimumReport(in, climb, decimalSeparator);
         CalcDone = true;
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
