@@ -95,7 +95,16 @@ void Canvas::DrawCurve(const EllipseSector& sector, QRgb rgb) {
 }
 
 void Canvas::PutSectorRun(const EllipseSector& sector, int y, EllipseSector::Span run, QRgb rgb) {
-    for (int x = std::max(run.left, 0); x <= std::min(run.right, Width() - 1); ++x) {
+    int left = std::max(run.left, 0);
+    int right = std::min(run.right, Width() - 1);
+    if (sector.IsConvex()) {
+        // The sector meets the run in one piece: find its ends.
+        while (left <= right && !sector.InSector(left, y)) ++left;
+        while (right >= left && !sector.InSector(right, y)) --right;
+        FillRow(y, left, right, rgb);
+        return;
+    }
+    for (int x = left; x <= right; ++x) {
         if (sector.InSector(x, y)) PutPixel(x, y, rgb);
     }
 }

@@ -24,7 +24,9 @@ EllipseSector::EllipseSector(int x1, int y1, int x2, int y2, QPoint startRayPoin
       a_((x2 - x1) / 2.0),
       b_((y2 - y1) / 2.0),
       start_(Toward(startRayPoint)),
-      end_(Toward(endRayPoint)) {}
+      end_(Toward(endRayPoint)),
+      turn_(Cross(start_.x, start_.y, end_.x, end_.y)),
+      whole_(turn_ == 0 && start_.x * end_.x + start_.y * end_.y > 0) {}
 
 EllipseSector::Direction EllipseSector::Toward(QPoint point) const {
     // A corner lies half a pixel up and left of its pixel's centre.
@@ -76,15 +78,9 @@ bool EllipseSector::InSector(int x, int y) const {
     if (dx == 0 && dy == 0) return true;
     const double fromStart = Cross(start_.x, start_.y, dx, dy);
     const double toEnd = Cross(dx, dy, end_.x, end_.y);
-    const double turn = Cross(start_.x, start_.y, end_.x, end_.y);
-    if (turn > 0) return fromStart >= 0 && toEnd >= 0;  // less than half a turn
-    if (turn < 0) return fromStart >= 0 || toEnd >= 0;  // more than half a turn
-    return IsWhole() || fromStart >= 0;
-}
-
-bool EllipseSector::IsWhole() const {
-    return Cross(start_.x, start_.y, end_.x, end_.y) == 0 &&
-           start_.x * end_.x + start_.y * end_.y > 0;
+    if (turn_ > 0) return fromStart >= 0 && toEnd >= 0;  // less than half a turn
+    if (turn_ < 0) return fromStart >= 0 || toEnd >= 0;  // more than half a turn
+    return whole_ || fromStart >= 0;
 }
 
 QPoint EllipseSector::RayEnd(Direction ray) const {

@@ -31,7 +31,10 @@ class EllipseSector {
     Span RightOutline(int y) const;
     bool InSector(int x, int y) const;
     // Whether the rays coincide, so that the sector has no straight edges.
-    bool IsWhole() const;
+    bool IsWhole() const { return whole_; }
+    // Whether the sector is at most half a turn or whole: then it meets any
+    // run of pixels in a row in one piece.
+    bool IsConvex() const { return turn_ >= 0; }
     // Where each ray leaves the ellipse, to the nearest pixel.
     QPoint StartRayEnd() const { return RayEnd(start_); }
     QPoint EndRayEnd() const { return RayEnd(end_); }
@@ -54,6 +57,8 @@ class EllipseSector {
     double centreX_, centreY_;
     double a_, b_;
     Direction start_, end_;
+    double turn_;  // > 0 below half a turn, < 0 above, 0 for half or whole
+    bool whole_;
 };
 
 }  // namespace quandrel

@@ -1,6 +1,7 @@
 #include "plot/Unit2.h"
 
 #include <QString>
+#include <array>
 #include <cmath>
 
 #include "platform/canvas.h"
@@ -17,7 +18,7 @@ constexpr int DbPerLabel = 6;
 
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 int Nearest(long double value) {
-    return static_cast<int>(std::nearbyintl(value));
+    return static_cast<int>(std::lrint(value));
 }
 
 // The grid's sizes: centre (cx, H) in the middle of the bottom edge, one row
@@ -34,13 +35,21 @@ struct GridGeometry {
 // cos and sin of 2j degrees, formed in extended precision and held as doubles,
 // which makes them exactly 0.5 at the multiples of 30 degrees.
 struct GridDirection {
-    explicit GridDirection(int j) {
-        const long double angle = j * M_PIl / 90;
-        cos = static_cast<double>(std::cos(angle));
-        sin = static_cast<double>(std::sin(angle));
-    }
     double cos, sin;
 };
+
+// The directions of the steps j = 1 .. 89, at index j.
+const std::array<GridDirection, AngleSteps + 1>& GridDirections() {
+    static const auto directions = [] {
+        std::array<GridDirection, AngleSteps + 1> table{};
+        for (int j = 1; j <= AngleSteps; ++j) {
+            const long double angle = j * M_PIl / 90;
+            table[j] = {static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle))};
+        }
+        return table;
+    }();
+    return directions;
+}
 
 // One black dot at radii (px, py) in the given direction; the centre is added
 // before the rounding.
@@ -72,12 +81,12 @@ void DrawRing(Canvas& canvas, const GridGeometry& grid, int n) {
     const int rx = grid.RingX(n);
     const int ry = grid.RingY(n);
     if (n <= 6) {
-        for (int j = 1; j <= AngleSteps; ++j) SetDot(canvas, grid, rx, ry, GridDirection(j));
+        for (int j = 1; j <= AngleSteps; ++j) SetDot(canvas, grid, rx, ry, GridDirections()[j]);
     }
     if (n != 9) {
         const int radialDots = n == 8 ? 5 : 2;
         for (int j = RadialEvery; j <= AngleSteps; j += RadialEvery) {
-            const GridDirection direction(j);
+            const GridDirection& direction = GridDirections()[j];
             for (int k = 1; k <= radialDots; ++k) {
                 SetDot(canvas, grid, rx + static_cast<long double>(k * grid.sx) / 3,
                        ry + static_cast<long double>(k * grid.sy) / 3, direction);

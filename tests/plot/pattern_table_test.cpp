@@ -1,0 +1,211 @@
+#include "plot/pattern_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "model/integration_steps.h"
+#include "platform/fp_fault.h"
+#include "plot/pattern_stages.h"
+
+namespace quandrel {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The main window's initial inputs.
+constexpr double InitialKL = 2 * Pi * 0.25;
+constexpr double InitialKH = 2 * Pi * 0.3;
+constexpr double InitialEps = 13;
+constexpr double InitialSigma = 0.005;
+constexpr double InitialF = 14;
+
+// The step count is program-wide: every test starts at the start value and
+// leaves it there.
+class PatternTableTest : public ::testing::Test {
+  protected:
+    void SetUp() override { IntegrationSteps = 180; }
+    void TearDown() override { IntegrationSteps = 180; }
+
+    struct Built {
+        PatternTable radii;
+        PatternTable gains;
+        double level;
+    };
+    static Built Build(bool ideal, double kL, double kH) {
+        Built built{};
+        BuildPatternTable(ideal, kL, kH, InitialEps, InitialSigma, InitialF, built.radii,
+                          built.level, &built.gains);
+        return built;
+    }
+};
+
+TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
+    const Built b = Build(true, InitialKL, InitialKH);
+    EXPECT_NEAR(b.level, 8.0506, 5e-5);
+    EXPECT_EQ(b.level, b.gains[0]);
+    EXPECT_NEAR(b.gains[180], b.level, 1e-9);
+    EXPECT_NEAR(b.gains[13], 6.3954, 5e-5);
+    EXPECT_NEAR(b.radii[13], 0.9448, 5e-5);
+    EXPECT_EQ(b.gains[90], -200);
+    EXPECT_EQ(b.radii[90], 0);
+    EXPECT_NEAR(b.radii[0], 1, 1e-15);
+    EXPECT_NEAR(b.radii[180], 1, 1e-9);
+}
+
+TEST_F(PatternTableTest, InitialInputsOverRealGround) {
+    const Built b = Build(false, InitialKL, InitialKH);
+    EXPECT_NEAR(b.level, 0.7779, 5e-5);
+    EXPECT_EQ(b.level, b.gains[16]);
+    for (const int i : {0, 90, 180}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.gains[i], -200);
+        EXPECT_EQ(b.radii[i], 0);
+    }
+    EXPECT_NEAR(b.radii[16], 1, 1e-15);
+}
+
+TEST_F(PatternTableTest, QuarterWaveOnIdealGroundAtZeroHeight) {
+    const Built b = Build(true, Pi / 2, 0);
+    EXPECT_NEAR(b.level, 5.1612, 5e-5);
+    EXPECT_EQ(b.level, b.gains[0]);
+}
+
+TEST_F(PatternTableTest, RadiiLieInTheUnitRangeAndFollowTheGains) {
+    for (const bool ideal : {true, false}) {
+        SCOPED_TRACE(ideal);
+        const Built b = Build(ideal, InitialKL, InitialKH);
+        for (int i = 0; i < PatternPoints; ++i) {
+            ASSERT_GE(b.radii[i], 0) << i;
+            ASSERT_LE(b.radii[i], 1) << i;
+            const double expected = std::max(b.gains[i] - (b.level - 30), 0.0) / 30;
+            ASSERT_NEAR(b.radii[i], expected, 1e-12) << i;
+        }
+    }
+}
+
+TEST_F(PatternTableTest, GainsDbiAreOptional) {
+    const Built withGains = Build(false, InitialKL, InitialKH);
+    PatternTable radii;
+    double level = 0;
+    BuildPatternTable(false, InitialKL, InitialKH, InitialEps, InitialSigma, InitialF, radii,
+                      level);
+    EXPECT_EQ(radii, withGains.radii);
+    EXPECT_EQ(level, withGains.level);
+}
+
+TEST_F(PatternTableTest, AFaultLeavesTheCallersValuesAlone) {
+    // A frequency of 0 breaks the real-ground reflection; a zero-length wire
+    // radiates no power, and 0 / 0 is no gain.
+    struct Case {
+        const char* name;
+        bool ideal;
+        double kL, f;
+    };
+    const Case cases[] = {{"zero frequency", false, InitialKL, 0},
+                          {"no radiated power", true, 0, InitialF}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatternTable radii;
+        radii.fill(0.25);
+        PatternTable gains;
+        gains.fill(-7);
+        double level = 42;
+        EXPECT_THROW(BuildPatternTable(c.ideal, c.kL, InitialKH, InitialEps, InitialSigma, c.f,
+                                       radii, level, &gains),
+                     FloatingPointFault);
+        EXPECT_EQ(level, 42);
+        for (int i = 0; i < PatternPoints; ++i) {
+            ASSERT_EQ(radii[i], 0.25) << i;
+            ASSERT_EQ(gains[i], -7) << i;
+        }
+    }
+}
+
+TEST(PatternStages, GainFloor) {
+    struct Case {
+        const char* name;
+        double gain, dbi;
+    };
+    const Case cases[] = {
+        {"zero", 0, -200},
+        {"at the floor", 1e-20, -200},
+        {"one", 1, 0},
+        {"a hundred", 100, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GainDbi(c.gain), c.dbi);
+    }
+    // Just above the floor the logarithm is taken.
+    const double aboveFloor = GainDbi(1.0000001e-20);
+    EXPECT_NE(aboveFloor, -200);
+    EXPECT_NEAR(aboveFloor, -200, 1e-5);
+}
+
+PatternTable Filled(double value) {
+    PatternTable table;
+    table.fill(value);
+    return table;
+}
+
+TEST(PatternStages, WindowOfThirtyDecibels) {
+    // The worked example: the maximum is 5.1 dBi, so the floor is -24.9 dBi.
+    PatternTable gains = Filled(-200);
+    gains[10] = 5.1;
+    gains[20] = -9.9;
+    gains[30] = -24.9;
+    gains[40] = -30;
+    gains[50] = -24.8;
+    const double level = OuterArcLevelOf(gains);
+    EXPECT_EQ(level, 5.1);
+    const PatternTable radii = WindowedRadii(gains, level);
+    EXPECT_NEAR(radii[10], 1, 1e-15);
+    EXPECT_NEAR(radii[20], 0.5, 1e-14);
+    EXPECT_EQ(radii[30], 0);  // exactly 30 dB below
+    EXPECT_EQ(radii[40], 0);
+    EXPECT_EQ(radii[0], 0);  // the -200 fill value
+    EXPECT_GT(radii[50], 0);
+    EXPECT_NEAR(radii[50], 0.1 / 30, 1e-12);
+}
+
+TEST(PatternStages, PatternWithinTheWindowKeepsItsSmallestEntryAboveZero) {
+    PatternTable gains;
+    for (int i = 0; i < PatternPoints; ++i) gains[i] = -20.0 * i / 180;
+    const PatternTable radii = WindowedRadii(gains, OuterArcLevelOf(gains));
+    EXPECT_NEAR(radii[180], 1.0 / 3, 1e-14);
+    EXPECT_NEAR(radii[90], 2.0 / 3, 1e-14);
+    EXPECT_NEAR(radii[0], 1, 1e-15);
+}
+
+TEST(PatternStages, SharedMaximumGivesOneEverywhereItIsReached) {
+    PatternTable gains = Filled(-3);
+    for (const int i : {3, 50, 180}) gains[i] = 4.2;
+    const double level = OuterArcLevelOf(gains);
+    EXPECT_EQ(level, 4.2);
+    const PatternTable radii = WindowedRadii(gains, level);
+    for (const int i : {3, 50, 180}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(radii[i], 1, 1e-15);
+        EXPECT_LE(radii[i], 1);
+    }
+    EXPECT_NEAR(radii[0], (-3 - (4.2 - 30)) / 30, 1e-14);
+}
+
+TEST(PatternStages, MaximumStartsAtZeroDegreesAndOnlyAGreaterEntryReplacesIt) {
+    // +0 and -0 compare equal: the first stays.
+    PatternTable gains = Filled(-10);
+    gains[0] = 0.0;
+    gains[90] = -0.0;
+    EXPECT_FALSE(std::signbit(OuterArcLevelOf(gains)));
+    gains[0] = -0.0;
+    gains[90] = 0.0;
+    EXPECT_TRUE(std::signbit(OuterArcLevelOf(gains)));
+    gains[179] = 1e-300;
+    EXPECT_EQ(OuterArcLevelOf(gains), 1e-300);
+}
+
+}  // namespace
+}  // namespace quandrel
