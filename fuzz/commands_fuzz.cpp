@@ -2,6 +2,7 @@
 // layer, and fails on anything a user must never see: a crash, a sanitizer
 // finding, an unknown message, or result lines that are not well formed (an
 // infinity or a NaN among them).
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -111,8 +112,11 @@ void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool se
     if (result.lengthText) CheckNumberText(*result.lengthText);
     if (!std::isfinite(result.OuterArcLevel)) Fail("non-finite arc level", result.lines[1]);
     for (int i = 0; i < PatternPoints; ++i) {
+        // (e - B) / 30 at the maximum may come out a rounding step above or
+        // below 1; anything further is a fault.
         const double radius = result.pattern[i];
-        if (!(radius >= 0 && radius <= 1)) Fail("radius outside [0, 1]", std::to_string(radius));
+        if (!(radius >= 0 && radius <= 1 + 4 * DBL_EPSILON))
+            Fail("radius outside [0, 1]", std::to_string(radius));
         if (!std::isfinite(result.gainsDbi[i])) Fail("non-finite gain", std::to_string(i));
     }
 }
@@ -134,7 +138,11 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
     const ConverterOpening opened = OpenConverter(separator);
     CheckNumberText(opened.Freq1Field);
     CheckNumberText(opened.LambdaField);
-    CheckNumberText(opened.LengthField);
+    // Metres beyond the double range leave the field empty, with the message.
+    if (opened.message)
+        CheckMessage(*opened.message);
+    else
+        CheckNumberText(opened.LengthField);
     CheckConverterEdit(FrequencyEdited(texts[2], opened.LambdaField, separator));
     CheckConverterEdit(LengthEdited(texts[2], texts[3], separator));
     const ConverterWriteBack back = ConverterOk(separator);

@@ -6,7 +6,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/commands.h"
-#include "commands/extended_pi.h"
+#include "platform/extended_pi.h"
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "commands/extended_pi.h"
+#include "platform/extended_pi.h"
 #include "platform/number_text.h"
 
 namespace quandrel {

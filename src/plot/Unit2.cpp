@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/extended_pi.h"
 
 namespace quandrel {
 
@@ -43,7 +44,7 @@ const std::array<GridDirection, AngleSteps + 1>& GridDirections() {
     static const auto directions = [] {
         std::array<GridDirection, AngleSteps + 1> table{};
         for (int j = 1; j <= AngleSteps; ++j) {
-            const long double angle = j * M_PIl / 90;
+            const long double angle = j * ExtendedPi / 90;
             table[j] = {static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle))};
         }
         return table;
@@ -118,7 +119,7 @@ QPoint TracePoint(const Canvas& canvas, int i, double v) {
     const int W = canvas.Width();
     const int H = canvas.Height();
     const int cx = W / 2;
-    const long double theta = i * M_PIl / 180;
+    const long double theta = i * ExtendedPi / 180;
     int x = cx + Nearest(static_cast<long double>(cx) * v * std::cos(theta));
     int y = H - Nearest(static_cast<long double>(H) * v * std::sin(theta));
     if (x > W - 1) x = W - 1;

@@ -4,6 +4,7 @@
 
 #include "model/field_pattern.h"
 #include "model/power_integrals.h"
+#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
@@ -19,10 +20,10 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
     {
         const FpFaultWatch watch;
         for (int i = 0; i < PatternPoints; ++i) {
-            const double theta = static_cast<double>(i * M_PIl / 180);
+            const double theta = static_cast<double>(i * ExtendedPi / 180);
             const double F = FieldPattern(Ideal, theta, kL, kH, eps, sigma, f);
             // The gain over an isotropic radiator, against the one total power.
-            const double g = static_cast<double>(2.0L * F * F * 4 * M_PIl / P);
+            const double g = static_cast<double>(2.0L * F * F * 4 * ExtendedPi / P);
             gains[i] = GainDbi(watch.Check(g));
         }
     }
