@@ -239,14 +239,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    CommandOutcome outcome;
-    {
-        // The hourglass covers the search; its outcome is shown with the
-        // default cursor back.
-        const ButtonBusyCursor busy(Button2);
-        outcome = MaximumGainSearch(ReadTexts(), SystemDecimalSeparator());
-    }
-    applyMainWindowOutcome(outcome);
+    applyMainWindowOutcome(WithHourglass(
+        Button2, [this] { return MaximumGainSearch(ReadTexts(), SystemDecimalSeparator()); }));
 }
 
 void TForm1::FormCreate() {

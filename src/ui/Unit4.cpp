@@ -115,12 +115,10 @@ void TKPDCalcForm::KPDCalcButtonClick() {
                                              SystemDecimalSeparator()));
 }
 
-// The hourglass stays on the button while a message of the search is up; the
-// default cursor comes back as the handler ends, however it ends.
 void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
-    const ButtonBusyCursor hourglass(MaxSectorRadiadionButton);
-    ApplyOutcome(
-        SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator()));
+    ApplyOutcome(WithHourglass(MaxSectorRadiadionButton, [this] {
+        return SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator());
+    }));
 }
 
 void ShowEfficiencyForm() {

@@ -20,4 +20,13 @@ class ButtonBusyCursor {
     QWidget* button_;
 };
 
+// Runs a length search with the hourglass over its button. The search's
+// outcome (a message box among them) is shown afterwards with the default
+// cursor back, the same for every way the search ends.
+template <typename Search>
+auto WithHourglass(QWidget* button, Search search) {
+    const ButtonBusyCursor busy(button);
+    return search();
+}
+
 }  // namespace quandrel

@@ -321,17 +321,18 @@ void EfficiencyWindowTest::sectorSearchMessages() {
     OpenByMemo();
     TypeSector("5", "25");
 
-    // The message comes up before the search ends, so the hourglass is still on.
+    // The message comes up once the search has ended, with the default cursor
+    // back, as for the main window's search.
     QPushButton* button = EfficiencyButton("MaxSectorRadiadionButton");
-    bool hourglassDuringMessage = false;
+    bool hourglassDuringMessage = true;
     SetMessageHandlerForTests([&](const QString& text) {
         program->messages.append(text);
-        hourglassDuringMessage = button->cursor().shape() == Qt::WaitCursor;
+        hourglassDuringMessage = button->testAttribute(Qt::WA_SetCursor);
     });
     Press("MaxSectorRadiadionButton");
 
     QCOMPARE(program->messages, QStringList{message});
-    QVERIFY(hourglassDuringMessage);
+    QVERIFY(!hourglassDuringMessage);
     QVERIFY(!button->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(EfficiencyWindowShown(), !closes);
     QCOMPARE(MainWindow()->isEnabled(), closes);

@@ -462,10 +462,9 @@ void MainWindowTest::searchWritesTheOptimumLength() {
 
 void MainWindowTest::busyCursorLastsForItsScope() {
     auto* button = Find<QPushButton>("Button2");
-    {
-        const ButtonBusyCursor busy(button);
-        QCOMPARE(button->cursor().shape(), Qt::WaitCursor);
-    }
+    const Qt::CursorShape during =
+        WithHourglass(button, [button] { return button->cursor().shape(); });
+    QCOMPARE(during, Qt::WaitCursor);
     QVERIFY(!button->testAttribute(Qt::WA_SetCursor));
 }
 
