@@ -37,6 +37,17 @@ struct TotalPowerSamples {
     std::vector<unchecked::AngleTerms> angles;
 };
 
+// The ground's factors are formed once at construction instead of at every
+// evaluation, so a fault in them (an overflowing permittivity, say) has to be
+// raised here, as the first Gain or SectorEfficiency would raise it; left for
+// later, it would only show as the invalid operations of its infinities.
+void CheckGround(const FpFaultWatch& watch, const unchecked::GroundFactors& ground) {
+    watch.Check(ground.plusRe);
+    watch.Check(ground.plusIm);
+    watch.Check(ground.jMinusRe);
+    watch.Check(ground.jMinusIm);
+}
+
 }  // namespace
 
 struct GainObjective::Samples {
@@ -49,9 +60,11 @@ struct GainObjective::Samples {
 
 GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
                              double f) {
+    const FpFaultWatch watch;
     const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
+    CheckGround(watch, ground);
     samples_.reset(new Samples{Ideal, kH, angle, ground, TotalPowerSamples(IntegrationSteps)});
 }
 
@@ -78,6 +91,7 @@ struct SectorEfficiencyObjective::Samples {
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
                                                      double sigma, double f, double theta0,
                                                      double theta1) {
+    const FpFaultWatch watch;
     const std::uint32_t n = IntegrationSteps;
     const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
     const std::uint32_t count = unchecked::SectorSampleCount(n);
@@ -89,6 +103,7 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
         angles.push_back(
             unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1)));
         ground.push_back(unchecked::GroundFactorsAt(Ideal, angles.back(), eps, epsIm));
+        CheckGround(watch, ground.back());
     }
     samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
                                TotalPowerSamples(n)});

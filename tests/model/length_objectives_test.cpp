@@ -114,5 +114,43 @@ TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
     EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, "Floating point division by zero"));
 }
 
+// Grounds that pass the input rules yet overflow in the reflection coefficient,
+// which the objectives form once at construction: a search must report the
+// fault that its first Gain or SectorEfficiency would report.
+TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
+    const struct {
+        const char* name;
+        double eps, sigma, f;
+    } grounds[] = {
+        {"permittivity_overflows_the_divisor", 1e200, In::sigma, In::f},
+        {"loss_term_overflows", In::eps, 1e300, 1e-10},
+    };
+    const char* const overflow = "Floating point overflow";
+    for (const auto& g : grounds) {
+        SCOPED_TRACE(g.name);
+        EXPECT_TRUE(RaisesFault(
+            [&] { return Gain(false, In::theta, In::kL, In::kH, g.eps, g.sigma, g.f); }, overflow));
+        EXPECT_TRUE(RaisesFault(
+            [&] {
+                const GainObjective gain(false, In::theta, In::kH, g.eps, g.sigma, g.f);
+                return gain(In::kL);
+            },
+            overflow));
+        EXPECT_TRUE(RaisesFault(
+            [&] {
+                return SectorEfficiency(false, In::kL, In::kH, g.eps, g.sigma, g.f, 0,
+                                        20 * kDegree);
+            },
+            overflow));
+        EXPECT_TRUE(RaisesFault(
+            [&] {
+                const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
+                                                           20 * kDegree);
+                return efficiency(In::kL);
+            },
+            overflow));
+    }
+}
+
 }  // namespace
 }  // namespace quandrel
