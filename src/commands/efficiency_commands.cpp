@@ -6,13 +6,13 @@
 
 #include "commands/command_steps.h"
 #include "commands/commands.h"
-#include "platform/extended_pi.h"
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
+#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
