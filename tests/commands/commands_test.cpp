@@ -164,7 +164,7 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         std::string expectedMessage;
     } cases[] = {
         {"a rule fails", Calculate, badHeight, "Неверное значение высоты."},
-        {"a search rule fails", Search, TooSmallAStep(), GainSearchPassLimit},
+        {"the 1001st pass", Search, TooSmallAStep(), GainSearchPassLimit},
         {"the gain rises until the length reaches 0", Search, RisingTowardsZero(),
          GainSearchReachedZero},
         {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation"},
