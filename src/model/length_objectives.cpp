@@ -103,8 +103,10 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
         angles.push_back(
             unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1)));
         ground.push_back(unchecked::GroundFactorsAt(Ideal, angles.back(), eps, epsIm));
-        CheckGround(watch, ground.back());
     }
+    // The fault flags stay raised, so one check after the loop sees a fault
+    // at any sample.
+    CheckGround(watch, ground.back());
     samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
                                TotalPowerSamples(n)});
 }
