@@ -15,7 +15,7 @@ std::string Format(const char* format, double value) {
 }
 
 std::string OursCell(double decibels) {
-    return std::isfinite(decibels) ? Format("%.3f", decibels) : "-inf";
+    return std::isfinite(decibels) ? Format("%.3f", decibels) : "no field";
 }
 
 std::string DifferenceCell(const GainPair& gain) {
