@@ -257,9 +257,8 @@ void TForm1::IdealGNDCheckBoxClick() {
     if (ideal) ThetaField->setText(QStringLiteral("0"));
 }
 
-void TForm1::LFieldDblClick() {
-    const auto message = PrepareConverterForLength(
-        LField->text().toStdString(), FreqField->text().toStdString(), SystemDecimalSeparator());
+// The converter opens only when the field and the frequency passed their checks.
+void TForm1::openConverterUnless(const std::optional<std::string>& message) {
     if (message) {
         ShowMessage(QString::fromStdString(*message));
         return;
@@ -267,14 +266,14 @@ void TForm1::LFieldDblClick() {
     ShowLambdaForm();
 }
 
+void TForm1::LFieldDblClick() {
+    openConverterUnless(PrepareConverterForLength(
+        LField->text().toStdString(), FreqField->text().toStdString(), SystemDecimalSeparator()));
+}
+
 void TForm1::DFieldDblClick() {
-    const auto message = PrepareConverterForHeight(
-        DField->text().toStdString(), FreqField->text().toStdString(), SystemDecimalSeparator());
-    if (message) {
-        ShowMessage(QString::fromStdString(*message));
-        return;
-    }
-    ShowLambdaForm();
+    openConverterUnless(PrepareConverterForHeight(
+        DField->text().toStdString(), FreqField->text().toStdString(), SystemDecimalSeparator()));
 }
 
 void TForm1::ResFieldDblClick() {

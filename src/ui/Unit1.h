@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "commands/commands.h"
 
@@ -77,6 +79,7 @@ class TForm1 : public QWidget {
     void setUpWindow();
     void centreOnDesktop();
     void applyMainWindowOutcome(const CommandOutcome& outcome);
+    void openConverterUnless(const std::optional<std::string>& message);
 };
 
 // The one main window, set while it exists.
