@@ -74,8 +74,8 @@ const std::regex& ArcLevelLine() {
     return re;
 }
 const std::regex& EfficiencyLine() {
-    static const std::regex re("Efficiency \\( " + kNumber + " - " + kNumber + " \\) = " +
-                               kNumber + " %");
+    static const std::regex re("Efficiency \\( " + kNumber + " - " + kNumber + " \\) = " + kNumber +
+                               " %");
     return re;
 }
 const std::regex& NumberText() {
@@ -185,12 +185,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RaiseIntegrationStepsForHeight(fields.DField, separator);
 
     switch (command) {
-        case 0: CheckOutcome(GainCalculation(fields, separator), true, false); break;
-        case 1: CheckOutcome(MaximumGainSearch(fields, separator), true, true); break;
+        case 0:
+            CheckOutcome(GainCalculation(fields, separator), true, false);
+            break;
+        case 1:
+            CheckOutcome(MaximumGainSearch(fields, separator), true, true);
+            break;
         case 2:
             CheckOutcome(SectorEfficiencyCalculation(fields, sector, separator), false, false);
             break;
-        case 3: CheckOutcome(SectorOptimumSearch(fields, sector, separator), false, true); break;
+        case 3:
+            CheckOutcome(SectorOptimumSearch(fields, sector, separator), false, true);
+            break;
         default:
             texts.resize(std::max<std::size_t>(texts.size(), 4));
             RunConverter(texts, command == 5, separator);

@@ -10,20 +10,20 @@ namespace quandrel {
 // construction; each call gives, bit for bit, what Gain / SectorEfficiency give
 // for the same arguments. IntegrationSteps is read at construction.
 class GainObjective {
-public:
+  public:
     GainObjective(bool Ideal, double theta, double kH, double eps, double sigma, double f);
     ~GainObjective();
     GainObjective(const GainObjective&) = delete;
     GainObjective& operator=(const GainObjective&) = delete;
     double operator()(double kL) const;
 
-private:
+  private:
     struct Samples;
     std::unique_ptr<Samples> samples_;
 };
 
 class SectorEfficiencyObjective {
-public:
+  public:
     SectorEfficiencyObjective(bool Ideal, double kH, double eps, double sigma, double f,
                               double theta0, double theta1);
     ~SectorEfficiencyObjective();
@@ -31,7 +31,7 @@ public:
     SectorEfficiencyObjective& operator=(const SectorEfficiencyObjective&) = delete;
     double operator()(double kL) const;
 
-private:
+  private:
     struct Samples;
     std::unique_ptr<Samples> samples_;
 };

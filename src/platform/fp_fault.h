@@ -11,11 +11,11 @@ enum class FloatingPointFaultKind { DivisionByZero, InvalidOperation, Overflow }
 // "Floating point division by zero", "Invalid floating point operation",
 // "Floating point overflow".
 class FloatingPointFault : public std::runtime_error {
-public:
+  public:
     explicit FloatingPointFault(FloatingPointFaultKind kind);
     FloatingPointFaultKind kind() const { return kind_; }
 
-private:
+  private:
     FloatingPointFaultKind kind_;
 };
 
