@@ -1,5 +1,12 @@
 #pragma once
 
+// The fault checks read the floating-point status flags and test results for
+// infinities and NaNs; -ffast-math lets the compiler assume neither occurs and
+// reorder across the flag reads, which would silently disable every check.
+#ifdef __FAST_MATH__
+#error "Quandrel's floating-point fault detection cannot work with -ffast-math"
+#endif
+
 #include <stdexcept>
 
 namespace quandrel {
@@ -26,14 +33,14 @@ class FloatingPointFault : public std::runtime_error {
 // or when `result` is not finite; destruction gives the caller its flags back,
 // so watches nest.
 class FpFaultWatch {
-public:
+  public:
     FpFaultWatch();
     ~FpFaultWatch();
     FpFaultWatch(const FpFaultWatch&) = delete;
     FpFaultWatch& operator=(const FpFaultWatch&) = delete;
     double Check(double result) const;
 
-private:
+  private:
     int savedFlags_;
 };
 
