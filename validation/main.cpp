@@ -8,7 +8,8 @@
 //   --work-dir  keep the decks and listings in DIR (default: a temporary
 //               directory, removed at the end)
 // Exit status: 0 all figures within tolerance, 1 some beyond it, 2 the
-// comparison could not be made (usage, a missing solver, a failed run).
+// comparison could not be made (usage, a failed run), 77 no solver at PATH
+// (CTest's skip status: the comparison was not made, and the run says so).
 
 #include <exception>
 #include <fstream>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kWithinTolerance = 0;
 constexpr int kBeyondTolerance = 1;
 constexpr int kCannotCompare = 2;
+constexpr int kSolverAbsent = 77;
 
 const char kUsage[] = "usage: quandrel-nec-compare --nec2c PATH [--table FILE] [--work-dir DIR]\n";
 
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
         std::cerr << "nec2c not found (" << nec2c
                   << "): install the Debian package nec2c (scripts/setup does) and "
                      "configure again\n";
-        return kCannotCompare;
+        return kSolverAbsent;
     }
     try {
         std::unique_ptr<quandrel::TemporaryDirectory> scratch;
