@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../plot/gui_application.h"
-#include "../plot/image_probe.h"
+#include "gui_application.h"
+#include "image_probe.h"
 
 namespace quandrel {
 namespace {
