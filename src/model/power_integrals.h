@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quandrel {
 
 // Trapezoid integrals of the squared field over the elevation angle, with
@@ -17,5 +19,14 @@ double Gain(bool Ideal, double theta, double kL, double kH, double eps, double s
 // Share of the (ideal-ground) total power that falls into the sector.
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1);
+
+// The same with `steps` trapezoid intervals given by the caller instead of the
+// program-wide IntegrationSteps: nothing global is read, so computations for
+// different inputs may run in parallel threads.
+double RadiatedPower(double kL, double kH, double eps, double sigma, double f, std::uint32_t steps);
+double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f,
+            std::uint32_t steps);
+double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                        double theta0, double theta1, std::uint32_t steps);
 
 }  // namespace quandrel

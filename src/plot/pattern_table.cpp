@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/field_pattern.h"
+#include "model/integration_steps.h"
 #include "model/power_integrals.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
@@ -12,7 +13,14 @@ namespace quandrel {
 
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi) {
-    const double P = RadiatedPower(kL, kH, eps, sigma, f);
+    BuildPatternTable(Ideal, kL, kH, eps, sigma, f, IntegrationSteps, table, OuterArcLevel,
+                      gainsDbi);
+}
+
+void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                       std::uint32_t integrationSteps, PatternTable& table, double& OuterArcLevel,
+                       PatternTable* gainsDbi) {
+    const double P = RadiatedPower(kL, kH, eps, sigma, f, integrationSteps);
 
     // Every gain is computed before any output is written, so a fault leaves
     // the caller's table and level as they were.

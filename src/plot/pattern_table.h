@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace quandrel {
 
@@ -14,6 +15,11 @@ using PatternTable = std::array<double, PatternPoints>;
 // most 1e-20). Raises FloatingPointFault like the model does.
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel,
+                       PatternTable* gainsDbi = nullptr);
+// The same over a total power of `integrationSteps` intervals given by the
+// caller, reading nothing global (for computations in parallel threads).
+void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                       std::uint32_t integrationSteps, PatternTable& table, double& OuterArcLevel,
                        PatternTable* gainsDbi = nullptr);
 
 }  // namespace quandrel
