@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,16 +40,24 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-// `environment` holds NAME=value assignments for the program's environment.
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& environment = "") {
+std::string TempBase() {
     // ctest runs the tests of this program in parallel processes: the process id
     // keeps their files apart.
     static int runs = 0;
-    const std::string base = ::testing::TempDir() + "quandrel-cli-" + std::to_string(getpid()) +
-                             "-" + std::to_string(++runs);
+    return ::testing::TempDir() + "quandrel-cli-" + std::to_string(getpid()) + "-" +
+           std::to_string(++runs);
+}
+
+// `environment` holds NAME=value assignments for the program's environment;
+// `stdoutRedirection`, when given, sends stdout elsewhere than a file of the
+// test's (`>/dev/full`, `>&-`), and `out` stays empty.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& environment = "",
+              const std::string& stdoutRedirection = "") {
+    const std::string base = TempBase();
     std::string command = "env " + environment + " " + Quoted(QUANDREL_CLI_PATH);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    command += " >" + Quoted(base + ".out") + " 2>" + Quoted(base + ".err");
+    command += stdoutRedirection.empty() ? " >" + Quoted(base + ".out") : " " + stdoutRedirection;
+    command += " 2>" + Quoted(base + ".err");
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -56,6 +65,35 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& envi
     run.err = FileText(base + ".err");
     std::remove((base + ".out").c_str());
     std::remove((base + ".err").c_str());
+    return run;
+}
+
+// Runs the program with stdout a pipe whose reading end is already closed and
+// SIGPIPE ignored, as under a shell that ignores it, so the first write fails.
+CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments) {
+    const std::string errPath = TempBase() + ".err";
+    int ends[2];
+    if (pipe(ends) != 0) return {};
+    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_IGN);
+        dup2(ends[1], STDOUT_FILENO);
+        if (std::freopen(errPath.c_str(), "w", stderr) == nullptr) _exit(127);
+        std::vector<char*> argv{const_cast<char*>(QUANDREL_CLI_PATH)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(QUANDREL_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = FileText(errPath);
+    std::remove(errPath.c_str());
     return run;
 }
 
@@ -218,6 +256,31 @@ TEST(CliEndToEnd, HeightSetsTheIntegrationSteps) {
     const CliRun run = RunCli({"gain", "--height", "100"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Joined(fine.result->lines));
+}
+
+// Output that does not reach its destination is never reported as success:
+// status 3 and one line on stderr, for the lines, the CSV and the help alike.
+TEST(CliEndToEnd, OutputThatCannotBeWrittenFails) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* redirection;
+        const char* reason;
+    } cases[] = {
+        {"full disk", {"gain"}, ">/dev/full", "No space left on device"},
+        {"full disk, more than a buffer", {"pattern"}, ">/dev/full", "No space left on device"},
+        {"full disk, help", {"--help"}, ">/dev/full", "No space left on device"},
+        {"closed stdout", {"max-gain"}, ">&-", "Bad file descriptor"},
+        {"closed pipe", {"pattern"}, nullptr, "Broken pipe"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CliRun run = row.redirection ? RunCli(row.arguments, "", row.redirection)
+                                           : RunCliIntoClosedPipe(row.arguments);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.err,
+                  std::string("quandrel-cli: cannot write the output: ") + row.reason + "\n");
+    }
 }
 
 }  // namespace
