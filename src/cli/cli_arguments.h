@@ -13,6 +13,7 @@ struct CliRequest {
     std::string command;  // the subcommand's name
     MainWindowTexts texts;
     SectorTexts sector;
+    std::string format;  // as given to --format; empty for the command's default
 };
 
 struct CliArguments {
