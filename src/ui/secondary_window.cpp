@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
 
 #include "ui/Unit1.h"
+#include "ui/geometry.h"
 
 namespace quandrel {
 
@@ -15,6 +20,8 @@ void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesig
     window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
                          Scaled(design.clientHeight, design.designDpi, window));
     window->setFont(DesignFont(design.fontPixelHeight, design.designDpi, window));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 namespace {
@@ -36,23 +43,30 @@ QPoint CentredOverMainWindow(const QWidget* window) {
     return corner;
 }
 
+// Without a transient parent of its own Qt makes a parentless dialog
+// transient for a hidden leader window, which window managers do not keep
+// below it. Set before the window is first shown.
+void MakeTransientForMainWindow(QWidget* window) {
+    window->winId();
+    Form1->winId();
+    window->windowHandle()->setTransientParent(Form1->windowHandle());
+}
+
 }  // namespace
 
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
-    if (Form1 != nullptr) window->move(CentredOverMainWindow(window));
+    if (Form1 != nullptr) {
+        window->move(CentredOverMainWindow(window));
+        MakeTransientForMainWindow(window);
+    }
     window->show();
     window->raise();
     window->activateWindow();
-    focusTarget->setFocus();
+    // The focus frame is drawn once the keyboard has moved the focus; the
+    // first control is where the keyboard starts in this window.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    focusTarget->setFocus(Qt::TabFocusReason);
     if (Form1 != nullptr) Form1->setEnabled(false);
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& design,
-                 int designDpi) {
-    QLabel* label = NewControl<QLabel>(parent, name, caption, design, designDpi);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-    return label;
 }
 
 void ReleaseMainWindow() {

@@ -31,13 +31,13 @@ class ConverterTest : public QObject {
     void closeBoxWritesNothing();
     void incompleteTextIsSilent_data();
     void incompleteTextIsSilent();
-    void wrongValuesReportedOncePerChange_data();
-    void wrongValuesReportedOncePerChange();
+    void badTextsBlankTheComputedFieldUntilOk_data();
+    void badTextsBlankTheComputedFieldUntilOk();
     void metresBeyondTheDoubleRangeAreRefused();
 
   private:
     QLineEdit* MainField(const char* name) const {
-        return Find<QLineEdit>(program->mainWindow.get(), name);
+        return Find<QLineEdit>(program->mainWindow, name);
     }
     QLineEdit* ConverterField(const char* name) const {
         return Find<QLineEdit>(LabmdaFreqLengthForm.get(), name);
@@ -67,7 +67,7 @@ void ConverterTest::layoutAtTheScreensResolution() {
     TLabmdaFreqLengthForm* converter = LabmdaFreqLengthForm.get();
     QVERIFY(HasDialogFrameWithCloseBoxOnly(converter));
     QCOMPARE(converter->size(), QSize(290, 86));
-    QVERIFY(CentredOver(converter, program->mainWindow.get()));
+    QVERIFY(CentredOver(converter, program->mainWindow));
     QCOMPARE(converter->font().pixelSize(), 11);
     QCOMPARE(ConverterField("LengthField")->geometry(), QRect(78, 24, 96, 19));
     QCOMPARE(Find<QPushButton>(converter, "OKLengthButton")->geometry(), QRect(78, 55, 127, 25));
@@ -85,9 +85,10 @@ void ConverterTest::opensFromLengthAndOkWritesItBack() {
     QCOMPARE(ConverterTexts(), (QStringList{"14.000", "5.3535714", "0.2500000"}));
     QVERIFY(ConverterField("LambdaField")->isReadOnly());
 
+    // Nothing edited: OK writes nothing back.
     PressOk();
-    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("14.000"));
-    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.2500000"));
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("14"));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("25E-2"));
     QCOMPARE(MainField("DField")->text(), QStringLiteral("3E-1"));
     QVERIFY(!ConverterShown());
     QVERIFY(program->mainWindow->isEnabled());
@@ -156,22 +157,27 @@ void ConverterTest::incompleteTextIsSilent() {
     QVERIFY(program->messages.isEmpty());
 }
 
-void ConverterTest::wrongValuesReportedOncePerChange_data() {
+void ConverterTest::badTextsBlankTheComputedFieldUntilOk_data() {
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("appended");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("zero frequency") << "Freq1Field"
-                                    << "0" << false << QStringList{"0", "5.3535714", "0.2500000"};
+                                    << "0" << false << QStringList{"0", "", "0.2500000"};
+    QTest::newRow("negative frequency") << "Freq1Field"
+                                        << "-7" << false << QStringList{"-7", "", "0.2500000"};
     QTest::newRow("letter after the metres")
         << "LengthField"
-        << "x" << true << QStringList{"14.000", "5.3535714x", "0.2500000"};
+        << "x" << true << QStringList{"14.000", "5.3535714x", ""};
     QTest::newRow("minus sign first in the metres")
         << "LengthField"
-        << "-" << false << QStringList{"14.000", "-", "0.2500000"};
+        << "-" << false << QStringList{"14.000", "-", ""};
+    QTest::newRow("negative metres") << "LengthField"
+                                     << "-5" << false << QStringList{"14.000", "-5", ""};
 }
 
-void ConverterTest::wrongValuesReportedOncePerChange() {
+// No message interrupts the typing; OK reports the texts and writes nothing.
+void ConverterTest::badTextsBlankTheComputedFieldUntilOk() {
     QFETCH(QString, fieldName);
     QFETCH(QString, typed);
     QFETCH(bool, appended);
@@ -184,9 +190,14 @@ void ConverterTest::wrongValuesReportedOncePerChange() {
     } else {
         TypeInto(field, typed);
     }
-    QCOMPARE(program->messages, QStringList{WrongValues});
+    QVERIFY(program->messages.isEmpty());
     QCOMPARE(ConverterTexts(), expected);
+
+    PressOk();
+    QCOMPARE(program->messages, QStringList{WrongValues});
     QVERIFY(ConverterShown());
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("14"));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("25E-2"));
 }
 
 void ConverterTest::metresBeyondTheDoubleRangeAreRefused() {
@@ -197,15 +208,16 @@ void ConverterTest::metresBeyondTheDoubleRangeAreRefused() {
     QVERIFY(ConverterShown());
     QCOMPARE(ConverterField("LengthField")->text(), QString());
 
-    // The same from a frequency pasted in at once: the metres keep their text.
+    // The same from a frequency pasted in at once: the metres go blank.
     LabmdaFreqLengthForm->close();
     MainField("FreqField")->setText("14");
     OpenFrom("LField");
     program->messages.clear();
-    const QString metres = ConverterField("LengthField")->text();
     ConverterField("Freq1Field")->setText("1E-10");
+    QVERIFY(program->messages.isEmpty());
+    QCOMPARE(ConverterField("LengthField")->text(), QString());
+    PressOk();
     QCOMPARE(program->messages, QStringList{WrongValues});
-    QCOMPARE(ConverterField("LengthField")->text(), metres);
 }
 
 QTEST_MAIN(ConverterTest)

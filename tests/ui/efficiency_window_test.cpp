@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include "commands/program_state.h"
 #include "window_test_support.h"
@@ -55,7 +54,7 @@ class EfficiencyWindowTest : public QObject {
     void sectorSearchMessages();
 
   private:
-    TForm1* MainWindow() const { return program->mainWindow.get(); }
+    TForm1* MainWindow() const { return program->mainWindow; }
     QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
     QPlainTextEdit* Memo() const { return Find<QPlainTextEdit>(MainWindow(), "ResField"); }
     QLineEdit* SectorField(const char* name) const {
@@ -241,19 +240,12 @@ void EfficiencyWindowTest::windowClosesOnlyAfterTheMessageBoxIsDismissed() {
     OpenByMemo();
     QString text;
     bool windowShownBehindTheBox = false;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        answer.stop();
-        text = box->text();
+    const MessageBoxAnswer answer([&](const QMessageBox& box) {
+        text = box.text();
         windowShownBehindTheBox = EfficiencyWindowShown();
-        box->done(QMessageBox::Ok);
     });
-    answer.start();
     Press("KPDCalcButton");
-    answer.stop();
+    QVERIFY(answer.answered);
     QCOMPARE(text, QStringLiteral("Неверное значение длины вибратора."));
     QVERIFY(windowShownBehindTheBox);
     ExpectClosedWithMainWindowEnabled();

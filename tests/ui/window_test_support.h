@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "commands/program_state.h"
@@ -16,6 +20,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/message.h"
+#include "ui/program.h"
 
 namespace quandrel::testing {
 
@@ -81,7 +86,7 @@ inline QStringList CutOrCoveredCaptions(const QWidget* window) {
         const auto siblings =
             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* sibling : siblings) {
-            if (qobject_cast<const QLabel*>(sibling) == nullptr &&
+            if (qobject_cast<const QLabel*>(sibling) == nullptr && !sibling->isWindow() &&
                 text.intersects(sibling->geometry())) {
                 faults.append(label->objectName() + " under " + sibling->objectName());
             }
@@ -90,34 +95,59 @@ inline QStringList CutOrCoveredCaptions(const QWidget* window) {
     return faults;
 }
 
+// Answers the next real message box as soon as it is up (with OK), after
+// handing it to `look` while it is still shown.
+class MessageBoxAnswer {
+  public:
+    explicit MessageBoxAnswer(std::function<void(const QMessageBox&)> look)
+        : look_(std::move(look)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            timer_.stop();
+            look_(*box);
+            answered = true;
+            box->done(QMessageBox::Ok);
+        });
+        timer_.start();
+    }
+
+    bool answered = false;
+
+  private:
+    std::function<void(const QMessageBox&)> look_;
+    QTimer timer_;
+};
+
 inline QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// One run of the program per test: the globals as at start, the main window
-// shown and both secondary windows created hidden as at start-up, and every
-// message collected instead of shown. Destruction takes all windows down
-// before the application object goes.
+// One run of the program per test, started as the program starts (its own
+// Program object), with the globals as at start and every message collected
+// instead of shown. Destruction takes all windows down before the
+// application object goes.
 class ProgramUnderTest {
   public:
     ProgramUnderTest() {
         ResetProgramState();
         SetMessageHandlerForTests([this](const QString& text) { messages.append(text); });
-        mainWindow = std::make_unique<TForm1>();
-        LabmdaFreqLengthForm = std::make_unique<TLabmdaFreqLengthForm>();
-        KPDCalcForm = std::make_unique<TKPDCalcForm>();
-        mainWindow->show();
+        program = std::make_unique<Program>();
+        mainWindow = &program->MainWindow();
+        program->Show();
+        if (!QTest::qWaitForWindowExposed(mainWindow)) qFatal("the main window was not shown");
     }
     ~ProgramUnderTest() {
-        KPDCalcForm.reset();
-        LabmdaFreqLengthForm.reset();
-        mainWindow.reset();
+        program.reset();
         SetMessageHandlerForTests({});
+        ResetProgramState();
     }
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-    std::unique_ptr<TForm1> mainWindow;
+    std::unique_ptr<Program> program;
+    TForm1* mainWindow = nullptr;
     QStringList messages;
 };
 
