@@ -105,10 +105,11 @@ TForm1::~TForm1() {
 
 void TForm1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
-    // A fixed single border with a system menu and a minimise box, no maximise.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed single border with a system menu and a minimise box, no
+    // maximise; customised, so that window managers are told which boxes.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Quandrel (ver 1.2)."));
     setFixedSize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     setFont(DesignFont(FontPixelHeight, DesignDpi, this));

@@ -27,7 +27,7 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
     QCommandLineParser parser;
     DescribeOptions(parser);
     parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;
     }

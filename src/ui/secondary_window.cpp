@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include <QKeySequence>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +14,27 @@
 
 namespace quandrel {
 
+namespace {
+
+// Escape that no control takes closes the window, as its close box does.
+class EscapeCloses : public QObject {
+  public:
+    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        window_->close();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design) {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -20,8 +42,7 @@ void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesig
     window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
                          Scaled(design.clientHeight, design.designDpi, window));
     window->setFont(DesignFont(design.fontPixelHeight, design.designDpi, window));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    window->installEventFilter(new EscapeCloses(window));
 }
 
 namespace {
@@ -52,12 +73,44 @@ void MakeTransientForMainWindow(QWidget* window) {
     window->windowHandle()->setTransientParent(Form1->windowHandle());
 }
 
+// A click on the disabled main window makes the window manager activate it,
+// leaving the keyboard with a window that ignores it; the activation is
+// handed on to the secondary window in front. Lives as long as that window.
+class HandActivationOn : public QObject {
+  public:
+    explicit HandActivationOn(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QLatin1String(Name));
+        Form1->installEventFilter(this);
+    }
+    ~HandActivationOn() override {
+        if (Form1 != nullptr) Form1->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Form1 && event->type() == QEvent::WindowActivate && !Form1->isEnabled() &&
+            window_->isVisible()) {
+            // After the activation in progress has been delivered.
+            QTimer::singleShot(0, window_, [window = window_] { window->activateWindow(); });
+        }
+        return false;
+    }
+
+    static constexpr const char* Name = "HandActivationOn";
+
+  private:
+    QWidget* window_;
+};
+
 }  // namespace
 
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
     if (Form1 != nullptr) {
         window->move(CentredOverMainWindow(window));
         MakeTransientForMainWindow(window);
+        if (window->findChild<QObject*>(QLatin1String(HandActivationOn::Name),
+                                        Qt::FindDirectChildrenOnly) == nullptr) {
+            new HandActivationOn(window);
+        }
     }
     window->show();
     window->raise();

@@ -82,7 +82,7 @@ TEST_F(Converter, OpenEditAndWriteBack) {
     EXPECT_FALSE(ok.DField);
 }
 
-// The converter shows 14.0745 MHz as 14.075 and a quarter wave as 5.3291806 m;
+// The converter shows 14.0745 MHz as 14.075 and a quarter wave as 5.3252336 m;
 // neither rounding may reach a value the user did not edit.
 TEST_F(Converter, RoundedTextsStandForTheirFullValues) {
     ASSERT_FALSE(PrepareConverterForLength("0.25", "14.0745", '.'));

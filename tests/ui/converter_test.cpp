@@ -1,9 +1,13 @@
 #include <memory>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "commands/program_state.h"
 #include "model/integration_steps.h"
 #include "platform/decimal_separator.h"
 #include "window_test_support.h"
@@ -34,6 +38,13 @@ class ConverterTest : public QObject {
     void badTextsBlankTheComputedFieldUntilOk_data();
     void badTextsBlankTheComputedFieldUntilOk();
     void metresBeyondTheDoubleRangeAreRefused();
+
+    void uneditedInputsAreNotRewritten();
+    void frequencyFieldShowsSevenCharactersWhole();
+    void typingKeyByKeyLosesNothing();
+    void okDoubleClickDoesNotFallThrough();
+    void staysInFrontWithTheFocusShown();
+    void keyboardConfirmsAndEscapeCloses();
 
   private:
     QLineEdit* MainField(const char* name) const {
@@ -218,6 +229,110 @@ void ConverterTest::metresBeyondTheDoubleRangeAreRefused() {
     QCOMPARE(ConverterField("LengthField")->text(), QString());
     PressOk();
     QCOMPARE(program->messages, QStringList{WrongValues});
+}
+
+// OK at once changes nothing the user did not edit: not the frequency the
+// converter shows rounded, not the length, not the result they give.
+void ConverterTest::uneditedInputsAreNotRewritten() {
+    MainField("FreqField")->setText("14.0745");
+    MainField("LField")->setText("0.25");
+    QPushButton* calculate = Find<QPushButton>(program->mainWindow, "Button1");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    const QString before = Find<QPlainTextEdit>(program->mainWindow, "ResField")->toPlainText();
+    OpenFrom("LField");
+    QCOMPARE(ConverterTexts(), (QStringList{"14.075", "5.3252336", "0.2500000"}));
+    PressOk();
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("14.0745"));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.25"));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCOMPARE(Find<QPlainTextEdit>(program->mainWindow, "ResField")->toPlainText(), before);
+
+    // Metres typed are converted at the full frequency; the frequency stays.
+    OpenFrom("LField");
+    TypeInto(ConverterField("LengthField"), "10");
+    QCOMPARE(ConverterField("LambdaField")->text(), QStringLiteral("0.4694630"));
+    PressOk();
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("14.0745"));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.4694630"));
+    QVERIFY(program->messages.isEmpty());
+}
+
+// Typed into the frequency field, a text of seven characters is shown from
+// its first character: the field does not scroll.
+void ConverterTest::frequencyFieldShowsSevenCharactersWhole() {
+    OpenFrom("LField");
+    QLineEdit* frequency = ConverterField("Freq1Field");
+    frequency->setText("1");
+    frequency->home(false);
+    const int textStart = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    TypeInto(frequency, "14.0745");
+    QCOMPARE(frequency->cursorPosition(), 7);
+    const int end = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    QCOMPARE(end - QFontMetrics(frequency->font()).horizontalAdvance("14.0745"), textStart);
+    QVERIFY(end < frequency->width());
+}
+
+// From 14 MHz and a quarter wave, "0.5" typed key by key: no message, no key
+// lost, the metres of 0.5 MHz at the end.
+void ConverterTest::typingKeyByKeyLosesNothing() {
+    OpenFrom("LField");
+    QLineEdit* frequency = ConverterField("Freq1Field");
+    frequency->selectAll();
+    for (const QChar key : QStringLiteral("0.5")) QTest::keyClick(frequency, key.toLatin1());
+    QVERIFY(program->messages.isEmpty());
+    QCOMPARE(ConverterTexts(), (QStringList{"0.5", "149.9000000", "0.2500000"}));
+    PressOk();
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("0.500"));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.2500000"));
+}
+
+// A double-click on OK held over "Вычислить": the first click writes back and
+// closes the converter, the second presses nothing beneath.
+void ConverterTest::okDoubleClickDoesNotFallThrough() {
+    OpenFrom("LField");
+    TypeInto(ConverterField("Freq1Field"), "7");
+    QPushButton* ok = Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton");
+    PutOver(LabmdaFreqLengthForm.get(), ok, Find<QPushButton>(program->mainWindow, "Button1"));
+    DoubleClickOnScreen(ok->mapToGlobal(QPoint(ok->width() / 2, ok->height() / 2)));
+    QVERIFY(!ConverterShown());
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("7.000"));
+    QVERIFY(Find<QPlainTextEdit>(program->mainWindow, "ResField")->toPlainText().isEmpty());
+    QVERIFY(!CalcDone);
+}
+
+void ConverterTest::staysInFrontWithTheFocusShown() {
+    OpenFrom("DField");
+    QVERIFY(TransientForMainWindow(LabmdaFreqLengthForm.get()));
+    QPushButton* ok = Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton");
+    QCOMPARE(LabmdaFreqLengthForm->focusWidget(), ok);
+    // The style draws the focus frame only after the keyboard moved the focus.
+    QVERIFY(LabmdaFreqLengthForm->testAttribute(Qt::WA_KeyboardFocusChange));
+    program->mainWindow->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(LabmdaFreqLengthForm.get()));
+}
+
+void ConverterTest::keyboardConfirmsAndEscapeCloses() {
+    OpenFrom("LField");
+    TypeInto(ConverterField("Freq1Field"), "7");
+    QTest::keyClick(ConverterField("Freq1Field"), Qt::Key_Escape);
+    QVERIFY(!ConverterShown());
+    QVERIFY(program->mainWindow->isEnabled());
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("14"));
+
+    OpenFrom("LField");
+    TypeInto(ConverterField("LengthField"), "10");
+    QTest::keyClick(ConverterField("LengthField"), Qt::Key_Enter);
+    QVERIFY(!ConverterShown());
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.4669780"));
+
+    // Return on the focused OK button presses it.
+    OpenFrom("LField");
+    TypeInto(ConverterField("Freq1Field"), "21");
+    QTest::keyClick(Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton"),
+                    Qt::Key_Return);
+    QVERIFY(!ConverterShown());
+    QCOMPARE(MainField("FreqField")->text(), QStringLiteral("21.000"));
+    QVERIFY(program->messages.isEmpty());
 }
 
 QTEST_MAIN(ConverterTest)

@@ -52,6 +52,11 @@ class EfficiencyWindowTest : public QObject {
     void sectorSearchWritesTheOptimumLength();
     void sectorSearchMessages_data();
     void sectorSearchMessages();
+    void sectorSearchShowsTheHourglass();
+
+    void clickDoesNotFallThroughTheClosingWindow();
+    void staysInFrontOfTheMainWindow();
+    void keyboardConfirmsAndEscapeCloses();
 
   private:
     TForm1* MainWindow() const { return program->mainWindow; }
@@ -332,6 +337,63 @@ void EfficiencyWindowTest::sectorSearchMessages() {
     QCOMPARE(Memo()->toPlainText(), memoBefore);
     QCOMPARE(SectorTheta0, 5.0);
     QCOMPARE(SectorTheta1, 25.0);
+}
+
+void EfficiencyWindowTest::sectorSearchShowsTheHourglass() {
+    CalculateAndOpen();
+    QPushButton* button = EfficiencyButton("MaxSectorRadiadionButton");
+    const QList<Qt::CursorShape> shapes =
+        CursorShapesDuring(button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QVERIFY(program->messages.isEmpty());
+}
+
+// A double-click on "OK (начать поиск)" held over "Максимум усиления": the first
+// click runs the sector search and closes the window, the second reaches no
+// button beneath.
+void EfficiencyWindowTest::clickDoesNotFallThroughTheClosingWindow() {
+    CalculateAndOpen();
+    QPushButton* search = EfficiencyButton("MaxSectorRadiadionButton");
+    QWidget* beneath = Find<QPushButton>(MainWindow(), "Button2");
+    PutOver(KPDCalcForm.get(), search, beneath);
+    DoubleClickOnScreen(search->mapToGlobal(QPoint(search->width() / 2, search->height() / 2)));
+
+    ExpectClosedWithMainWindowEnabled();
+    const QStringList lines = MemoLines(Memo());
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[2].startsWith("Efficiency ( 0 - 20 ) = "));
+    QVERIFY(program->messages.isEmpty());
+
+    // A click of its own on the main window afterwards is taken.
+    QTest::mouseClick(Find<QPushButton>(MainWindow(), "Button2"), Qt::LeftButton);
+    QCOMPARE(MemoLines(Memo()).size(), 2);
+}
+
+// Transient for the main window itself (not for a hidden leader), so window
+// managers keep it in front; an activation of the disabled main window is
+// handed on to it.
+void EfficiencyWindowTest::staysInFrontOfTheMainWindow() {
+    CalculateAndOpen();
+    QVERIFY(TransientForMainWindow(KPDCalcForm.get()));
+    QCOMPARE(KPDCalcForm->parentWidget(), nullptr);
+    MainWindow()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(KPDCalcForm.get()));
+}
+
+void EfficiencyWindowTest::keyboardConfirmsAndEscapeCloses() {
+    CalculateAndOpen();
+    TypeSector("10", "30");
+    QTest::keyClick(SectorField("Theta1Field"), Qt::Key_Return);
+    QCOMPARE(MemoLines(Memo()).value(2), QStringLiteral("Efficiency ( 10 - 30 ) = 16 %"));
+    ExpectClosedWithMainWindowEnabled();
+
+    // Escape is the close box: the sector typed is not stored.
+    OpenByMemo();
+    TypeSector("1", "2");
+    QTest::keyClick(SectorField("Theta0Field"), Qt::Key_Escape);
+    ExpectClosedWithMainWindowEnabled();
+    QCOMPARE(SectorTheta0, 10.0);
+    QCOMPARE(SectorTheta1, 30.0);
 }
 
 QTEST_MAIN(EfficiencyWindowTest)

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,6 +95,18 @@ class MainWindowTest : public QObject {
     void efficiencyWindowOpensAfterACalculation();
 
     void realMessageBoxShowsTitleTextAndOneButton();
+    void programSetsTitleIconAndDesktopName();
+
+    void disabledMainWindowTakesNoDoubleClick();
+    void pastedTabsAndLineBreaksCountAsBlanks_data();
+    void pastedTabsAndLineBreaksCountAsBlanks();
+    void keyboardRunsTheCalculation_data();
+    void keyboardRunsTheCalculation();
+    void menuKeyOpensThePopupMenus_data();
+    void menuKeyOpensThePopupMenus();
+    void memoMenuOffersTheEfficiencyWindow();
+    void everyInputFieldExplainsItself();
+    void searchShowsTheHourglass();
 
   private:
     template <class Control>
@@ -586,6 +600,178 @@ void MainWindowTest::realMessageBoxShowsTitleTextAndOneButton() {
     QCOMPARE(text, LengthMessage);
     QCOMPARE(buttons, 1);
     QVERIFY(Find<QPlainTextEdit>("ResField")->toPlainText().isEmpty());
+}
+
+void MainWindowTest::programSetsTitleIconAndDesktopName() {
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quandrel"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("quandrel"));
+    QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
+    // The secondary windows exist from the start, hidden and parentless.
+    for (const QWidget* window : {static_cast<QWidget*>(KPDCalcForm.get()),
+                                  static_cast<QWidget*>(LabmdaFreqLengthForm.get())}) {
+        QVERIFY(window != nullptr);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->parentWidget(), nullptr);
+    }
+}
+
+// While a secondary window is open, the main window behind it reacts to no
+// double-click: not on the length field, not on the memo.
+void MainWindowTest::disabledMainWindowTakesNoDoubleClick() {
+    form_->Button1Click();
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    TKPDCalcForm* efficiencyWindow = KPDCalcForm.get();
+    QVERIFY(efficiencyWindow->isVisible());
+    testing::TypeInto(testing::Find<QLineEdit>(efficiencyWindow, "Theta0Field"), "5");
+
+    QTest::mouseDClick(Field("LField"), Qt::LeftButton);
+    QVERIFY(!LabmdaFreqLengthForm->isVisible());
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    QCOMPARE(KPDCalcForm.get(), efficiencyWindow);
+    QCOMPARE(testing::Find<QLineEdit>(efficiencyWindow, "Theta0Field")->text(),
+             QStringLiteral("5"));
+    QVERIFY(!form_->isEnabled());
+
+    // The same behind the converter.
+    efficiencyWindow->close();
+    QTest::mouseDClick(Field("DField"), Qt::LeftButton);
+    QVERIFY(LabmdaFreqLengthForm->isVisible());
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    QTest::mouseDClick(Field("LField"), Qt::LeftButton);
+    QVERIFY(!KPDCalcForm->isVisible());
+    QCOMPARE(QString::fromStdString(ConvTarget), QStringLiteral("DField"));
+    QVERIFY(Messages().isEmpty());
+}
+
+void MainWindowTest::pastedTabsAndLineBreaksCountAsBlanks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line break after") << "0.3\n"
+                                      << "0.3 ";
+    QTest::newRow("tab after") << "0.3\t"
+                               << "0.3 ";
+    QTest::newRow("tab before, CR LF after") << "\t0.3\r\n"
+                                             << " 0.3  ";
+}
+
+void MainWindowTest::pastedTabsAndLineBreaksCountAsBlanks() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QApplication::clipboard()->setText(pasted);
+    Field("LField")->selectAll();
+    Field("LField")->paste();
+    QCOMPARE(Field("LField")->text(), shown);
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join(", ")));
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->blockCount(), 2);
+}
+
+void MainWindowTest::keyboardRunsTheCalculation_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return on the button") << "Button1" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the length") << "LField" << int(Qt::Key_Return);
+    QTest::newRow("Enter in Sigma") << "SigmaField" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the accuracy") << "AccuracyField" << int(Qt::Key_Return);
+}
+
+void MainWindowTest::keyboardRunsTheCalculation() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QWidget* control = Find<QWidget>(focused.toLatin1().constData());
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+    QVERIFY(Messages().isEmpty());
+    QVERIFY(Find<QPlainTextEdit>("ResField")->toPlainText().startsWith("Ga = 0.6239991 dBi;"));
+    QVERIFY(CalcDone);
+}
+
+void MainWindowTest::menuKeyOpensThePopupMenus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("plot") << "GainPlotImage"
+                          << "MainPopupMenu";
+    QTest::newRow("memo") << "ResField"
+                          << "ResFieldPopupMenu";
+}
+
+// The context-menu key on the focused control, as the keyboard sends it.
+void MainWindowTest::menuKeyOpensThePopupMenus() {
+    QFETCH(QString, control);
+    QFETCH(QString, menu);
+    QWidget* widget = Find<QWidget>(control.toLatin1().constData());
+    QVERIFY(widget->focusPolicy() & Qt::ClickFocus);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) widget = memo->viewport();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &key);
+    QMenu* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == menu && window->isVisible())
+            shown = qobject_cast<QMenu*>(window);
+    }
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->actions().contains(form_->EfficiencyWindowCallMenuItem));
+    shown->close();
+}
+
+// The memo's own menu keeps its standard items and adds the efficiency
+// window's, enabled once a calculation is done.
+void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
+    form_->Button1Click();
+    auto* memo = Find<QPlainTextEdit>("ResField");
+    emit memo->customContextMenuRequested(QPoint(5, 5));
+    QMenu* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "ResFieldPopupMenu" && window->isVisible())
+            shown = qobject_cast<QMenu*>(window);
+    }
+    QVERIFY(shown != nullptr);
+    QStringList texts;
+    for (const QAction* action : shown->actions()) texts.append(action->text());
+    QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
+    QCOMPARE(texts.last(), QStringLiteral("Расчет эффективности (КПД)"));
+    form_->EfficiencyWindowCallMenuItem->trigger();
+    QVERIFY(KPDCalcForm->isVisible());
+    shown->close();
+}
+
+// Every input field of the three windows tells its meaning, unit and range.
+void MainWindowTest::everyInputFieldExplainsItself() {
+    const std::pair<const char*, const char*> mainFields[] = {
+        {"LField", "длинах волн"},     {"DField", "длинах волн"},        {"ThetaField", "градусах"},
+        {"Step0Field", "длинах волн"}, {"AccuracyField", "длинах волн"}, {"FreqField", "МГц"},
+        {"EPSField", "больше 1"},      {"SigmaField", "См/м"},
+    };
+    for (const auto& [name, unit] : mainFields) {
+        QVERIFY2(Find<QLineEdit>(name)->toolTip().contains(QString::fromUtf8(unit)), name);
+    }
+    form_->Button1Click();
+    ShowEfficiencyForm();
+    for (const char* name : {"Theta0Field", "Theta1Field"}) {
+        QVERIFY2(testing::Find<QLineEdit>(KPDCalcForm.get(), name)->toolTip().contains("градусах"),
+                 name);
+    }
+    KPDCalcForm->close();
+    form_->LFieldDblClick();
+    const std::pair<const char*, const char*> converterFields[] = {
+        {"Freq1Field", "МГц"}, {"LengthField", "метрах"}, {"LambdaField", "длинах волн"}};
+    for (const auto& [name, unit] : converterFields) {
+        QVERIFY2(testing::Find<QLineEdit>(LabmdaFreqLengthForm.get(), name)
+                     ->toolTip()
+                     .contains(QString::fromUtf8(unit)),
+                 name);
+    }
+}
+
+void MainWindowTest::searchShowsTheHourglass() {
+    auto* button = Find<QPushButton>("Button2");
+    const QList<Qt::CursorShape> shapes = testing::CursorShapesDuring(
+        button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QVERIFY(Messages().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

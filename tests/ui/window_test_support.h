@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "commands/program_state.h"
 #include "ui/Unit1.h"
@@ -119,6 +120,67 @@ class MessageBoxAnswer {
     std::function<void(const QMessageBox&)> look_;
     QTimer timer_;
 };
+
+// The top-level window of the program under a point of the screen: a shown
+// secondary window lies in front of the main window.
+inline QWidget* WindowAt(QPoint global) {
+    for (QWidget* window : {static_cast<QWidget*>(KPDCalcForm.get()),
+                            static_cast<QWidget*>(LabmdaFreqLengthForm.get())}) {
+        if (window != nullptr && window->isVisible() && window->geometry().contains(global))
+            return window;
+    }
+    return Form1;
+}
+
+// A double-click at a point of the screen as a window system delivers it:
+// each press and release goes to the window under the point at that moment,
+// so a window that the first click closes no longer receives the second.
+inline void DoubleClickOnScreen(QPoint global) {
+    // Far from the last click of the test, 20 ms between events.
+    int timestamp = QTest::lastMouseTimestamp + 1000;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QWindow* window = WindowAt(global)->windowHandle();
+        const bool press = type == QEvent::MouseButtonPress;
+        qt_handleMouseEvent(window, window->mapFromGlobal(global), global,
+                            press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                            Qt::NoModifier, timestamp);
+        timestamp += 20;
+        QApplication::processEvents();
+    }
+    QTest::lastMouseTimestamp = timestamp + QTest::mouseDoubleClickInterval;
+}
+
+// The window's position moved so that the centre of `control` lies over the
+// centre of `target` (a control of another window).
+inline void PutOver(QWidget* window, const QWidget* control, const QWidget* target) {
+    const QPoint centre(control->width() / 2, control->height() / 2);
+    const QPoint targetCentre(target->width() / 2, target->height() / 2);
+    window->move(window->pos() + target->mapToGlobal(targetCentre) - control->mapToGlobal(centre));
+}
+
+// The cursor shapes `button` takes while `action` runs, in order.
+template <typename Action>
+QList<Qt::CursorShape> CursorShapesDuring(QWidget* button, Action action) {
+    struct Recorder : QObject {
+        QList<Qt::CursorShape> shapes;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::CursorChange)
+                shapes.append(static_cast<QWidget*>(watched)->cursor().shape());
+            return false;
+        }
+    } recorder;
+    button->installEventFilter(&recorder);
+    action();
+    button->removeEventFilter(&recorder);
+    return recorder.shapes;
+}
+
+// Whether `window` is transient for the main window's native window.
+inline bool TransientForMainWindow(const QWidget* window) {
+    return window->windowHandle() != nullptr && Form1->windowHandle() != nullptr &&
+           window->windowHandle()->transientParent() == Form1->windowHandle();
+}
 
 inline QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
