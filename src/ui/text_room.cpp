@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QtMath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,14 +103,13 @@ bool MakeRoomOnce(QWidget* control) {
     if (!text) return false;
     QWidget* parent = control->parentWidget();
     if (text->width() > control->width() || text->height() > control->height()) {
-        const QRect designBox = control->geometry();
-        control->resize(std::max(control->width(), text->width()),
-                        std::max(control->height(), text->height()));
         // A caption reaching past its parent's edge: room at the edge of its
         // box as drawn, so that the controls spanning the window grow with it.
-        const int margin = std::min(designBox.left(), 8);
+        const int margin = std::min(control->x(), 8);
         const int overRight = text->right() + margin - (parent->width() - 1);
-        if (overRight > 0) WidenAt(parent, designBox.right(), overRight);
+        if (overRight > 0) WidenAt(parent, control->geometry().right(), overRight);
+        control->resize(std::max(control->width(), text->width()),
+                        std::max(control->height(), text->height()));
         return true;
     }
     for (QWidget* other : ChildControls(parent)) {
@@ -168,7 +168,9 @@ void MakeRoomForText(QLineEdit* field, const QString& sample) {
 
 void MakeRoomForLine(QPlainTextEdit* memo, const QString& sample) {
     const int documentMargin = static_cast<int>(memo->document()->documentMargin());
-    const int needed = QFontMetrics(memo->font()).horizontalAdvance(sample) + 2 * documentMargin;
+    // Glyph advances add up in fractions of a pixel; one more for the cursor.
+    const int needed =
+        qCeil(QFontMetricsF(memo->font()).horizontalAdvance(sample)) + 2 * documentMargin + 1;
     const int visible =
         memo->width() - 2 * memo->frameWidth() - memo->verticalScrollBar()->sizeHint().width();
     if (needed > visible) WidenAt(memo->parentWidget(), memo->geometry().right(), needed - visible);
