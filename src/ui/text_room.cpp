@@ -75,7 +75,8 @@ void HeightenAt(QWidget* container, int y, int amount) {
 
 // Where the caption's text is drawn in its parent, or nothing for a control
 // without a caption. A label draws its text from its top left; a check box
-// or a button needs its whole size hint.
+// or a button needs its whole size hint from its top left (a button's text
+// is centred in a box wider than that).
 std::optional<QRect> CaptionText(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         const QFontMetrics metrics(label->font());
@@ -83,9 +84,7 @@ std::optional<QRect> CaptionText(const QWidget* control) {
                      QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
     }
     if (qobject_cast<const QAbstractButton*>(control) != nullptr) {
-        const QSize needed = control->sizeHint();
-        return QRect(control->pos(), QSize(std::max(needed.width(), control->width()),
-                                           std::max(needed.height(), control->height())));
+        return QRect(control->pos(), control->sizeHint());
     }
     return std::nullopt;
 }

@@ -75,9 +75,9 @@ class TypefacesTest : public QObject {
 void TypefacesTest::captionsFitInAnySansFace_data() {
     QTest::addColumn<QString>("face");
     // The layout's own face, the plain face of the core DejaVu package, a
-    // metric twin of a common Windows face, and a monospaced extreme.
-    for (const char* face :
-         {"DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans", "DejaVu Sans Mono"}) {
+    // metric twin of a common Windows face, and two wide extremes.
+    for (const char* face : {"DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans",
+                             "DejaVu Sans Mono", "DejaVu Serif"}) {
         QTest::newRow(face) << QString::fromLatin1(face);
     }
 }
@@ -92,6 +92,11 @@ void TypefacesTest::captionsFitInAnySansFace() {
 
     QCOMPARE(CutOrCoveredCaptions(mainWindow).join(", "), QString());
     QCOMPARE(OutsideOrCut(mainWindow).join(", "), QString());
+    // The room made is what the captions need, no more: at most a third wider
+    // than the layout (577 x 236 pixels here).
+    QVERIFY2(
+        mainWindow->width() <= 577 * 4 / 3 && mainWindow->height() <= 236 * 4 / 3,
+        qPrintable(QStringLiteral("%1 x %2").arg(mainWindow->width()).arg(mainWindow->height())));
     QCOMPARE(UnderCheckBox(mainWindow->IdealGNDCheckBox).join(", "), QString());
     QTest::mouseClick(mainWindow->Button1, Qt::LeftButton);
     QCOMPARE(LinesOfFirstParagraph(mainWindow->ResField), 1);
