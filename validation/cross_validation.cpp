@@ -10,16 +10,15 @@
 #include "nec_deck.h"
 #include "nec_listing.h"
 #include "nec_process.h"
+#include "platform/extended_pi.h"
 #include "sector_share.h"
 
 namespace quandrel {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 double Radians(double degrees) {
-    return degrees * kPi / 180.0;
+    return degrees * Pi / 180.0;
 }
 
 double DecibelsOf(double linear) {
@@ -91,7 +90,7 @@ GroundComparison Compare(const CrossValidationSetup& setup, bool ideal,
                             Sweeps(setup)};
     const NecListing listing = SolveDeck(deck, nec2cPath, workDir, ideal ? "ideal" : "real");
 
-    const double kL = 2.0 * kPi * setup.lengthWavelengths;
+    const double kL = 2.0 * Pi * setup.lengthWavelengths;
     const double kH = 0.0;
     const double eps = setup.eps, sigma = setup.sigma, f = setup.frequencyMHz;
 

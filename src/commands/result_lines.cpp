@@ -2,30 +2,22 @@
 
 #include <cmath>
 
+#include "model/near_zero_threshold.h"
 #include "platform/extended_pi.h"
 #include "platform/number_text.h"
+#include "plot/pattern_stages.h"
 
 namespace quandrel {
 
-namespace {
-
-constexpr double GainFloorLinear = 1e-20;
-constexpr double GainFloorDbi = -200;
-// |sin kL| at or below this means the base current vanishes.
-constexpr long double VanishingBaseCurrent = 1e-7L;
-
-}  // namespace
-
 std::string GainText(double gain, char decimalSeparator) {
-    const double dbi = gain <= GainFloorLinear
-                           ? GainFloorDbi
-                           : static_cast<double>(10 * std::log10(static_cast<long double>(gain)));
-    return FormatFixed(dbi, 10, 7, decimalSeparator);
+    return FormatFixed(GainDbi<long double>(gain), 10, 7, decimalSeparator);
 }
 
 std::string GainLine(double gain, double kL, double radiatedPower, char decimalSeparator) {
+    // The label's test: the sine in extended precision, at most the threshold
+    // (the model's normaliser takes the double sine below it).
     const bool baseCurrentVanishes =
-        std::fabs(std::sin(static_cast<long double>(kL))) <= VanishingBaseCurrent;
+        std::fabs(std::sin(static_cast<long double>(kL))) <= NearZeroThreshold;
     const double resistance = static_cast<double>(radiatedPower * 15.0L / ExtendedPi);
     return "Ga = " + GainText(gain, decimalSeparator) + " dBi" +
            (baseCurrentVanishes ? "; Zrad = " : ";   Zre = ") +
