@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/commands.h"
@@ -96,13 +97,11 @@ void CheckNumberText(const std::string& text) {
 }
 
 void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search) {
-    if (outcome.message) {
-        if (outcome.result) Fail("a message and a result", *outcome.message);
-        CheckMessage(*outcome.message);
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        CheckMessage(message->text);
         return;
     }
-    if (!outcome.result) Fail("neither a message nor a result", "");
-    const CommandResult& result = *outcome.result;
+    const CommandResult& result = std::get<CommandResult>(outcome);
     const std::size_t expectedLines = mainWindowCommand ? 2 : 3;
     if (result.lines.size() != expectedLines) Fail("wrong number of lines", result.lines.front());
     CheckLine(result.lines[0], search ? LengthLine() : GainLine());

@@ -1,5 +1,7 @@
 #include "cli/cli_program.h"
 
+#include <variant>
+
 #include "cli/cli_arguments.h"
 #include "cli/pattern_csv.h"
 #include "commands/commands.h"
@@ -49,11 +51,11 @@ int RunCliProgram(const std::vector<std::string>& arguments, char decimalSeparat
     RaiseIntegrationStepsForHeight(request.texts.DField, decimalSeparator);
 
     const CommandOutcome outcome = RunCommand(request, decimalSeparator);
-    if (outcome.message) {
-        err << *outcome.message << '\n';
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        err << message->text << '\n';
         return ExitMessage;
     }
-    const CommandResult& result = *outcome.result;
+    const CommandResult& result = std::get<CommandResult>(outcome);
     if (request.command == CliCommand::Pattern) {
         WritePatternCsv(out, result.gainsDbi, result.pattern);
     } else {

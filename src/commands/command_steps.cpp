@@ -7,17 +7,11 @@
 namespace quandrel {
 
 CommandOutcome MessageOutcome(std::string message, bool closesEfficiencyWindow) {
-    CommandOutcome outcome;
-    outcome.message = std::move(message);
-    outcome.closesEfficiencyWindow = closesEfficiencyWindow;
-    return outcome;
+    return CommandMessage{std::move(message), closesEfficiencyWindow};
 }
 
-CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow) {
-    CommandOutcome outcome;
-    outcome.result = std::move(result);
-    outcome.closesEfficiencyWindow = closesEfficiencyWindow;
-    return outcome;
+CommandOutcome ResultOutcome(CommandResult result) {
+    return result;
 }
 
 namespace {

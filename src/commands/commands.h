@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "plot/pattern_table.h"
@@ -36,14 +37,17 @@ struct CommandResult {
     std::optional<std::string> lengthText;  // the searches: the new text of LField
 };
 
-// A command computes everything first; the caller then applies the outcome:
-// either `message` (show it, change nothing else) or `result`. The program-wide
-// state the command may change (CalcDone, the stored sector) is already updated.
-struct CommandOutcome {
-    std::optional<std::string> message;
-    std::optional<CommandResult> result;
+// What a failed command shows instead: one message, and nothing else changes.
+struct CommandMessage {
+    std::string text;
     bool closesEfficiencyWindow = false;  // the efficiency window's commands only
 };
+
+// A command computes everything first; the caller then applies the outcome:
+// a message (show it, change nothing else) or a result, always exactly one of
+// the two. The program-wide state the command may change (CalcDone, the stored
+// sector) is already updated.
+using CommandOutcome = std::variant<CommandMessage, CommandResult>;
 
 CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator);
 CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSeparator);

@@ -41,8 +41,8 @@ void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double 
 }
 
 // The efficiency window stays open where the user can correct the sector at
-// once (and after a floating-point fault); it closes after a result and where a
-// main-window field must change first.
+// once (and after a floating-point fault); it closes after a result (the window
+// sees to that) and where a main-window field must change first.
 constexpr bool StaysOpen = false;
 constexpr bool Closes = true;
 
@@ -60,7 +60,7 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
     try {
         CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator);
         AddEfficiencyLine(result, in, in.kL, checkedSector, decimalSeparator);
-        return ResultOutcome(std::move(result), Closes);
+        return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(fault.what(), StaysOpen);
     }
@@ -86,7 +86,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
 
         CommandResult result = OptimumReport(in, climb, decimalSeparator);
         AddEfficiencyLine(result, in, ClimbMidpoint(climb), checkedSector, decimalSeparator);
-        return ResultOutcome(std::move(result), Closes);
+        return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(fault.what(), StaysOpen);
     }

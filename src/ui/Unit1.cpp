@@ -224,14 +224,12 @@ void TForm1::ApplyResult(const CommandResult& result) {
 }
 
 void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {
-    if (outcome.message) {
-        ShowMessage(QString::fromStdString(*outcome.message));
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        ShowMessage(QString::fromStdString(message->text));
         return;
     }
-    if (outcome.result) {
-        ApplyResult(*outcome.result);
-        EfficiencyWindowCallMenuItem->setEnabled(true);
-    }
+    ApplyResult(std::get<CommandResult>(outcome));
+    EfficiencyWindowCallMenuItem->setEnabled(true);
 }
 
 void TForm1::Button1Click() {

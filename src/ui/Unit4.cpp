@@ -105,9 +105,13 @@ void TKPDCalcForm::FormClose() {
 // The commands have already stored the sector and decided the window's fate;
 // a message is shown before the window closes behind it.
 void TKPDCalcForm::ApplyOutcome(const CommandOutcome& outcome) {
-    if (outcome.message) ShowMessage(QString::fromStdString(*outcome.message));
-    if (outcome.result) Form1->ApplyResult(*outcome.result);
-    if (outcome.closesEfficiencyWindow) close();
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        ShowMessage(QString::fromStdString(message->text));
+        if (message->closesEfficiencyWindow) close();
+        return;
+    }
+    Form1->ApplyResult(std::get<CommandResult>(outcome));
+    close();
 }
 
 void TKPDCalcForm::KPDCalcButtonClick() {

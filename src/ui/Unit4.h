@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "commands/commands.h"
+
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
@@ -11,8 +13,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quandrel {
-
-struct CommandOutcome;
 
 // The efficiency window: a sector of elevation angles, the share of the
 // radiated power that falls into it, and the search of the length that makes

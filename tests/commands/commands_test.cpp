@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/program_state.h"
@@ -40,6 +42,18 @@ const std::string LengthMessage = "Неверное значение длины 
 const std::string PanelAngleMessage =
     "Неверное значение угла на главной панели (для реальной земли он должен быть >0, для "
     "идеальной >=0, и всегда <90 град).";
+
+// The outcome's message, or nothing for a result.
+std::optional<CommandMessage> MessageOf(const CommandOutcome& outcome) {
+    const CommandMessage* message = std::get_if<CommandMessage>(&outcome);
+    return message ? std::optional<CommandMessage>(*message) : std::nullopt;
+}
+
+// The outcome's message text; empty for a result.
+std::string MessageText(const CommandOutcome& outcome) {
+    const std::optional<CommandMessage> message = MessageOf(outcome);
+    return message ? message->text : "";
+}
 
 MainWindowTexts IdealGround() {
     MainWindowTexts texts;
@@ -98,18 +112,18 @@ TEST_F(MainWindowCommands, GainCalculationLines) {
         SCOPED_TRACE(row.name);
         CalcDone = false;
         const CommandOutcome outcome = Calculate(row.texts);
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_FALSE(outcome.result->lengthText);
-        EXPECT_FALSE(outcome.closesEfficiencyWindow);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lines, row.expected);
+        EXPECT_FALSE(result->lengthText);
         EXPECT_TRUE(CalcDone);
     }
 }
 
 TEST_F(MainWindowCommands, GainCalculationHandsOverThePattern) {
     const CommandOutcome outcome = Calculate({});
-    ASSERT_TRUE(outcome.result);
-    const CommandResult& result = *outcome.result;
+    ASSERT_TRUE(std::holds_alternative<CommandResult>(outcome));
+    const CommandResult& result = std::get<CommandResult>(outcome);
     EXPECT_NEAR(result.OuterArcLevel, 0.7779, 5e-5);
     // Over real ground the maximum lies at 16 degrees; the horizons and the
     // zenith are at the floor and outside the 30 dB window.
@@ -141,9 +155,10 @@ TEST_F(MainWindowCommands, MaximumGainSearchResults) {
         SCOPED_TRACE(row.name);
         CalcDone = false;
         const CommandOutcome outcome = Search(row.texts);
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lengthText.value_or(""), row.expectedLength);
-        EXPECT_EQ(outcome.result->lines, row.expected);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
+        EXPECT_EQ(result->lines, row.expected);
         EXPECT_TRUE(CalcDone);
     }
 }
@@ -176,10 +191,10 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         IntegrationSteps = 360;
-        const CommandOutcome outcome = row.command(row.texts);
-        EXPECT_EQ(outcome.message.value_or(""), row.expectedMessage);
-        EXPECT_FALSE(outcome.result);
-        EXPECT_FALSE(outcome.closesEfficiencyWindow);
+        const std::optional<CommandMessage> message = MessageOf(row.command(row.texts));
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->text, row.expectedMessage);
+        EXPECT_FALSE(message->closesEfficiencyWindow);
         EXPECT_FALSE(CalcDone);
         EXPECT_EQ(IntegrationSteps, 360u);
         EXPECT_EQ(SectorTheta0, 0);
@@ -191,13 +206,15 @@ TEST_F(MainWindowCommands, CommaLocale) {
     MainWindowTexts texts;
     texts.LField = "0,25";
     const CommandOutcome outcome = GainCalculation(texts, ',');
-    ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-    EXPECT_EQ(outcome.result->lines, (Lines{"Ga = 0,6239991 dBi;   Zre = 18,7984556 Ohm;",
-                                            "Outer arc level: 0,78 dBi. DblClick here for "
-                                            "efficiency."}));
+    const CommandResult* result = std::get_if<CommandResult>(&outcome);
+    ASSERT_TRUE(result) << MessageText(outcome);
+    EXPECT_EQ(result->lines, (Lines{"Ga = 0,6239991 dBi;   Zre = 18,7984556 Ohm;",
+                                    "Outer arc level: 0,78 dBi. DblClick here for "
+                                    "efficiency."}));
     const CommandOutcome search = MaximumGainSearch(texts, ',');
-    ASSERT_TRUE(search.result);
-    EXPECT_EQ(search.result->lengthText.value_or(""), "0,4960512");
+    const CommandResult* searchResult = std::get_if<CommandResult>(&search);
+    ASSERT_TRUE(searchResult);
+    EXPECT_EQ(searchResult->lengthText.value_or(""), "0,4960512");
 }
 
 class EfficiencyWindowCommands : public FreshProgramState {};
@@ -220,9 +237,9 @@ TEST_F(EfficiencyWindowCommands, SectorEfficiencyLines) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CommandOutcome outcome = Efficiency(row.texts, {});
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_TRUE(outcome.closesEfficiencyWindow);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);  // only the main window's commands set it
     }
 }
@@ -248,10 +265,10 @@ TEST_F(EfficiencyWindowCommands, SectorOptimumSearchLines) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CommandOutcome outcome = SectorSearch(row.texts, {});
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lengthText.value_or(""), row.expectedLength);
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_TRUE(outcome.closesEfficiencyWindow);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
+        EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);
     }
 }
@@ -304,10 +321,10 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ResetProgramState();
-        const CommandOutcome outcome = row.command(row.texts, row.sector);
-        EXPECT_EQ(outcome.message.value_or(""), row.expectedMessage);
-        EXPECT_FALSE(outcome.result);
-        EXPECT_EQ(outcome.closesEfficiencyWindow, row.expectedCloses);
+        const std::optional<CommandMessage> message = MessageOf(row.command(row.texts, row.sector));
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->text, row.expectedMessage);
+        EXPECT_EQ(message->closesEfficiencyWindow, row.expectedCloses);
         const double expectedTheta0 =
             row.expectedSectorStored ? std::stod(row.sector.Theta0Field) : 0;
         const double expectedTheta1 =
@@ -320,8 +337,9 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
 
 TEST_F(EfficiencyWindowCommands, CommaLocale) {
     const CommandOutcome outcome = SectorEfficiencyCalculation({}, {"0,5", "20,5"}, ',');
-    ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-    EXPECT_EQ(outcome.result->lines[1], "Outer arc level: 0,78 dBi;");
+    const CommandResult* result = std::get_if<CommandResult>(&outcome);
+    ASSERT_TRUE(result) << MessageText(outcome);
+    EXPECT_EQ(result->lines[1], "Outer arc level: 0,78 dBi;");
     EXPECT_EQ(SectorTheta0, 0.5);
     EXPECT_EQ(SectorTheta1, 20.5);
 }
