@@ -77,7 +77,7 @@ void BM_SectorSearch1001Passes1440(benchmark::State& state) {
     for (auto _ : state) {
         const CommandOutcome outcome = SectorOptimumSearch(texts, {}, '.');
         const CommandMessage* message = std::get_if<CommandMessage>(&outcome);
-        if (message == nullptr || !message->closesEfficiencyWindow) {
+        if (message == nullptr || message->cause != MessageCause::SearchPassLimit) {
             state.SkipWithError("the search did not stop at its pass limit");
         }
         benchmark::DoNotOptimize(outcome);

@@ -6,8 +6,8 @@
 
 namespace quandrel {
 
-CommandOutcome MessageOutcome(std::string message, bool closesEfficiencyWindow) {
-    return CommandMessage{std::move(message), closesEfficiencyWindow};
+CommandOutcome MessageOutcome(MessageCause cause, std::string message) {
+    return CommandMessage{cause, std::move(message)};
 }
 
 CommandOutcome ResultOutcome(CommandResult result) {

@@ -19,11 +19,16 @@ namespace quandrel {
 
 namespace {
 
-const ClimbMessages SectorSearchMessages = {
-    "Максимум не найден. Попробуйте его искать в другом секторе углов.",
-    "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в другом секторе "
-    "углов.",
-};
+// What the sector search says when its climb gives up.
+CommandOutcome SectorSearchGaveUp(ClimbStop stop) {
+    if (stop == ClimbStop::ReachedZero) {
+        return MessageOutcome(MessageCause::SearchReachedZero,
+                              "Максимум не найден. Попробуйте его искать в другом секторе углов.");
+    }
+    return MessageOutcome(MessageCause::SearchPassLimit,
+                          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в "
+                          "другом секторе углов.");
+}
 
 void StoreSector(const SectorCheck& sector) {
     SectorTheta0 = sector.theta0Degrees;
@@ -40,55 +45,49 @@ void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double 
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
 }
 
-// The efficiency window stays open where the user can correct the sector at
-// once (and after a floating-point fault); it closes after a result (the window
-// sees to that) and where a main-window field must change first.
-constexpr bool StaysOpen = false;
-constexpr bool Closes = true;
-
 }  // namespace
 
 CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const SectorTexts& sector,
                                            char decimalSeparator) {
     const SectorCheck checkedSector = CheckSector(sector, decimalSeparator);
-    if (checkedSector.failure) return MessageOutcome(*checkedSector.failure, StaysOpen);
+    if (checkedSector.failure)
+        return MessageOutcome(MessageCause::SectorRule, *checkedSector.failure);
     StoreSector(checkedSector);
     const InputCheck check =
         ApplyInputRules(texts, GainCalculationRules, AngleWording::MainPanel, decimalSeparator);
-    if (check.failure) return MessageOutcome(*check.failure, Closes);
+    if (check.failure) return MessageOutcome(MessageCause::InputRule, *check.failure);
     const ValidatedInputs& in = check.inputs;
     try {
         CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator);
         AddEfficiencyLine(result, in, in.kL, checkedSector, decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(fault.what(), StaysOpen);
+        return MessageOutcome(MessageCause::Fault, fault.what());
     }
 }
 
 CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTexts& sector,
                                    char decimalSeparator) {
     const SectorCheck checkedSector = CheckSector(sector, decimalSeparator);
-    if (checkedSector.failure) return MessageOutcome(*checkedSector.failure, StaysOpen);
+    if (checkedSector.failure)
+        return MessageOutcome(MessageCause::SectorRule, *checkedSector.failure);
     StoreSector(checkedSector);
     const InputCheck check =
         ApplyInputRules(texts, LengthSearchRules, AngleWording::MainPanel, decimalSeparator);
-    if (check.failure) return MessageOutcome(*check.failure, Closes);
+    if (check.failure) return MessageOutcome(MessageCause::InputRule, *check.failure);
     const ValidatedInputs& in = check.inputs;
     try {
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
                                                      DegreesToRadians(checkedSector.theta0Degrees),
                                                      DegreesToRadians(checkedSector.theta1Degrees));
-        const ClimbOutcome climb =
-            HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, SectorSearchMessages);
-        if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);
-        if (climb.stop == ClimbStop::PassLimit) return MessageOutcome(climb.message, Closes);
+        const ClimbOutcome climb = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
+        if (climb.stop != ClimbStop::Converged) return SectorSearchGaveUp(climb.stop);
 
         CommandResult result = OptimumReport(in, climb, decimalSeparator);
         AddEfficiencyLine(result, in, ClimbMidpoint(climb), checkedSector, decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(fault.what(), StaysOpen);
+        return MessageOutcome(MessageCause::Fault, fault.what());
     }
 }
 

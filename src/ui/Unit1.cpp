@@ -229,6 +229,8 @@ void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {
         return;
     }
     ApplyResult(std::get<CommandResult>(outcome));
+    // A result of the main window makes the efficiency window reachable.
+    CalcDone = true;
     EfficiencyWindowCallMenuItem->setEnabled(true);
 }
 

@@ -102,12 +102,32 @@ void TKPDCalcForm::FormClose() {
     ReleaseMainWindow();
 }
 
-// The commands have already stored the sector and decided the window's fate;
-// a message is shown before the window closes behind it.
+namespace {
+
+// The window stays open where the user can correct the sector at once (and
+// after a search that ran into 0, or a floating-point fault); it closes after
+// a result and where a main-window field must change first.
+bool ClosesAfter(MessageCause cause) {
+    switch (cause) {
+        case MessageCause::InputRule:
+        case MessageCause::SearchPassLimit:
+            return true;
+        case MessageCause::SectorRule:
+        case MessageCause::SearchReachedZero:
+        case MessageCause::Fault:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The commands have already stored the sector; a message is shown before the
+// window closes behind it.
 void TKPDCalcForm::ApplyOutcome(const CommandOutcome& outcome) {
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
         ShowMessage(QString::fromStdString(message->text));
-        if (message->closesEfficiencyWindow) close();
+        if (ClosesAfter(message->cause)) close();
         return;
     }
     Form1->ApplyResult(std::get<CommandResult>(outcome));

@@ -116,7 +116,7 @@ TEST_F(MainWindowCommands, GainCalculationLines) {
         ASSERT_TRUE(result) << MessageText(outcome);
         EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(result->lengthText);
-        EXPECT_TRUE(CalcDone);
+        EXPECT_FALSE(CalcDone);  // the window sets it when it shows the result
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(MainWindowCommands, MaximumGainSearchResults) {
         ASSERT_TRUE(result) << MessageText(outcome);
         EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
         EXPECT_EQ(result->lines, row.expected);
-        EXPECT_TRUE(CalcDone);
+        EXPECT_FALSE(CalcDone);  // the window sets it when it shows the result
     }
 }
 
@@ -177,16 +177,21 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         MainCommand command;
         MainWindowTexts texts;
         std::string expectedMessage;
+        MessageCause expectedCause;
     } cases[] = {
-        {"a rule fails", Calculate, badHeight, "Неверное значение высоты."},
-        {"the 1001st pass", Search, TooSmallAStep(), GainSearchPassLimit},
+        {"a rule fails", Calculate, badHeight, "Неверное значение высоты.",
+         MessageCause::InputRule},
+        {"the 1001st pass", Search, TooSmallAStep(), GainSearchPassLimit,
+         MessageCause::SearchPassLimit},
         {"the gain rises until the length reaches 0", Search, RisingTowardsZero(),
-         GainSearchReachedZero},
-        {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation"},
+         GainSearchReachedZero, MessageCause::SearchReachedZero},
+        {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation",
+         MessageCause::Fault},
         // The search's first fault is the gain at 13 degrees, a non-zero field over no power.
         {"no radiated power in a search", Search, tinyAtGroundLevel,
-         "Floating point division by zero"},
-        {"reflection overflows", Calculate, absurdGround, "Floating point overflow"},
+         "Floating point division by zero", MessageCause::Fault},
+        {"reflection overflows", Calculate, absurdGround, "Floating point overflow",
+         MessageCause::Fault},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -194,7 +199,7 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         const std::optional<CommandMessage> message = MessageOf(row.command(row.texts));
         ASSERT_TRUE(message);
         EXPECT_EQ(message->text, row.expectedMessage);
-        EXPECT_FALSE(message->closesEfficiencyWindow);
+        EXPECT_EQ(message->cause, row.expectedCause);
         EXPECT_FALSE(CalcDone);
         EXPECT_EQ(IntegrationSteps, 360u);
         EXPECT_EQ(SectorTheta0, 0);
@@ -289,34 +294,38 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     noRadiatedPower.LField = "1E-12";
     noRadiatedPower.DField = "0";
     const SectorTexts upper = {"60", "90"};
+    constexpr MessageCause Sector = MessageCause::SectorRule;
+    constexpr MessageCause Input = MessageCause::InputRule;
+    constexpr MessageCause Fault = MessageCause::Fault;
     const struct {
         const char* name;
         SectorCommand command;
         MainWindowTexts texts;
         SectorTexts sector;
         std::string expectedMessage;
-        bool expectedCloses;
+        MessageCause expectedCause;
         bool expectedSectorStored;
     } cases[] = {
-        {"start angle", Efficiency, {}, {"90", "95"}, startMessage, false, false},
-        {"end angle", Efficiency, {}, {"20", "20"}, endMessage, false, false},
-        {"end angle, search", SectorSearch, {}, {"30", "10"}, endMessage, false, false},
-        {"empty length", Efficiency, noLength, {"10", "30"}, LengthMessage, true, true},
-        {"main-panel angle", Efficiency, angleZeroRealGround, upper, PanelAngleMessage, true, true},
+        {"start angle", Efficiency, {}, {"90", "95"}, startMessage, Sector, false},
+        {"end angle", Efficiency, {}, {"20", "20"}, endMessage, Sector, false},
+        {"end angle, search", SectorSearch, {}, {"30", "10"}, endMessage, Sector, false},
+        {"empty length", Efficiency, noLength, {"10", "30"}, LengthMessage, Input, true},
+        {"main-panel angle", Efficiency, angleZeroRealGround, upper, PanelAngleMessage, Input,
+         true},
         {"main-panel angle, search", SectorSearch, angleZeroRealGround, upper, PanelAngleMessage,
-         true, true},
+         Input, true},
         {"EPS with ideal ground", Efficiency, epsOneIdealGround, upper, "EPS должно быть больше 1.",
-         true, true},
-        {"accuracy, search", SectorSearch, noAccuracy, upper, "Неверное значение точности.", true,
+         Input, true},
+        {"accuracy, search", SectorSearch, noAccuracy, upper, "Неверное значение точности.", Input,
          true},
         {"rising until the length reaches 0", SectorSearch, RisingTowardsZero(), upper,
-         SectorSearchReachedZero, false, true},
-        {"the 1001st pass", SectorSearch, TooSmallAStep(), upper, SectorSearchPassLimit, true,
-         true},
-        {"a fault", Efficiency, noRadiatedPower, upper, "Invalid floating point operation", false,
+         SectorSearchReachedZero, MessageCause::SearchReachedZero, true},
+        {"the 1001st pass", SectorSearch, TooSmallAStep(), upper, SectorSearchPassLimit,
+         MessageCause::SearchPassLimit, true},
+        {"a fault", Efficiency, noRadiatedPower, upper, "Invalid floating point operation", Fault,
          true},
         {"a fault, search", SectorSearch, noRadiatedPower, upper, "Floating point division by zero",
-         false, true},
+         Fault, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -324,7 +333,7 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
         const std::optional<CommandMessage> message = MessageOf(row.command(row.texts, row.sector));
         ASSERT_TRUE(message);
         EXPECT_EQ(message->text, row.expectedMessage);
-        EXPECT_EQ(message->closesEfficiencyWindow, row.expectedCloses);
+        EXPECT_EQ(message->cause, row.expectedCause);
         const double expectedTheta0 =
             row.expectedSectorStored ? std::stod(row.sector.Theta0Field) : 0;
         const double expectedTheta1 =

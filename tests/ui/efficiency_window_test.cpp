@@ -50,6 +50,8 @@ class EfficiencyWindowTest : public QObject {
     void badMainWindowFieldClosesAndKeepsTheSector();
     void windowClosesOnlyAfterTheMessageBoxIsDismissed();
     void mainPanelAngleClosesTheWindow();
+    void faultKeepsTheWindowOpen_data();
+    void faultKeepsTheWindowOpen();
     void sectorSearchWritesTheOptimumLength();
     void sectorSearchMessages_data();
     void sectorSearchMessages();
@@ -266,6 +268,27 @@ void EfficiencyWindowTest::mainPanelAngleClosesTheWindow() {
     Press("KPDCalcButton");
     QCOMPARE(program->messages, QStringList{BadMainPanelAngle});
     ExpectClosedWithMainWindowEnabled();
+}
+
+// A floating-point fault leaves the window open, as a bad sector does.
+void EfficiencyWindowTest::faultKeepsTheWindowOpen_data() {
+    QTest::addColumn<QString>("buttonName");
+    QTest::newRow("sector efficiency") << "KPDCalcButton";
+    QTest::newRow("sector search") << "MaxSectorRadiadionButton";
+}
+
+void EfficiencyWindowTest::faultKeepsTheWindowOpen() {
+    QFETCH(QString, buttonName);
+    Calculate();
+    const QString memoBefore = Memo()->toPlainText();
+    MainField("EPSField")->setText("1E200");
+    OpenByMemo();
+    Press(buttonName.toLatin1().constData());
+
+    QCOMPARE(program->messages, QStringList{"Floating point overflow"});
+    QVERIFY(EfficiencyWindowShown());
+    QVERIFY(!MainWindow()->isEnabled());
+    QCOMPARE(Memo()->toPlainText(), memoBefore);
 }
 
 void EfficiencyWindowTest::sectorSearchWritesTheOptimumLength() {
