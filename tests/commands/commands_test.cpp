@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +54,13 @@ std::optional<CommandMessage> MessageOf(const CommandOutcome& outcome) {
 std::string MessageText(const CommandOutcome& outcome) {
     const std::optional<CommandMessage> message = MessageOf(outcome);
     return message ? message->text : "";
+}
+
+// A sector text of the tables as a number, whatever the C library's locale.
+double Degrees(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 MainWindowTexts IdealGround() {
@@ -335,9 +343,9 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
         EXPECT_EQ(message->text, row.expectedMessage);
         EXPECT_EQ(message->cause, row.expectedCause);
         const double expectedTheta0 =
-            row.expectedSectorStored ? std::stod(row.sector.Theta0Field) : 0;
+            row.expectedSectorStored ? Degrees(row.sector.Theta0Field) : 0;
         const double expectedTheta1 =
-            row.expectedSectorStored ? std::stod(row.sector.Theta1Field) : 20;
+            row.expectedSectorStored ? Degrees(row.sector.Theta1Field) : 20;
         EXPECT_EQ(SectorTheta0, expectedTheta0);
         EXPECT_EQ(SectorTheta1, expectedTheta1);
         EXPECT_FALSE(CalcDone);

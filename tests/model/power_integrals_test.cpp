@@ -9,20 +9,19 @@
 namespace quandrel {
 namespace {
 
+using test::Degree;
 using test::InitialInputs;
-using test::kDegree;
-using test::kPi;
 using test::MatchesFigure;
 using test::RaisesFault;
 using test::StepsOverride;
 using In = InitialInputs;
 
-constexpr double kQuarterWave = kPi / 2;
-constexpr double kHalfWave = kPi;
-constexpr double kSectorTop = 20 * kDegree;
+constexpr double kQuarterWave = Pi / 2;
+constexpr double kHalfWave = Pi;
+constexpr double kSectorTop = 20 * Degree;
 
 double Ohms(double power) {
-    return power * 15 / kPi;
+    return power * 15 / Pi;
 }
 double Dbi(double gain) {
     return 10 * std::log10(gain);
@@ -33,60 +32,71 @@ struct Figure {
     double (*value)();
     double figure;
     int decimals;
+    double drift;  // the relative change allowed at 360 to 1440 steps
 };
+
+// Powers and gains converge to better than 1e-9, efficiencies to a few ppm.
+constexpr double PowerDrift = 1e-9;
+constexpr double EfficiencyDrift = 1e-5;
 
 // The published figures, all at 180 steps.
 const Figure kFigures[] = {
     {"quarter wave power", [] { return RadiatedPower(kQuarterWave, 0, 13, 0.005, 14); }, 7.658114,
-     6},
+     6, PowerDrift},
     {"quarter wave resistance", [] { return Ohms(RadiatedPower(kQuarterWave, 0, 13, 0.005, 14)); },
-     36.5648, 4},
-    {"quarter wave gain", [] { return Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14); }, 3.281845,
-     6},
+     36.5648, 4, PowerDrift},
+    {"quarter wave gain", [] { return Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14); }, 3.281845, 6,
+     PowerDrift},
     {"quarter wave dBi", [] { return Dbi(Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14)); }, 5.16118,
-     5},
-    {"half wave power", [] { return RadiatedPower(kHalfWave, 0, 13, 0.005, 14); }, 20.84842, 5},
+     5, PowerDrift},
+    {"half wave power", [] { return RadiatedPower(kHalfWave, 0, 13, 0.005, 14); }, 20.84842, 5,
+     PowerDrift},
     {"half wave resistance", [] { return Ohms(RadiatedPower(kHalfWave, 0, 13, 0.005, 14)); },
-     99.5439, 4},
-    {"half wave gain", [] { return Gain(true, 0, kHalfWave, 0, 13, 0.005, 14); }, 4.821995, 6},
-    {"half wave dBi", [] { return Dbi(Gain(true, 0, kHalfWave, 0, 13, 0.005, 14)); }, 6.83227, 5},
+     99.5439, 4, PowerDrift},
+    {"half wave gain", [] { return Gain(true, 0, kHalfWave, 0, 13, 0.005, 14); }, 4.821995, 6,
+     PowerDrift},
+    {"half wave dBi", [] { return Dbi(Gain(true, 0, kHalfWave, 0, 13, 0.005, 14)); }, 6.83227, 5,
+     PowerDrift},
     {"initial power", [] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f); },
-     3.937139, 6},
+     3.937139, 6, PowerDrift},
     {"initial resistance",
-     [] { return Ohms(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f)); }, 18.7985, 4},
+     [] { return Ohms(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f)); }, 18.7985, 4,
+     PowerDrift},
     {"initial gain, ideal ground",
-     [] { return Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 4.360499, 6},
+     [] { return Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 4.360499, 6,
+     PowerDrift},
     {"initial dBi, ideal ground",
      [] { return Dbi(Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f)); }, 6.39536,
-     5},
+     5, PowerDrift},
     {"initial gain, real ground",
-     [] { return Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 1.154516, 6},
+     [] { return Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 1.154516, 6,
+     PowerDrift},
     {"initial dBi, real ground",
      [] { return Dbi(Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f)); }, 0.62400,
-     5},
+     5, PowerDrift},
     {"initial sector efficiency, ideal ground",
      [] {
          return SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
      },
-     0.8378740, 7},
+     0.8378740, 7, EfficiencyDrift},
     {"initial sector efficiency, real ground",
      [] {
          return SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
      },
-     0.1357964, 7},
+     0.1357964, 7, EfficiencyDrift},
     {"quarter wave sector efficiency, ideal ground",
      [] {
          return SectorEfficiency(true, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
      },
-     0.5299654, 7},
+     0.5299654, 7, EfficiencyDrift},
     {"quarter wave sector efficiency, real ground",
      [] {
          return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
      },
-     0.0788978, 7},
+     0.0788978, 7, EfficiencyDrift},
     {"quarter wave half-space efficiency, real ground",
-     [] { return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kPi / 2); },
-     0.2877450, 7},
+     [] { return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, Pi / 2); },
+     0.2877450, 7, EfficiencyDrift},
 };
 
 TEST(PowerIntegrals, PublishedFigures) {
@@ -98,7 +108,6 @@ TEST(PowerIntegrals, PublishedFigures) {
 }
 
 TEST(PowerIntegrals, MoreStepsChangeTheFiguresLittle) {
-    // Powers and gains converge to better than 1e-9, efficiencies to a few ppm.
     double atStart[std::size(kFigures)];
     {
         const StepsOverride steps(180);
@@ -110,10 +119,8 @@ TEST(PowerIntegrals, MoreStepsChangeTheFiguresLittle) {
         const StepsOverride steps(n);
         for (std::size_t i = 0; i < std::size(kFigures); ++i) {
             SCOPED_TRACE(::testing::Message() << kFigures[i].name << " at " << n << " steps");
-            const bool isEfficiency =
-                std::string(kFigures[i].name).find("efficiency") != std::string::npos;
-            const double bound = isEfficiency ? 1e-5 : 1e-9;
-            EXPECT_LT(std::fabs(kFigures[i].value() - atStart[i]), bound * std::fabs(atStart[i]));
+            EXPECT_LT(std::fabs(kFigures[i].value() - atStart[i]),
+                      kFigures[i].drift * std::fabs(atStart[i]));
         }
     }
 }
@@ -126,12 +133,12 @@ TEST(PowerIntegrals, WholeHalfSpaceOverIdealGroundHoldsAllThePower) {
         {"quarter wave", kQuarterWave, 0},
         {"half wave", kHalfWave, 0},
         {"initial inputs", In::kL, In::kH},
-        {"long and high", 2 * kPi * 1.3, 2 * kPi * 2.1},
+        {"long and high", 2 * Pi * 1.3, 2 * Pi * 2.1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_NEAR(SectorEfficiency(true, row.kL, row.kH, In::eps, In::sigma, In::f, 0, kPi / 2),
-                    1, 1e-12);
+        EXPECT_NEAR(SectorEfficiency(true, row.kL, row.kH, In::eps, In::sigma, In::f, 0, Pi / 2), 1,
+                    1e-12);
     }
 }
 
@@ -156,14 +163,14 @@ TEST(PowerIntegrals, IdealGroundFiguresDoNotDependOnTheGroundParameters) {
 TEST(PowerIntegrals, GainAtTheZenithIsBelowTheFloor) {
     for (bool ideal : {true, false}) {
         SCOPED_TRACE(ideal ? "ideal ground" : "real ground");
-        EXPECT_LT(Gain(ideal, kPi / 2, In::kL, In::kH, In::eps, In::sigma, In::f), 1e-30);
-        EXPECT_LT(Gain(ideal, kPi / 2, kQuarterWave, 0, In::eps, In::sigma, In::f), 1e-30);
+        EXPECT_LT(Gain(ideal, Pi / 2, In::kL, In::kH, In::eps, In::sigma, In::f), 1e-30);
+        EXPECT_LT(Gain(ideal, Pi / 2, kQuarterWave, 0, In::eps, In::sigma, In::f), 1e-30);
     }
 }
 
 // So short a vibrator that every sample of the ideal-ground field, and with it
 // the total power, cancels to zero.
-constexpr double kVanishing = 2 * kPi * 1e-12;
+constexpr double kVanishing = 2 * Pi * 1e-12;
 
 TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
     EXPECT_EQ(RadiatedPower(kVanishing, 0, In::eps, In::sigma, In::f), 0);
