@@ -9,11 +9,10 @@
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
 #include "model/length_objectives.h"
+#include "platform/extended_pi.h"
 
 namespace quandrel {
 namespace {
-
-constexpr double Pi = 3.141592653589793;
 
 MainWindowTexts Tall() {
     MainWindowTexts texts;

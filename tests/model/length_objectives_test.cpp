@@ -22,23 +22,23 @@ bool SameBits(double a, double b) {
 
 // Lengths around the switch of the base-current normaliser (|sin kL| = 1e-7
 // near kL = pi) and across several half waves.
-const double kLengths[] = {
+const double Lengths[] = {
     0.05, Pi / 2,    2 * Pi * 0.3,   Pi - 1.01e-7, Pi - 0.99e-7,
     Pi,   Pi + 5e-8, 2 * Pi * 0.625, 2 * Pi,       2 * Pi * 1.3,
 };
-const double kHeights[] = {0, In::kH, 2 * Pi * 2};
-const std::uint32_t kStepCounts[] = {180, 1440};
+const double Heights[] = {0, In::kH, 2 * Pi * 2};
+const std::uint32_t StepCounts[] = {180, 1440};
 
 // Angles include the zenith zone of the current integrals (within 4.5e-4 rad).
 TEST(LengthObjectives, GainObjectiveMatchesGainBitForBit) {
     const double angles[] = {0, In::theta, 45 * Degree, 1.5705, 1.5706, Pi / 2};
-    for (std::uint32_t n : kStepCounts) {
+    for (std::uint32_t n : StepCounts) {
         const StepsOverride steps(n);
         for (bool ideal : {true, false}) {
             for (double theta : angles) {
-                for (double kH : kHeights) {
+                for (double kH : Heights) {
                     const GainObjective objective(ideal, theta, kH, In::eps, In::sigma, In::f);
-                    for (double kL : kLengths) {
+                    for (double kL : Lengths) {
                         SCOPED_TRACE(::testing::Message()
                                      << "N " << n << (ideal ? " ideal" : " real") << " theta "
                                      << theta << " kH " << kH << " kL " << kL);
@@ -56,14 +56,14 @@ TEST(LengthObjectives, SectorObjectiveMatchesSectorEfficiencyBitForBit) {
     const struct {
         double theta0, theta1;
     } sectors[] = {{0, 20 * Degree}, {10 * Degree, Pi / 2}, {89.99 * Degree, Pi / 2}, {0, Pi / 2}};
-    for (std::uint32_t n : kStepCounts) {
+    for (std::uint32_t n : StepCounts) {
         const StepsOverride steps(n);
         for (bool ideal : {true, false}) {
             for (const auto& sector : sectors) {
-                for (double kH : kHeights) {
+                for (double kH : Heights) {
                     const SectorEfficiencyObjective objective(ideal, kH, In::eps, In::sigma, In::f,
                                                               sector.theta0, sector.theta1);
-                    for (double kL : kLengths) {
+                    for (double kL : Lengths) {
                         SCOPED_TRACE(::testing::Message()
                                      << "N " << n << (ideal ? " ideal" : " real") << " sector "
                                      << sector.theta0 << ".." << sector.theta1 << " kH " << kH
