@@ -120,9 +120,9 @@ void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool se
     }
 }
 
+// A computed field is either rewritten with a number or left blank.
 void CheckConverterEdit(const ConverterEdit& edit) {
-    if (edit.message) CheckMessage(*edit.message);
-    if (edit.newText) CheckNumberText(*edit.newText);
+    if (edit.newText && !edit.newText->empty()) CheckNumberText(*edit.newText);
 }
 
 // The converter as a user drives it: open it from a field, edit the
@@ -134,7 +134,7 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
         CheckMessage(*opening);
         return;
     }
-    const ConverterOpening opened = OpenConverter(separator);
+    ConverterOpening opened = OpenConverter(separator);
     CheckNumberText(opened.Freq1Field);
     CheckNumberText(opened.LambdaField);
     // Metres beyond the double range leave the field empty, with the message.
@@ -142,10 +142,15 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
         CheckMessage(*opened.message);
     else
         CheckNumberText(opened.LengthField);
-    CheckConverterEdit(FrequencyEdited(texts[2], opened.LambdaField, separator));
-    CheckConverterEdit(LengthEdited(texts[2], texts[3], separator));
-    const ConverterWriteBack back = ConverterOk(separator);
-    CheckNumberText(back.FreqField);
+    const ConverterEdit frequency =
+        FrequencyEdited(texts[2], opened.LambdaField, opened.shown, separator);
+    CheckConverterEdit(frequency);
+    const ConverterEdit length = LengthEdited(texts[2], texts[3], opened.shown, separator);
+    CheckConverterEdit(length);
+    const ConverterWriteBack back = ConverterOk(
+        {texts[2], texts[3], length.newText.value_or(opened.LambdaField)}, opened.shown, separator);
+    if (back.message) CheckMessage(*back.message);
+    if (back.FreqField) CheckNumberText(*back.FreqField);
     if (back.DField) CheckNumberText(*back.DField);
     if (back.LField) CheckNumberText(*back.LField);
 }

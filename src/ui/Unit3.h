@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "commands/converter.h"
+
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -39,7 +41,12 @@ class TLabmdaFreqLengthForm : public QWidget {
 
   private:
     void CreateControls();
+    void PlaceControls();
     void ConnectHandlers();
+
+    friend void ShowLambdaForm();
+    // What the converter wrote into its fields since it opened.
+    ConverterShown shown_;
 };
 
 extern std::unique_ptr<TLabmdaFreqLengthForm> LabmdaFreqLengthForm;

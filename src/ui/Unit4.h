@@ -46,6 +46,7 @@ class TKPDCalcForm : public QWidget {
 
   private:
     void CreateControls();
+    void PlaceControls();
     void ConnectHandlers();
     void ApplyOutcome(const CommandOutcome& outcome);
 };

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "commands/program_state.h"
 #include "window_test_support.h"
@@ -54,9 +53,14 @@ class EfficiencyWindowTest : public QObject {
     void sectorSearchWritesTheOptimumLength();
     void sectorSearchMessages_data();
     void sectorSearchMessages();
+    void sectorSearchShowsTheHourglass();
+
+    void clickDoesNotFallThroughTheClosingWindow();
+    void staysInFrontOfTheMainWindow();
+    void keyboardConfirmsAndEscapeCloses();
 
   private:
-    TForm1* MainWindow() const { return program->mainWindow.get(); }
+    TForm1* MainWindow() const { return program->mainWindow; }
     QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
     QPlainTextEdit* Memo() const { return Find<QPlainTextEdit>(MainWindow(), "ResField"); }
     QLineEdit* SectorField(const char* name) const {
@@ -243,19 +247,12 @@ void EfficiencyWindowTest::windowClosesOnlyAfterTheMessageBoxIsDismissed() {
     OpenByMemo();
     QString text;
     bool windowShownBehindTheBox = false;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        answer.stop();
-        text = box->text();
+    const MessageBoxAnswer answer([&](const QMessageBox& box) {
+        text = box.text();
         windowShownBehindTheBox = EfficiencyWindowShown();
-        box->done(QMessageBox::Ok);
     });
-    answer.start();
     Press("KPDCalcButton");
-    answer.stop();
+    QVERIFY(answer.answered);
     QCOMPARE(text, QStringLiteral("Неверное значение длины вибратора."));
     QVERIFY(windowShownBehindTheBox);
     ExpectClosedWithMainWindowEnabled();
@@ -358,6 +355,63 @@ void EfficiencyWindowTest::sectorSearchMessages() {
     QCOMPARE(Memo()->toPlainText(), memoBefore);
     QCOMPARE(SectorTheta0, 5.0);
     QCOMPARE(SectorTheta1, 25.0);
+}
+
+void EfficiencyWindowTest::sectorSearchShowsTheHourglass() {
+    CalculateAndOpen();
+    QPushButton* button = EfficiencyButton("MaxSectorRadiadionButton");
+    const QList<Qt::CursorShape> shapes =
+        CursorShapesDuring(button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QVERIFY(program->messages.isEmpty());
+}
+
+// A double-click on "OK (начать поиск)" held over "Максимум усиления": the first
+// click runs the sector search and closes the window, the second reaches no
+// button beneath.
+void EfficiencyWindowTest::clickDoesNotFallThroughTheClosingWindow() {
+    CalculateAndOpen();
+    QPushButton* search = EfficiencyButton("MaxSectorRadiadionButton");
+    QWidget* beneath = Find<QPushButton>(MainWindow(), "Button2");
+    PutOver(KPDCalcForm.get(), search, beneath);
+    DoubleClickOnScreen(search->mapToGlobal(QPoint(search->width() / 2, search->height() / 2)));
+
+    ExpectClosedWithMainWindowEnabled();
+    const QStringList lines = MemoLines(Memo());
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[2].startsWith("Efficiency ( 0 - 20 ) = "));
+    QVERIFY(program->messages.isEmpty());
+
+    // A click of its own on the main window afterwards is taken.
+    QTest::mouseClick(Find<QPushButton>(MainWindow(), "Button2"), Qt::LeftButton);
+    QCOMPARE(MemoLines(Memo()).size(), 2);
+}
+
+// Transient for the main window itself (not for a hidden leader), so window
+// managers keep it in front; an activation of the disabled main window is
+// handed on to it.
+void EfficiencyWindowTest::staysInFrontOfTheMainWindow() {
+    CalculateAndOpen();
+    QVERIFY(TransientForMainWindow(KPDCalcForm.get()));
+    QCOMPARE(KPDCalcForm->parentWidget(), nullptr);
+    MainWindow()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(KPDCalcForm.get()));
+}
+
+void EfficiencyWindowTest::keyboardConfirmsAndEscapeCloses() {
+    CalculateAndOpen();
+    TypeSector("10", "30");
+    QTest::keyClick(SectorField("Theta1Field"), Qt::Key_Return);
+    QCOMPARE(MemoLines(Memo()).value(2), QStringLiteral("Efficiency ( 10 - 30 ) = 16 %"));
+    ExpectClosedWithMainWindowEnabled();
+
+    // Escape is the close box: the sector typed is not stored.
+    OpenByMemo();
+    TypeSector("1", "2");
+    QTest::keyClick(SectorField("Theta0Field"), Qt::Key_Escape);
+    ExpectClosedWithMainWindowEnabled();
+    QCOMPARE(SectorTheta0, 10.0);
+    QCOMPARE(SectorTheta1, 30.0);
 }
 
 QTEST_MAIN(EfficiencyWindowTest)
