@@ -49,12 +49,12 @@ void DrawFrameThroughTitle(QGroupBox* group) {
 TKPDCalcForm::TKPDCalcForm() {
     setObjectName(QStringLiteral("KPDCalcForm"));
     SetUpDialogFrame(this, QStringLiteral("Расчет эффективности."), Design);
-    CreateControls();
-    PlaceControls();
-    ConnectHandlers();
+    createControls();
+    placeControls();
+    connectHandlers();
 }
 
-void TKPDCalcForm::CreateControls() {
+void TKPDCalcForm::createControls() {
     StaticText1 =
         NewCaption(this, "StaticText1", QStringLiteral("Расчет эффективности (КПД) вертикала по "));
     StaticText2 = NewCaption(this, "StaticText2",
@@ -84,7 +84,7 @@ void TKPDCalcForm::CreateControls() {
     setTabOrder(KPDCalcButton, MaxSectorRadiadionButton);
 }
 
-void TKPDCalcForm::PlaceControls() {
+void TKPDCalcForm::placeControls() {
     quandrel::PlaceControls({{StaticText1, {8, 8, 229, 17}},
                              {StaticText2, {8, 32, 262, 17}},
                              {Label1, {40, 68, 11, 13}},
@@ -102,7 +102,7 @@ void TKPDCalcForm::PlaceControls() {
     MakeRoomForCaptions(this);
 }
 
-void TKPDCalcForm::ConnectHandlers() {
+void TKPDCalcForm::connectHandlers() {
     connect(KPDCalcButton, &QPushButton::clicked, this, &TKPDCalcForm::KPDCalcButtonClick);
     connect(MaxSectorRadiadionButton, &QPushButton::clicked, this,
             &TKPDCalcForm::MaxSectorRadiadionButtonClick);
@@ -141,7 +141,7 @@ bool ClosesAfter(MessageCause cause) {
 
 // The commands have already stored the sector; a message is shown before the
 // window closes behind it.
-void TKPDCalcForm::ApplyOutcome(const CommandOutcome& outcome) {
+void TKPDCalcForm::applyOutcome(const CommandOutcome& outcome) {
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
         ShowMessage(QString::fromStdString(message->text));
         if (ClosesAfter(message->cause)) close();
@@ -152,12 +152,12 @@ void TKPDCalcForm::ApplyOutcome(const CommandOutcome& outcome) {
 }
 
 void TKPDCalcForm::KPDCalcButtonClick() {
-    ApplyOutcome(SectorEfficiencyCalculation(Form1->ReadTexts(), ReadSector(*this),
+    applyOutcome(SectorEfficiencyCalculation(Form1->ReadTexts(), ReadSector(*this),
                                              SystemDecimalSeparator()));
 }
 
 void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
-    ApplyOutcome(WithHourglass(MaxSectorRadiadionButton, [this] {
+    applyOutcome(WithHourglass(MaxSectorRadiadionButton, [this] {
         return SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator());
     }));
 }

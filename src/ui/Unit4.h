@@ -45,10 +45,10 @@ class TKPDCalcForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateControls();
-    void PlaceControls();
-    void ConnectHandlers();
-    void ApplyOutcome(const CommandOutcome& outcome);
+    void createControls();
+    void placeControls();
+    void connectHandlers();
+    void applyOutcome(const CommandOutcome& outcome);
 };
 
 extern std::unique_ptr<TKPDCalcForm> KPDCalcForm;
