@@ -17,6 +17,7 @@
 #include "commands/commands.h"
 #include "commands/converter.h"
 #include "commands/program_state.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -96,6 +97,13 @@ void CheckNumberText(const std::string& text) {
     if (!std::regex_match(text, NumberText())) Fail("malformed number text", text);
 }
 
+// A text the converter writes back: a number the main window reads again (in
+// its fixed form, or with all the digits a typed value has).
+void CheckReadBack(const std::string& text, char separator) {
+    const std::optional<double> value = ParseNumber(text, separator);
+    if (!value || !std::isfinite(*value)) Fail("written back text not read", text);
+}
+
 void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search) {
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
         CheckMessage(message->text);
@@ -150,9 +158,9 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
     const ConverterWriteBack back = ConverterOk(
         {texts[2], texts[3], length.newText.value_or(opened.LambdaField)}, opened.shown, separator);
     if (back.message) CheckMessage(*back.message);
-    if (back.FreqField) CheckNumberText(*back.FreqField);
-    if (back.DField) CheckNumberText(*back.DField);
-    if (back.LField) CheckNumberText(*back.LField);
+    for (const auto* written : {&back.FreqField, &back.DField, &back.LField}) {
+        if (*written) CheckReadBack(**written, separator);
+    }
 }
 
 }  // namespace

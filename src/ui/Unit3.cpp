@@ -9,12 +9,13 @@
 #include "ui/Unit1.h"
 #include "ui/controls.h"
 #include "ui/message.h"
+#include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/text_room.h"
 
 namespace quandrel {
 
-std::unique_ptr<TLabmdaFreqLengthForm> LabmdaFreqLengthForm;
+TLabmdaFreqLengthForm* LabmdaFreqLengthForm = nullptr;
 
 namespace {
 
@@ -35,11 +36,16 @@ void ApplyEdit(const ConverterEdit& edit, QLineEdit* written) {
 }  // namespace
 
 TLabmdaFreqLengthForm::TLabmdaFreqLengthForm() {
+    LabmdaFreqLengthForm = this;
     setObjectName(QStringLiteral("LabmdaFreqLengthForm"));
     SetUpDialogFrame(this, QStringLiteral("Пересчет метров в Lambda"), Design);
     createControls();
     placeControls();
     connectHandlers();
+}
+
+TLabmdaFreqLengthForm::~TLabmdaFreqLengthForm() {
+    if (LabmdaFreqLengthForm == this) LabmdaFreqLengthForm = nullptr;
 }
 
 void TLabmdaFreqLengthForm::createControls() {
@@ -132,9 +138,7 @@ void TLabmdaFreqLengthForm::FormClose() {
 // are empty, and filling LengthField runs LengthFieldChange. Metres beyond the
 // double range leave LengthField empty; the open converter then says so.
 void ShowLambdaForm() {
-    LabmdaFreqLengthForm.reset();
-    LabmdaFreqLengthForm = std::make_unique<TLabmdaFreqLengthForm>();
-    TLabmdaFreqLengthForm& form = *LabmdaFreqLengthForm;
+    TLabmdaFreqLengthForm& form = Program::Running().NewConverter();
     const ConverterOpening opening = OpenConverter(SystemDecimalSeparator());
     form.shown_ = opening.shown;
     SetText(form.Freq1Field, opening.Freq1Field);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
 
 #include "commands/converter.h"
@@ -21,6 +19,7 @@ class TLabmdaFreqLengthForm : public QWidget {
 
   public:
     TLabmdaFreqLengthForm();
+    ~TLabmdaFreqLengthForm() override;
 
     QLineEdit* Freq1Field;
     QLabel* Label1;
@@ -49,7 +48,8 @@ class TLabmdaFreqLengthForm : public QWidget {
     ConverterShown shown_;
 };
 
-extern std::unique_ptr<TLabmdaFreqLengthForm> LabmdaFreqLengthForm;
+// The converter, set while it exists (the Program owns it).
+extern TLabmdaFreqLengthForm* LabmdaFreqLengthForm;
 
 // Replaces the converter with a new one filled from ConvFreq and ConvLambda,
 // shows it in front of the main window and disables the main window.

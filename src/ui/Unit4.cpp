@@ -14,12 +14,13 @@
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
 #include "ui/message.h"
+#include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/text_room.h"
 
 namespace quandrel {
 
-std::unique_ptr<TKPDCalcForm> KPDCalcForm;
+TKPDCalcForm* KPDCalcForm = nullptr;
 
 namespace {
 
@@ -47,11 +48,16 @@ void DrawFrameThroughTitle(QGroupBox* group) {
 }  // namespace
 
 TKPDCalcForm::TKPDCalcForm() {
+    KPDCalcForm = this;
     setObjectName(QStringLiteral("KPDCalcForm"));
     SetUpDialogFrame(this, QStringLiteral("Расчет эффективности."), Design);
     createControls();
     placeControls();
     connectHandlers();
+}
+
+TKPDCalcForm::~TKPDCalcForm() {
+    if (KPDCalcForm == this) KPDCalcForm = nullptr;
 }
 
 void TKPDCalcForm::createControls() {
@@ -163,14 +169,11 @@ void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
 }
 
 void ShowEfficiencyForm() {
-    KPDCalcForm.reset();
-    KPDCalcForm = std::make_unique<TKPDCalcForm>();
+    TKPDCalcForm& form = Program::Running().NewEfficiencyWindow();
     const char separator = SystemDecimalSeparator();
-    KPDCalcForm->Theta0Field->setText(
-        QString::fromStdString(FormatGeneral(SectorTheta0, separator)));
-    KPDCalcForm->Theta1Field->setText(
-        QString::fromStdString(FormatGeneral(SectorTheta1, separator)));
-    PresentOverMainWindow(KPDCalcForm.get(), KPDCalcForm->Theta0Field);
+    form.Theta0Field->setText(QString::fromStdString(FormatGeneral(SectorTheta0, separator)));
+    form.Theta1Field->setText(QString::fromStdString(FormatGeneral(SectorTheta1, separator)));
+    PresentOverMainWindow(&form, form.Theta0Field);
 }
 
 }  // namespace quandrel

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageLogContext>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -25,12 +24,11 @@ std::vector<std::pair<QtMsgType, QString>>& HeldMessages() {
 
 // A failed platform start is a fatal message in Qt, which aborts once the
 // handler returns: the handler ends the program first.
-void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void HoldOrExit(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtFatalMsg) {
         HeldMessages().emplace_back(type, text);
         return;
     }
-    Q_UNUSED(context);
     std::fprintf(stderr, "%s\n", NoDisplayMessage().toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);

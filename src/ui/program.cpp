@@ -21,6 +21,8 @@ namespace quandrel {
 
 namespace {
 
+Program* running = nullptr;
+
 // Qt's standard texts (the edits' context menus, the buttons of its dialogs)
 // in the windows' language where the system's translations are installed.
 std::unique_ptr<QTranslator> LoadQtTranslations() {
@@ -36,6 +38,7 @@ std::unique_ptr<QTranslator> LoadQtTranslations() {
 }  // namespace
 
 Program::Program() {
+    running = this;
     // The title captions every message box. Only the name is set: the display
     // name falls back to it, and a display name of its own would be appended
     // to the main window's caption by the window system integration.
@@ -49,19 +52,36 @@ Program::Program() {
     clickGuard_ = std::make_unique<ClickFallThroughGuard>();
 
     mainWindow_ = std::make_unique<TForm1>();
-    LabmdaFreqLengthForm = std::make_unique<TLabmdaFreqLengthForm>();
-    KPDCalcForm = std::make_unique<TKPDCalcForm>();
+    converter_ = std::make_unique<TLabmdaFreqLengthForm>();
+    efficiencyWindow_ = std::make_unique<TKPDCalcForm>();
 }
 
 Program::~Program() {
-    KPDCalcForm.reset();
-    LabmdaFreqLengthForm.reset();
+    efficiencyWindow_.reset();
+    converter_.reset();
     mainWindow_.reset();
+    running = nullptr;
     if (qtTranslations_) QCoreApplication::removeTranslator(qtTranslations_.get());
+}
+
+Program& Program::Running() {
+    return *running;
 }
 
 void Program::Show() {
     mainWindow_->show();
+}
+
+TLabmdaFreqLengthForm& Program::NewConverter() {
+    converter_.reset();
+    converter_ = std::make_unique<TLabmdaFreqLengthForm>();
+    return *converter_;
+}
+
+TKPDCalcForm& Program::NewEfficiencyWindow() {
+    efficiencyWindow_.reset();
+    efficiencyWindow_ = std::make_unique<TKPDCalcForm>();
+    return *efficiencyWindow_;
 }
 
 }  // namespace quandrel

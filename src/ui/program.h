@@ -8,6 +8,8 @@ namespace quandrel {
 
 class ClickFallThroughGuard;
 class TForm1;
+class TKPDCalcForm;
+class TLabmdaFreqLengthForm;
 
 // The running program: the application's title, icon, desktop name and the
 // translations of Qt's own texts, and the three windows in their creation
@@ -23,14 +25,24 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // The program while it runs; there is one at a time.
+    static Program& Running();
+
     TForm1& MainWindow() const { return *mainWindow_; }
     // Shows the main window; the event loop is the caller's.
     void Show();
+
+    // Each opening of a secondary window starts from a new one: the current
+    // one destroyed, a new one created hidden.
+    TLabmdaFreqLengthForm& NewConverter();
+    TKPDCalcForm& NewEfficiencyWindow();
 
   private:
     std::unique_ptr<QTranslator> qtTranslations_;
     std::unique_ptr<ClickFallThroughGuard> clickGuard_;
     std::unique_ptr<TForm1> mainWindow_;
+    std::unique_ptr<TLabmdaFreqLengthForm> converter_;
+    std::unique_ptr<TKPDCalcForm> efficiencyWindow_;
 };
 
 }  // namespace quandrel

@@ -51,13 +51,13 @@ class ConverterTest : public QObject {
         return Find<QLineEdit>(program->mainWindow, name);
     }
     QLineEdit* ConverterField(const char* name) const {
-        return Find<QLineEdit>(LabmdaFreqLengthForm.get(), name);
+        return Find<QLineEdit>(LabmdaFreqLengthForm, name);
     }
     void OpenFrom(const char* fieldName) {
         QTest::mouseDClick(MainField(fieldName), Qt::LeftButton);
     }
     void PressOk() {
-        QTest::mouseClick(Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton"),
+        QTest::mouseClick(Find<QPushButton>(LabmdaFreqLengthForm, "OKLengthButton"),
                           Qt::LeftButton);
     }
     bool ConverterShown() const {
@@ -75,7 +75,7 @@ class ConverterTest : public QObject {
 // Designed at 120 pixels per inch, shown on the test screen's 96: four fifths.
 void ConverterTest::layoutAtTheScreensResolution() {
     OpenFrom("LField");
-    TLabmdaFreqLengthForm* converter = LabmdaFreqLengthForm.get();
+    TLabmdaFreqLengthForm* converter = LabmdaFreqLengthForm;
     QVERIFY(HasDialogFrameWithCloseBoxOnly(converter));
     QCOMPARE(converter->size(), QSize(290, 86));
     QVERIFY(CentredOver(converter, program->mainWindow));
@@ -291,8 +291,8 @@ void ConverterTest::typingKeyByKeyLosesNothing() {
 void ConverterTest::okDoubleClickDoesNotFallThrough() {
     OpenFrom("LField");
     TypeInto(ConverterField("Freq1Field"), "7");
-    QPushButton* ok = Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton");
-    PutOver(LabmdaFreqLengthForm.get(), ok, Find<QPushButton>(program->mainWindow, "Button1"));
+    QPushButton* ok = Find<QPushButton>(LabmdaFreqLengthForm, "OKLengthButton");
+    PutOver(LabmdaFreqLengthForm, ok, Find<QPushButton>(program->mainWindow, "Button1"));
     DoubleClickOnScreen(ok->mapToGlobal(QPoint(ok->width() / 2, ok->height() / 2)));
     QVERIFY(!ConverterShown());
     QCOMPARE(MainField("FreqField")->text(), QStringLiteral("7.000"));
@@ -302,13 +302,13 @@ void ConverterTest::okDoubleClickDoesNotFallThrough() {
 
 void ConverterTest::staysInFrontWithTheFocusShown() {
     OpenFrom("DField");
-    QVERIFY(TransientForMainWindow(LabmdaFreqLengthForm.get()));
-    QPushButton* ok = Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton");
+    QVERIFY(TransientForMainWindow(LabmdaFreqLengthForm));
+    QPushButton* ok = Find<QPushButton>(LabmdaFreqLengthForm, "OKLengthButton");
     QCOMPARE(LabmdaFreqLengthForm->focusWidget(), ok);
     // The style draws the focus frame only after the keyboard moved the focus.
     QVERIFY(LabmdaFreqLengthForm->testAttribute(Qt::WA_KeyboardFocusChange));
     program->mainWindow->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(LabmdaFreqLengthForm.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(LabmdaFreqLengthForm));
 }
 
 void ConverterTest::keyboardConfirmsAndEscapeCloses() {
@@ -328,8 +328,7 @@ void ConverterTest::keyboardConfirmsAndEscapeCloses() {
     // Return on the focused OK button presses it.
     OpenFrom("LField");
     TypeInto(ConverterField("Freq1Field"), "21");
-    QTest::keyClick(Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton"),
-                    Qt::Key_Return);
+    QTest::keyClick(Find<QPushButton>(LabmdaFreqLengthForm, "OKLengthButton"), Qt::Key_Return);
     QVERIFY(!ConverterShown());
     QCOMPARE(MainField("FreqField")->text(), QStringLiteral("21.000"));
     QVERIFY(program->messages.isEmpty());

@@ -63,11 +63,9 @@ class EfficiencyWindowTest : public QObject {
     TForm1* MainWindow() const { return program->mainWindow; }
     QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
     QPlainTextEdit* Memo() const { return Find<QPlainTextEdit>(MainWindow(), "ResField"); }
-    QLineEdit* SectorField(const char* name) const {
-        return Find<QLineEdit>(KPDCalcForm.get(), name);
-    }
+    QLineEdit* SectorField(const char* name) const { return Find<QLineEdit>(KPDCalcForm, name); }
     QPushButton* EfficiencyButton(const char* name) const {
-        return Find<QPushButton>(KPDCalcForm.get(), name);
+        return Find<QPushButton>(KPDCalcForm, name);
     }
     bool EfficiencyWindowShown() const { return KPDCalcForm && KPDCalcForm->isVisible(); }
 
@@ -97,20 +95,20 @@ class EfficiencyWindowTest : public QObject {
 // The test screen has the window's design resolution of 96 pixels per inch.
 void EfficiencyWindowTest::layoutAtTheScreensResolution() {
     CalculateAndOpen();
-    QVERIFY(HasDialogFrameWithCloseBoxOnly(KPDCalcForm.get()));
+    QVERIFY(HasDialogFrameWithCloseBoxOnly(KPDCalcForm));
     QCOMPARE(KPDCalcForm->size(), QSize(289, 221));
-    QVERIFY(CentredOver(KPDCalcForm.get(), MainWindow()));
+    QVERIFY(CentredOver(KPDCalcForm, MainWindow()));
     QCOMPARE(KPDCalcForm->font().pixelSize(), 11);
     QCOMPARE(EfficiencyButton("KPDCalcButton")->geometry(), QRect(8, 96, 273, 25));
     // Inside the group box, at its own coordinates.
     QPushButton* search = EfficiencyButton("MaxSectorRadiadionButton");
-    QCOMPARE(search->parentWidget(), Find<QWidget>(KPDCalcForm.get(), "GroupBox1"));
+    QCOMPARE(search->parentWidget(), Find<QWidget>(KPDCalcForm, "GroupBox1"));
     QCOMPARE(search->geometry(), QRect(8, 56, 257, 25));
     QCOMPARE(
         TabCycleFrom(SectorField("Theta0Field")),
         (QStringList{"Theta0Field", "Theta1Field", "KPDCalcButton", "MaxSectorRadiadionButton"}));
     QCOMPARE(KPDCalcForm->focusWidget(), SectorField("Theta0Field"));
-    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm.get()).join(", "), QString());
+    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm).join(", "), QString());
 }
 
 void EfficiencyWindowTest::openingShowsTheStoredSector_data() {
@@ -373,7 +371,7 @@ void EfficiencyWindowTest::clickDoesNotFallThroughTheClosingWindow() {
     CalculateAndOpen();
     QPushButton* search = EfficiencyButton("MaxSectorRadiadionButton");
     QWidget* beneath = Find<QPushButton>(MainWindow(), "Button2");
-    PutOver(KPDCalcForm.get(), search, beneath);
+    PutOver(KPDCalcForm, search, beneath);
     DoubleClickOnScreen(search->mapToGlobal(QPoint(search->width() / 2, search->height() / 2)));
 
     ExpectClosedWithMainWindowEnabled();
@@ -392,10 +390,10 @@ void EfficiencyWindowTest::clickDoesNotFallThroughTheClosingWindow() {
 // handed on to it.
 void EfficiencyWindowTest::staysInFrontOfTheMainWindow() {
     CalculateAndOpen();
-    QVERIFY(TransientForMainWindow(KPDCalcForm.get()));
+    QVERIFY(TransientForMainWindow(KPDCalcForm));
     QCOMPARE(KPDCalcForm->parentWidget(), nullptr);
     MainWindow()->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(KPDCalcForm.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(KPDCalcForm));
 }
 
 void EfficiencyWindowTest::keyboardConfirmsAndEscapeCloses() {

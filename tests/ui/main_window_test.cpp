@@ -606,8 +606,8 @@ void MainWindowTest::programSetsTitleIconAndDesktopName() {
     QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
     QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
     // The secondary windows exist from the start, hidden and parentless.
-    for (const QWidget* window : {static_cast<QWidget*>(KPDCalcForm.get()),
-                                  static_cast<QWidget*>(LabmdaFreqLengthForm.get())}) {
+    for (const QWidget* window :
+         {static_cast<QWidget*>(KPDCalcForm), static_cast<QWidget*>(LabmdaFreqLengthForm)}) {
         QVERIFY(window != nullptr);
         QVERIFY(!window->isVisible());
         QCOMPARE(window->parentWidget(), nullptr);
@@ -619,14 +619,14 @@ void MainWindowTest::programSetsTitleIconAndDesktopName() {
 void MainWindowTest::disabledMainWindowTakesNoDoubleClick() {
     form_->Button1Click();
     QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
-    TKPDCalcForm* efficiencyWindow = KPDCalcForm.get();
+    TKPDCalcForm* efficiencyWindow = KPDCalcForm;
     QVERIFY(efficiencyWindow->isVisible());
     testing::TypeInto(testing::Find<QLineEdit>(efficiencyWindow, "Theta0Field"), "5");
 
     QTest::mouseDClick(Field("LField"), Qt::LeftButton);
     QVERIFY(!LabmdaFreqLengthForm->isVisible());
     QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
-    QCOMPARE(KPDCalcForm.get(), efficiencyWindow);
+    QCOMPARE(KPDCalcForm, efficiencyWindow);
     QCOMPARE(testing::Find<QLineEdit>(efficiencyWindow, "Theta0Field")->text(),
              QStringLiteral("5"));
     QVERIFY(!form_->isEnabled());
@@ -749,15 +749,14 @@ void MainWindowTest::everyInputFieldExplainsItself() {
     form_->Button1Click();
     ShowEfficiencyForm();
     for (const char* name : {"Theta0Field", "Theta1Field"}) {
-        QVERIFY2(testing::Find<QLineEdit>(KPDCalcForm.get(), name)->toolTip().contains("градусах"),
-                 name);
+        QVERIFY2(testing::Find<QLineEdit>(KPDCalcForm, name)->toolTip().contains("градусах"), name);
     }
     KPDCalcForm->close();
     form_->LFieldDblClick();
     const std::pair<const char*, const char*> converterFields[] = {
         {"Freq1Field", "МГц"}, {"LengthField", "метрах"}, {"LambdaField", "длинах волн"}};
     for (const auto& [name, unit] : converterFields) {
-        QVERIFY2(testing::Find<QLineEdit>(LabmdaFreqLengthForm.get(), name)
+        QVERIFY2(testing::Find<QLineEdit>(LabmdaFreqLengthForm, name)
                      ->toolTip()
                      .contains(QString::fromUtf8(unit)),
                  name);

@@ -67,9 +67,9 @@ void RussianLocaleTest::efficiencyWindowShowsTheSectorWithTheComma() {
     SectorTheta0 = 12.5;
     SectorTheta1 = 40;
     QTest::mouseDClick(Memo()->viewport(), Qt::LeftButton);
-    QCOMPARE(Find<QLineEdit>(KPDCalcForm.get(), "Theta0Field")->text(), QStringLiteral("12,5"));
-    TypeInto(Find<QLineEdit>(KPDCalcForm.get(), "Theta1Field"), "30,5");
-    QTest::mouseClick(Find<QPushButton>(KPDCalcForm.get(), "KPDCalcButton"), Qt::LeftButton);
+    QCOMPARE(Find<QLineEdit>(KPDCalcForm, "Theta0Field")->text(), QStringLiteral("12,5"));
+    TypeInto(Find<QLineEdit>(KPDCalcForm, "Theta1Field"), "30,5");
+    QTest::mouseClick(Find<QPushButton>(KPDCalcForm, "KPDCalcButton"), Qt::LeftButton);
     QVERIFY(program->messages.isEmpty());
     QCOMPARE(SectorTheta0, 12.5);
     QCOMPARE(SectorTheta1, 30.5);
@@ -78,13 +78,12 @@ void RussianLocaleTest::efficiencyWindowShowsTheSectorWithTheComma() {
 
 void RussianLocaleTest::converterWritesTheComma() {
     QTest::mouseDClick(MainField("LField"), Qt::LeftButton);
-    auto field = [](const char* name) { return Find<QLineEdit>(LabmdaFreqLengthForm.get(), name); };
+    auto field = [](const char* name) { return Find<QLineEdit>(LabmdaFreqLengthForm, name); };
     QCOMPARE(field("Freq1Field")->text(), QStringLiteral("14,000"));
     QCOMPARE(field("LengthField")->text(), QStringLiteral("5,3535714"));
     TypeInto(field("Freq1Field"), "7,5");
     QCOMPARE(field("LengthField")->text(), QStringLiteral("9,9933333"));
-    QTest::mouseClick(Find<QPushButton>(LabmdaFreqLengthForm.get(), "OKLengthButton"),
-                      Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(LabmdaFreqLengthForm, "OKLengthButton"), Qt::LeftButton);
     QCOMPARE(MainField("FreqField")->text(), QStringLiteral("7,500"));
     QCOMPARE(MainField("LField")->text(), QStringLiteral("0,2500000"));
     QVERIFY(program->messages.isEmpty());

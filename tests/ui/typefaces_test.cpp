@@ -104,17 +104,16 @@ void TypefacesTest::captionsFitInAnySansFace() {
     QCOMPARE(mainWindow->ResField->document()->lastBlock().layout()->lineCount(), 1);
 
     ShowEfficiencyForm();
-    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm.get()).join(", "), QString());
-    QCOMPARE(CutOrCoveredCaptions(Find<QWidget>(KPDCalcForm.get(), "GroupBox1")).join(", "),
-             QString());
-    QCOMPARE(OutsideOrCut(KPDCalcForm.get()).join(", "), QString());
+    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm).join(", "), QString());
+    QCOMPARE(CutOrCoveredCaptions(Find<QWidget>(KPDCalcForm, "GroupBox1")).join(", "), QString());
+    QCOMPARE(OutsideOrCut(KPDCalcForm).join(", "), QString());
     KPDCalcForm->close();
 
     mainWindow->LFieldDblClick();
-    QCOMPARE(CutOrCoveredCaptions(LabmdaFreqLengthForm.get()).join(", "), QString());
-    QCOMPARE(OutsideOrCut(LabmdaFreqLengthForm.get()).join(", "), QString());
+    QCOMPARE(CutOrCoveredCaptions(LabmdaFreqLengthForm).join(", "), QString());
+    QCOMPARE(OutsideOrCut(LabmdaFreqLengthForm).join(", "), QString());
     // A frequency of seven characters typed in shows from its first one.
-    QLineEdit* frequency = Find<QLineEdit>(LabmdaFreqLengthForm.get(), "Freq1Field");
+    QLineEdit* frequency = Find<QLineEdit>(LabmdaFreqLengthForm, "Freq1Field");
     frequency->setText("1");
     frequency->home(false);
     const int textStart = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();

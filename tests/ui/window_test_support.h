@@ -124,8 +124,8 @@ class MessageBoxAnswer {
 // The top-level window of the program under a point of the screen: a shown
 // secondary window lies in front of the main window.
 inline QWidget* WindowAt(QPoint global) {
-    for (QWidget* window : {static_cast<QWidget*>(KPDCalcForm.get()),
-                            static_cast<QWidget*>(LabmdaFreqLengthForm.get())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(KPDCalcForm), static_cast<QWidget*>(LabmdaFreqLengthForm)}) {
         if (window != nullptr && window->isVisible() && window->geometry().contains(global))
             return window;
     }
