@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/commands.h"
@@ -58,29 +59,29 @@ const std::set<std::string>& KnownMessages() {
 
 // A number as the fixed form writes it, with either separator, or its
 // scientific fallback.
-const std::string kNumber = R"((-?[0-9]+([.,][0-9]+)?|-?[0-9]([.,][0-9]+)?E[+-][0-9]{2,}))";
+const std::string NumberShape = R"((-?[0-9]+([.,][0-9]+)?|-?[0-9]([.,][0-9]+)?E[+-][0-9]{2,}))";
 
 const std::regex& GainLine() {
-    static const std::regex re("Ga = " + kNumber + " dBi(;   Zre = |; Zrad = )" + kNumber +
+    static const std::regex re("Ga = " + NumberShape + " dBi(;   Zre = |; Zrad = )" + NumberShape +
                                " Ohm;");
     return re;
 }
 const std::regex& LengthLine() {
-    static const std::regex re("Lopt = " + kNumber + " lambda;   Ga = " + kNumber + " dBi");
+    static const std::regex re("Lopt = " + NumberShape + " lambda;   Ga = " + NumberShape + " dBi");
     return re;
 }
 const std::regex& ArcLevelLine() {
-    static const std::regex re("Outer arc level: " + kNumber +
+    static const std::regex re("Outer arc level: " + NumberShape +
                                " dBi(\\. DblClick here for efficiency\\.|;)?");
     return re;
 }
 const std::regex& EfficiencyLine() {
-    static const std::regex re("Efficiency \\( " + kNumber + " - " + kNumber + " \\) = " + kNumber +
-                               " %");
+    static const std::regex re("Efficiency \\( " + NumberShape + " - " + NumberShape +
+                               " \\) = " + NumberShape + " %");
     return re;
 }
 const std::regex& NumberText() {
-    static const std::regex re(kNumber);
+    static const std::regex re(NumberShape);
     return re;
 }
 
@@ -104,13 +105,11 @@ void CheckReadBack(const std::string& text, char separator) {
 }
 
 void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search) {
-    if (outcome.message) {
-        if (outcome.result) Fail("a message and a result", *outcome.message);
-        CheckMessage(*outcome.message);
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        CheckMessage(message->text);
         return;
     }
-    if (!outcome.result) Fail("neither a message nor a result", "");
-    const CommandResult& result = *outcome.result;
+    const CommandResult& result = std::get<CommandResult>(outcome);
     const std::size_t expectedLines = mainWindowCommand ? 2 : 3;
     if (result.lines.size() != expectedLines) Fail("wrong number of lines", result.lines.front());
     CheckLine(result.lines[0], search ? LengthLine() : GainLine());

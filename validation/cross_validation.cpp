@@ -10,16 +10,15 @@
 #include "nec_deck.h"
 #include "nec_listing.h"
 #include "nec_process.h"
+#include "platform/extended_pi.h"
 #include "sector_share.h"
 
 namespace quandrel {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 double Radians(double degrees) {
-    return degrees * kPi / 180.0;
+    return degrees * Pi / 180.0;
 }
 
 double DecibelsOf(double linear) {
@@ -27,7 +26,7 @@ double DecibelsOf(double linear) {
 }
 
 double LinearOf(double decibels) {
-    return decibels <= kNecZeroGainDb ? 0.0 : std::pow(10.0, decibels / 10.0);
+    return decibels <= NecZeroGainDb ? 0.0 : std::pow(10.0, decibels / 10.0);
 }
 
 // The pattern sweep: one degree apart from the horizon up to the zenith. The
@@ -91,7 +90,7 @@ GroundComparison Compare(const CrossValidationSetup& setup, bool ideal,
                             Sweeps(setup)};
     const NecListing listing = SolveDeck(deck, nec2cPath, workDir, ideal ? "ideal" : "real");
 
-    const double kL = 2.0 * kPi * setup.lengthWavelengths;
+    const double kL = 2.0 * Pi * setup.lengthWavelengths;
     const double kH = 0.0;
     const double eps = setup.eps, sigma = setup.sigma, f = setup.frequencyMHz;
 
@@ -100,7 +99,7 @@ GroundComparison Compare(const CrossValidationSetup& setup, bool ideal,
     for (int degree = 0; degree <= static_cast<int>(setup.highestComparedDeg); ++degree) {
         const double oursDb = DecibelsOf(Gain(ideal, Radians(degree), kL, kH, eps, sigma, f));
         const double necDb = NecGainAt(listing.patterns[0], patternSweep, degree);
-        const bool compared = oursDb >= kGainComparisonFloorDb && necDb >= kGainComparisonFloorDb;
+        const bool compared = oursDb >= GainComparisonFloorDb && necDb >= GainComparisonFloorDb;
         result.gains.push_back({static_cast<double>(degree), oursDb, necDb, compared});
     }
 
@@ -133,14 +132,14 @@ void CheckGround(const GroundComparison& ground, std::vector<std::string>& failu
             continue;
         }
         const double difference = gain.oursDb - gain.necDb;
-        if (std::fabs(difference) > kGainToleranceDb) {
+        if (std::fabs(difference) > GainToleranceDb) {
             failures.push_back(name + Describe(": gain differs by %+.3f dB at %.0f degrees",
                                                difference, gain.elevationDeg));
         }
     }
     const double shareDifference =
         (ground.oursSectorShare - ground.necSectorShare) / ground.necSectorShare;
-    if (!(std::fabs(shareDifference) <= kSectorShareRelativeTolerance)) {
+    if (!(std::fabs(shareDifference) <= SectorShareRelativeTolerance)) {
         failures.push_back(name + Describe(": sector share differs by %+.2f %% (ours %.6f)",
                                            100.0 * shareDifference, ground.oursSectorShare));
     }
@@ -160,7 +159,7 @@ std::vector<std::string> ToleranceFailures(const CrossValidation& result) {
     const double powerDifference =
         (result.real.necInputPowerWatts - result.ideal.necInputPowerWatts) /
         result.ideal.necInputPowerWatts;
-    if (!(std::fabs(powerDifference) <= kInputPowerRelativeTolerance)) {
+    if (!(std::fabs(powerDifference) <= InputPowerRelativeTolerance)) {
         failures.push_back(
             Describe("the real-ground run's input power %g W is not the perfect-ground run's %g W",
                      result.real.necInputPowerWatts, result.ideal.necInputPowerWatts));

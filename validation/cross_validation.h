@@ -46,14 +46,14 @@ struct CrossValidation {
 };
 
 // Tolerances of the comparison.
-constexpr double kGainToleranceDb = 0.1;
-constexpr double kSectorShareRelativeTolerance = 0.01;
+constexpr double GainToleranceDb = 0.1;
+constexpr double SectorShareRelativeTolerance = 0.01;
 // Gains below this are zeros of the pattern (the horizon over real ground):
 // both programs give minus infinity or their floor there.
-constexpr double kGainComparisonFloorDb = -100;
+constexpr double GainComparisonFloorDb = -100;
 // The two runs' input powers must agree to the listing's five digits: the proof
 // that the real-ground run refers its gain to the perfect-ground power.
-constexpr double kInputPowerRelativeTolerance = 1e-4;
+constexpr double InputPowerRelativeTolerance = 1e-4;
 
 // Writes both decks into `workDir`, runs the solver on them, reads its
 // listings and computes our figures for the same cases. Throws

@@ -25,12 +25,12 @@
 
 namespace {
 
-constexpr int kWithinTolerance = 0;
-constexpr int kBeyondTolerance = 1;
-constexpr int kCannotCompare = 2;
-constexpr int kSolverAbsent = 77;
+constexpr int WithinTolerance = 0;
+constexpr int BeyondTolerance = 1;
+constexpr int CannotCompare = 2;
+constexpr int SolverAbsent = 77;
 
-const char kUsage[] = "usage: quandrel-nec-compare --nec2c PATH [--table FILE] [--work-dir DIR]\n";
+const char Usage[] = "usage: quandrel-nec-compare --nec2c PATH [--table FILE] [--work-dir DIR]\n";
 
 bool ReadOptions(int argc, char** argv, std::map<std::string, std::string>& options) {
     for (int i = 1; i < argc; i += 2) {
@@ -48,15 +48,15 @@ bool ReadOptions(int argc, char** argv, std::map<std::string, std::string>& opti
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     if (!ReadOptions(argc, argv, options)) {
-        std::cerr << kUsage;
-        return kCannotCompare;
+        std::cerr << Usage;
+        return CannotCompare;
     }
     const std::string& nec2c = options["--nec2c"];
     if (!quandrel::IsExecutable(nec2c)) {
         std::cerr << "nec2c not found (" << nec2c
                   << "): install the Debian package nec2c (scripts/setup does) and "
                      "configure again\n";
-        return kSolverAbsent;
+        return SolverAbsent;
     }
     try {
         std::unique_ptr<quandrel::TemporaryDirectory> scratch;
@@ -75,15 +75,15 @@ int main(int argc, char** argv) {
             tableFile << table;
             if (!tableFile) {
                 std::cerr << "cannot write " << options["--table"] << "\n";
-                return kCannotCompare;
+                return CannotCompare;
             }
         }
         const std::vector<std::string> failures = quandrel::ToleranceFailures(result);
         for (const std::string& failure : failures)
             std::cerr << "beyond tolerance: " << failure << "\n";
-        return failures.empty() ? kWithinTolerance : kBeyondTolerance;
+        return failures.empty() ? WithinTolerance : BeyondTolerance;
     } catch (const std::exception& error) {
         std::cerr << "quandrel-nec-compare: " << error.what() << "\n";
-        return kCannotCompare;
+        return CannotCompare;
     }
 }

@@ -10,9 +10,9 @@ namespace {
 // The screen's wires are so short and thin that they change neither the
 // currents nor the far field; their only effect is the perfect-ground current
 // solution that the solver uses whenever a screen is present.
-constexpr int kScreenRadials = 1;
-constexpr double kScreenRadiusMetres = 1e-6;
-constexpr double kScreenWireRadiusMetres = 1e-9;
+constexpr int ScreenRadials = 1;
+constexpr double ScreenRadiusMetres = 1e-6;
+constexpr double ScreenWireRadiusMetres = 1e-9;
 
 // The solver measures theta from the zenith; our sweeps are in elevation.
 void WritePatternCard(std::ostream& out, const ElevationSweep& sweep) {
@@ -27,8 +27,8 @@ void WriteGroundCard(std::ostream& out, const NecGround& ground) {
         out << "GN 1\n";
         return;
     }
-    out << "GN 0 " << kScreenRadials << " 0 0 " << ground.eps << ' ' << ground.sigma << ' '
-        << kScreenRadiusMetres << ' ' << kScreenWireRadiusMetres << '\n';
+    out << "GN 0 " << ScreenRadials << " 0 0 " << ground.eps << ' ' << ground.sigma << ' '
+        << ScreenRadiusMetres << ' ' << ScreenWireRadiusMetres << '\n';
 }
 
 }  // namespace

@@ -22,6 +22,6 @@ struct NecListing {
 NecListing ParseNecListing(std::istream& listing);
 
 // The listing's value for a zero field.
-constexpr double kNecZeroGainDb = -999.99;
+constexpr double NecZeroGainDb = -999.99;
 
 }  // namespace quandrel

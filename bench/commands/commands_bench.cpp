@@ -3,16 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <variant>
 
 #include "commands/commands.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
 #include "model/length_objectives.h"
+#include "platform/extended_pi.h"
 
 namespace quandrel {
 namespace {
-
-constexpr double Pi = 3.141592653589793;
 
 MainWindowTexts Tall() {
     MainWindowTexts texts;
@@ -31,7 +31,9 @@ void RunSearch(benchmark::State& state, const MainWindowTexts& texts, bool secto
     for (auto _ : state) {
         const CommandOutcome outcome =
             sector ? SectorOptimumSearch(texts, {}, '.') : MaximumGainSearch(texts, '.');
-        if (!outcome.result) state.SkipWithError("the search did not find a length");
+        if (!std::holds_alternative<CommandResult>(outcome)) {
+            state.SkipWithError("the search did not find a length");
+        }
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["IntegrationSteps"] = IntegrationSteps;
@@ -73,7 +75,8 @@ void BM_SectorSearch1001Passes1440(benchmark::State& state) {
     StartWithHeight(texts);
     for (auto _ : state) {
         const CommandOutcome outcome = SectorOptimumSearch(texts, {}, '.');
-        if (outcome.result || !outcome.closesEfficiencyWindow) {
+        const CommandMessage* message = std::get_if<CommandMessage>(&outcome);
+        if (message == nullptr || message->cause != MessageCause::SearchPassLimit) {
             state.SkipWithError("the search did not stop at its pass limit");
         }
         benchmark::DoNotOptimize(outcome);

@@ -6,20 +6,20 @@
 #include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
+#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
 namespace {
 
 // The main window's initial inputs.
-constexpr double kPi = 3.141592653589793;
-constexpr double kL = 2 * kPi * 0.25;
-constexpr double kH = 2 * kPi * 0.3;
-constexpr double kTheta = 13 * kPi / 180;
-constexpr double kSectorTop = 20 * kPi / 180;
-constexpr double kEps = 13;
-constexpr double kSigma = 0.005;
-constexpr double kFrequency = 14;
+constexpr double kL = 2 * Pi * 0.25;
+constexpr double kH = 2 * Pi * 0.3;
+constexpr double Theta = 13 * Pi / 180;
+constexpr double SectorTop = 20 * Pi / 180;
+constexpr double Eps = 13;
+constexpr double Sigma = 0.005;
+constexpr double Frequency = 14;
 
 // Sets IntegrationSteps from the benchmark's argument for its run.
 class Steps {
@@ -55,7 +55,7 @@ void BM_FieldPattern(benchmark::State& state) {
     double theta = 0;
     for (auto _ : state) {
         theta = theta < 1.5 ? theta + 1e-3 : 0;
-        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kL, kH, kEps, kSigma, kFrequency));
+        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kL, kH, Eps, Sigma, Frequency));
     }
 }
 BENCHMARK(BM_FieldPattern)->ArgName("ideal")->Arg(1)->Arg(0);
@@ -64,7 +64,7 @@ void BM_RadiatedPower(benchmark::State& state) {
     const Steps steps(state);
     double kLength = 1.2;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RadiatedPower(NextLength(kLength), kH, kEps, kSigma, kFrequency));
+        benchmark::DoNotOptimize(RadiatedPower(NextLength(kLength), kH, Eps, Sigma, Frequency));
     }
 }
 BENCHMARK(BM_RadiatedPower)->ArgName("N")->Arg(180)->Arg(1440);
@@ -74,7 +74,7 @@ void BM_Gain(benchmark::State& state) {
     double kLength = 1.2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            Gain(false, kTheta, NextLength(kLength), kH, kEps, kSigma, kFrequency));
+            Gain(false, Theta, NextLength(kLength), kH, Eps, Sigma, Frequency));
     }
 }
 BENCHMARK(BM_Gain)->ArgName("N")->Arg(180)->Arg(1440);
@@ -83,15 +83,15 @@ void BM_SectorEfficiency(benchmark::State& state) {
     const Steps steps(state);
     double kLength = 1.2;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SectorEfficiency(false, NextLength(kLength), kH, kEps, kSigma,
-                                                  kFrequency, 0, kSectorTop));
+        benchmark::DoNotOptimize(
+            SectorEfficiency(false, NextLength(kLength), kH, Eps, Sigma, Frequency, 0, SectorTop));
     }
 }
 BENCHMARK(BM_SectorEfficiency)->ArgName("N")->Arg(180)->Arg(1440);
 
 void BM_GainObjective(benchmark::State& state) {
     const Steps steps(state);
-    const GainObjective objective(false, kTheta, kH, kEps, kSigma, kFrequency);
+    const GainObjective objective(false, Theta, kH, Eps, Sigma, Frequency);
     double kLength = 1.2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(objective(NextLength(kLength)));
@@ -101,7 +101,7 @@ BENCHMARK(BM_GainObjective)->ArgName("N")->Arg(180)->Arg(1440);
 
 void BM_SectorEfficiencyObjective(benchmark::State& state) {
     const Steps steps(state);
-    const SectorEfficiencyObjective objective(false, kH, kEps, kSigma, kFrequency, 0, kSectorTop);
+    const SectorEfficiencyObjective objective(false, kH, Eps, Sigma, Frequency, 0, SectorTop);
     double kLength = 1.2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(objective(NextLength(kLength)));
@@ -113,8 +113,7 @@ BENCHMARK(BM_SectorEfficiencyObjective)->ArgName("N")->Arg(180)->Arg(1440);
 void BM_SectorEfficiencyObjectiveConstruction(benchmark::State& state) {
     const Steps steps(state);
     for (auto _ : state) {
-        const SectorEfficiencyObjective objective(false, kH, kEps, kSigma, kFrequency, 0,
-                                                  kSectorTop);
+        const SectorEfficiencyObjective objective(false, kH, Eps, Sigma, Frequency, 0, SectorTop);
         benchmark::DoNotOptimize(&objective);
     }
 }

@@ -5,13 +5,13 @@
 
 #include "model/integration_steps.h"
 #include "platform/canvas.h"
+#include "platform/extended_pi.h"
 #include "plot/Unit2.h"
 #include "plot/pattern_table.h"
 
 namespace quandrel {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 const QColor ButtonFace(212, 208, 200);
 
 // The main window's initial inputs; the argument picks ideal (1) or real (0) ground.

@@ -1,6 +1,7 @@
 #include "cli/calculation_commands.h"
 
 #include <string>
+#include <variant>
 
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
@@ -17,7 +18,7 @@ namespace {
 // reads, and how a result is written by default.
 struct Calculation {
     CommandOutcome (*command)(const CliRequest& request, char decimalSeparator);
-    ReadInputs read;
+    InputsRead read;
     bool pattern;  // the pattern table: CSV by default, rows in the json
 };
 
@@ -68,11 +69,11 @@ int Run(const CliRequest& request, const CliOutput& output) {
     ResetProgramState();
     RaiseIntegrationStepsForHeight(request.texts.DField, output.decimalSeparator);
     const CommandOutcome outcome = calculation.command(request, output.decimalSeparator);
-    if (outcome.message) {
-        output.err << *outcome.message << '\n';
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        output.err << message->text << '\n';
         return ExitMessage;
     }
-    const CommandResult& result = *outcome.result;
+    const CommandResult& result = std::get<CommandResult>(outcome);
     if (request.format == "json") {
         WriteCommandJson(output.out, request, calculation.read, result, calculation.pattern,
                          output.decimalSeparator);

@@ -17,7 +17,7 @@ double ValueRead(const std::string& text, char decimalSeparator) {
     return ParseNumber(text, decimalSeparator).value_or(0);
 }
 
-json InputsJson(const CliRequest& request, const ReadInputs& read, char decimalSeparator) {
+json InputsJson(const CliRequest& request, const InputsRead& read, char decimalSeparator) {
     const MainWindowTexts& texts = request.texts;
     const auto value = [&](const std::string& text) { return ValueRead(text, decimalSeparator); };
     json inputs = {
@@ -39,7 +39,7 @@ json InputsJson(const CliRequest& request, const ReadInputs& read, char decimalS
 
 }  // namespace
 
-void WriteCommandJson(std::ostream& out, const CliRequest& request, const ReadInputs& read,
+void WriteCommandJson(std::ostream& out, const CliRequest& request, const InputsRead& read,
                       const CommandResult& result, bool withRows, char decimalSeparator) {
     const CommandFigures& figures = result.figures;
     json object = {

@@ -8,7 +8,7 @@
 namespace quandrel {
 
 // Which of the texts a command read, so that the json names them as inputs.
-struct ReadInputs {
+struct InputsRead {
     bool searchFields = false;  // --step and --accuracy
     bool sector = false;        // --from and --to
 };
@@ -17,7 +17,7 @@ struct ReadInputs {
 // lines and the figures behind them at full precision (every number reads
 // back to the same double), and for `pattern` the table's rows. Keys in
 // snake_case; figures a command does not have are left out.
-void WriteCommandJson(std::ostream& out, const CliRequest& request, const ReadInputs& read,
+void WriteCommandJson(std::ostream& out, const CliRequest& request, const InputsRead& read,
                       const CommandResult& result, bool withRows, char decimalSeparator);
 
 }  // namespace quandrel

@@ -6,18 +6,12 @@
 
 namespace quandrel {
 
-CommandOutcome MessageOutcome(std::string message, bool closesEfficiencyWindow) {
-    CommandOutcome outcome;
-    outcome.message = std::move(message);
-    outcome.closesEfficiencyWindow = closesEfficiencyWindow;
-    return outcome;
+CommandOutcome MessageOutcome(MessageCause cause, std::string message) {
+    return CommandMessage{cause, std::move(message)};
 }
 
-CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow) {
-    CommandOutcome outcome;
-    outcome.result = std::move(result);
-    outcome.closesEfficiencyWindow = closesEfficiencyWindow;
-    return outcome;
+CommandOutcome ResultOutcome(CommandResult result) {
+    return result;
 }
 
 namespace {

@@ -11,8 +11,8 @@ namespace quandrel {
 
 // Steps shared by the four calculation commands.
 
-CommandOutcome MessageOutcome(std::string message, bool closesEfficiencyWindow = false);
-CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow = false);
+CommandOutcome MessageOutcome(MessageCause cause, std::string message);
+CommandOutcome ResultOutcome(CommandResult result);
 
 // The pattern at the typed length and the gain line and arc-level line for it
 // (the gain calculation and the sector efficiency command).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/pattern_figures.h"
@@ -51,14 +52,27 @@ struct CommandResult {
     CommandFigures figures;
 };
 
-// A command computes everything first; the caller then applies the outcome:
-// either `message` (show it, change nothing else) or `result`. The program-wide
-// state the command may change (CalcDone, the stored sector) is already updated.
-struct CommandOutcome {
-    std::optional<std::string> message;
-    std::optional<CommandResult> result;
-    bool closesEfficiencyWindow = false;  // the efficiency window's commands only
+// Why a command ended with a message instead of a result.
+enum class MessageCause {
+    SectorRule,         // the efficiency window's sector failed its checks
+    InputRule,          // a main-window field failed its rule
+    SearchReachedZero,  // the length search reached a length of 0 or below
+    SearchPassLimit,    // the length search reached its 1001st pass
+    Fault,              // a floating-point fault abandoned the computation
 };
+
+// What a failed command shows instead: one message, and nothing else changes.
+struct CommandMessage {
+    MessageCause cause;
+    std::string text;
+};
+
+// A command computes everything first; the caller then applies the outcome:
+// a message (show it, change nothing else) or a result, always exactly one of
+// the two. The command says what happened; the window decides what that
+// closes or enables. The only program-wide state a command changes is the
+// efficiency window's stored sector.
+using CommandOutcome = std::variant<CommandMessage, CommandResult>;
 
 CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator);
 CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSeparator);

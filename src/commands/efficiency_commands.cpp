@@ -2,6 +2,7 @@
 // and the sector-optimum length search ("OK (начать поиск)"). Both store the
 // sector as soon as it passes its checks, before any main-window field is read.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "commands/command_steps.h"
@@ -19,15 +20,44 @@ namespace quandrel {
 
 namespace {
 
-const ClimbMessages SectorSearchMessages = {
-    "Максимум не найден. Попробуйте его искать в другом секторе углов.",
-    "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в другом секторе "
-    "углов.",
-};
+// What the sector search says when its climb gives up.
+CommandOutcome SectorSearchGaveUp(ClimbStop stop) {
+    if (stop == ClimbStop::ReachedZero) {
+        return MessageOutcome(MessageCause::SearchReachedZero,
+                              "Максимум не найден. Попробуйте его искать в другом секторе углов.");
+    }
+    return MessageOutcome(MessageCause::SearchPassLimit,
+                          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в "
+                          "другом секторе углов.");
+}
 
 void StoreSector(const SectorCheck& sector) {
     SectorTheta0 = sector.theta0Degrees;
     SectorTheta1 = sector.theta1Degrees;
+}
+
+// What both commands read before they compute: the sector, stored as soon as
+// it passes its checks, then the main window's fields by `rules`.
+struct SectorCommandInputs {
+    std::optional<CommandMessage> failure;  // the first failing check's message
+    SectorCheck sector;
+    ValidatedInputs in;
+};
+
+SectorCommandInputs ReadInputs(const MainWindowTexts& texts, const SectorTexts& sector,
+                               const RuleOrder& rules, char decimalSeparator) {
+    SectorCommandInputs read;
+    read.sector = CheckSector(sector, decimalSeparator);
+    if (read.sector.failure) {
+        read.failure = CommandMessage{MessageCause::SectorRule, *read.sector.failure};
+        return read;
+    }
+    StoreSector(read.sector);
+    const InputCheck check =
+        ApplyInputRules(texts, rules, AngleWording::MainPanel, decimalSeparator);
+    if (check.failure) read.failure = CommandMessage{MessageCause::InputRule, *check.failure};
+    read.in = check.inputs;
+    return read;
 }
 
 // The efficiency line for the sector at the length kL.
@@ -41,55 +71,40 @@ void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double 
     result.figures.efficiencyPct = EfficiencyPercent(efficiency);
 }
 
-// The efficiency window stays open where the user can correct the sector at
-// once (and after a floating-point fault); it closes after a result and where a
-// main-window field must change first.
-constexpr bool StaysOpen = false;
-constexpr bool Closes = true;
-
 }  // namespace
 
 CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const SectorTexts& sector,
                                            char decimalSeparator) {
-    const SectorCheck checkedSector = CheckSector(sector, decimalSeparator);
-    if (checkedSector.failure) return MessageOutcome(*checkedSector.failure, StaysOpen);
-    StoreSector(checkedSector);
-    const InputCheck check =
-        ApplyInputRules(texts, GainCalculationRules, AngleWording::MainPanel, decimalSeparator);
-    if (check.failure) return MessageOutcome(*check.failure, Closes);
-    const ValidatedInputs& in = check.inputs;
+    const SectorCommandInputs read =
+        ReadInputs(texts, sector, GainCalculationRules, decimalSeparator);
+    if (read.failure) return *read.failure;
+    const ValidatedInputs& in = read.in;
     try {
         CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator);
-        AddEfficiencyLine(result, in, in.kL, checkedSector, decimalSeparator);
-        return ResultOutcome(std::move(result), Closes);
+        AddEfficiencyLine(result, in, in.kL, read.sector, decimalSeparator);
+        return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(fault.what(), StaysOpen);
+        return MessageOutcome(MessageCause::Fault, fault.what());
     }
 }
 
 CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTexts& sector,
                                    char decimalSeparator) {
-    const SectorCheck checkedSector = CheckSector(sector, decimalSeparator);
-    if (checkedSector.failure) return MessageOutcome(*checkedSector.failure, StaysOpen);
-    StoreSector(checkedSector);
-    const InputCheck check =
-        ApplyInputRules(texts, LengthSearchRules, AngleWording::MainPanel, decimalSeparator);
-    if (check.failure) return MessageOutcome(*check.failure, Closes);
-    const ValidatedInputs& in = check.inputs;
+    const SectorCommandInputs read = ReadInputs(texts, sector, LengthSearchRules, decimalSeparator);
+    if (read.failure) return *read.failure;
+    const ValidatedInputs& in = read.in;
     try {
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
-                                                     DegreesToRadians(checkedSector.theta0Degrees),
-                                                     DegreesToRadians(checkedSector.theta1Degrees));
-        const ClimbOutcome climb =
-            HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, SectorSearchMessages);
-        if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);
-        if (climb.stop == ClimbStop::PassLimit) return MessageOutcome(climb.message, Closes);
+                                                     DegreesToRadians(read.sector.theta0Degrees),
+                                                     DegreesToRadians(read.sector.theta1Degrees));
+        const ClimbOutcome climb = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
+        if (climb.stop != ClimbStop::Converged) return SectorSearchGaveUp(climb.stop);
 
         CommandResult result = OptimumReport(in, climb, decimalSeparator);
-        AddEfficiencyLine(result, in, ClimbMidpoint(climb), checkedSector, decimalSeparator);
-        return ResultOutcome(std::move(result), Closes);
+        AddEfficiencyLine(result, in, ClimbMidpoint(climb), read.sector, decimalSeparator);
+        return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(fault.what(), StaysOpen);
+        return MessageOutcome(MessageCause::Fault, fault.what());
     }
 }
 

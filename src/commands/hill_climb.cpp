@@ -2,21 +2,19 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace quandrel {
 
 namespace {
 
-ClimbOutcome Stopped(ClimbStop stop, std::string message, double x, double p,
-                     std::uint32_t passes) {
-    return {stop, std::move(message), x, p, passes};
+ClimbOutcome Stopped(ClimbStop stop, double x, double p, std::uint32_t passes) {
+    return {stop, x, p, passes};
 }
 
 }  // namespace
 
-ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step, double accuracy,
-                       const ClimbMessages& messages) {
+ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step,
+                       double accuracy) {
     // Sums and the step's division are formed in extended precision and stored
     // as doubles, like every named quantity of the model.
     double x = start;
@@ -29,7 +27,7 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
         x = static_cast<double>(static_cast<long double>(p) + s);
         ++passes;
         if (p <= 0 || x <= 0) {
-            return Stopped(ClimbStop::ReachedZero, messages.reachedZero, x, p, passes);
+            return Stopped(ClimbStop::ReachedZero, x, p, passes);
         }
         const double valueAtX = objective(x);
         const double valueAtP = valueAtLastX ? *valueAtLastX : objective(p);
@@ -37,10 +35,10 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
         // Equal values keep the direction: only a fall reverses and shrinks the step.
         if (valueAtX < valueAtP) s = static_cast<double>(-static_cast<long double>(s) / 5);
         if (passes > ClimbPassLimit) {
-            return Stopped(ClimbStop::PassLimit, messages.passLimit, x, p, passes);
+            return Stopped(ClimbStop::PassLimit, x, p, passes);
         }
     }
-    return Stopped(ClimbStop::Converged, "", x, p, passes);
+    return Stopped(ClimbStop::Converged, x, p, passes);
 }
 
 double ClimbMidpoint(const ClimbOutcome& climb) {

@@ -2,30 +2,24 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace quandrel {
 
 // A quantity to maximise as a function of the electrical length (radians).
 using LengthObjective = std::function<double(double)>;
 
-// What the climb says when it gives up; each search words them its own way.
-struct ClimbMessages {
-    std::string reachedZero;  // a point reached 0 or below
-    std::string passLimit;    // the 1001st pass was reached
-};
-
+// How the climb stopped: it converged, a point reached 0 or below, or the
+// 1001st pass was reached. Each search words the two failures its own way.
 enum class ClimbStop { Converged, ReachedZero, PassLimit };
 
 struct ClimbOutcome {
     ClimbStop stop = ClimbStop::Converged;
-    std::string message;  // the stop's message; empty when the climb converged
-    double x = 0;         // the point last reached
-    double p = 0;         // the point it was reached from
+    double x = 0;  // the point last reached
+    double p = 0;  // the point it was reached from
     std::uint32_t passes = 0;
 };
 
-// The passes a climb may make; the next one ends it with the pass-limit message.
+// The passes a climb may make; the next one ends it at the pass limit.
 constexpr std::uint32_t ClimbPassLimit = 1000;
 
 // One-dimensional hill climb from `start` with the signed first `step`: each
@@ -34,8 +28,8 @@ constexpr std::uint32_t ClimbPassLimit = 1000;
 // the result is the midpoint of that move, (x + p) / 2. Each pass evaluates the
 // objective at the new point only: its value at the old point is the new
 // point's value of the pass before (both are computed on the first pass).
-ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step, double accuracy,
-                       const ClimbMessages& messages);
+ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step,
+                       double accuracy);
 
 // The length a converged climb reports: the midpoint of its last move, radians.
 double ClimbMidpoint(const ClimbOutcome& climb);

@@ -32,7 +32,7 @@ class SquaredField {
   public:
     SquaredField(const ValidatedInputs& in, double kL) : in_(in), kL_(kL) {}
     double operator()(double degrees) const {
-        const double theta = static_cast<double>(degrees * ExtendedPi / 180);
+        const double theta = DegreesToRadians(degrees);
         const double F = FieldPattern(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
         return F * F;
     }

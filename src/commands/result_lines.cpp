@@ -2,24 +2,15 @@
 
 #include <cmath>
 
+#include "model/near_zero_threshold.h"
 #include "platform/extended_pi.h"
 #include "platform/number_text.h"
+#include "plot/pattern_stages.h"
 
 namespace quandrel {
 
-namespace {
-
-constexpr double GainFloorLinear = 1e-20;
-constexpr double GainFloorDbi = -200;
-// |sin kL| at or below this means the base current vanishes.
-constexpr long double VanishingBaseCurrent = 1e-7L;
-
-}  // namespace
-
 double GainLineDbi(double gain) {
-    return gain <= GainFloorLinear
-               ? GainFloorDbi
-               : static_cast<double>(10 * std::log10(static_cast<long double>(gain)));
+    return GainDbi<long double>(gain);
 }
 
 double RadiationResistance(double radiatedPower) {
@@ -27,8 +18,10 @@ double RadiationResistance(double radiatedPower) {
 }
 
 const char* ResistanceKind(double kL) {
+    // The label's test: the sine in extended precision, at most the threshold
+    // (the model's normaliser takes the double sine below it).
     const bool baseCurrentVanishes =
-        std::fabs(std::sin(static_cast<long double>(kL))) <= VanishingBaseCurrent;
+        std::fabs(std::sin(static_cast<long double>(kL))) <= NearZeroThreshold;
     return baseCurrentVanishes ? "Zrad" : "Zre";
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/complex_kernel.h"
+#include "model/near_zero_threshold.h"
 
 // The far field of the vertical split into what depends on the angle alone
 // (its sine and cosine, the ground's reflection factors), what depends on the
@@ -11,20 +12,15 @@
 // precomputed angle terms give bit for bit the same field as fresh ones.
 namespace quandrel::unchecked {
 
-// Half-widths of the zones around sin(theta) = +-1 where the closed forms of
-// the current integrals divide by nearly zero, and the base current below
-// which the field is referred to the loop current instead.
-constexpr double kNearZeroThreshold = 1e-7;
-
 // Integral of the current sin(kH + kL - z) against cos(z s) along the wire,
 // s = sin(theta). Each closed-form term is left out inside its zone.
 inline double RadIntegralCosOf(double s, double kL, double kH) {
     const double cosTop = std::cos(s * (kL + kH));
     double r = 0;
-    if (std::fabs(s - 1) > kNearZeroThreshold) {
+    if (std::fabs(s - 1) > NearZeroThreshold) {
         r = (cosTop - std::cos(kL + s * kH)) / (1 - s);
     }
-    if (std::fabs(s + 1) > kNearZeroThreshold) {
+    if (std::fabs(s + 1) > NearZeroThreshold) {
         r = r + (cosTop - std::cos(kL - s * kH)) / (1 + s);
     }
     return r / 2;
@@ -33,10 +29,10 @@ inline double RadIntegralCosOf(double s, double kL, double kH) {
 // Integral of the current against sin(z s). Inside the zenith zone (and its
 // mirror at s = -1) a fixed form replaces the closed one, returned unhalved.
 inline double RadIntegralSinOf(double s, double kL, double kH) {
-    if (std::fabs(s - 1) < kNearZeroThreshold) {
+    if (std::fabs(s - 1) < NearZeroThreshold) {
         return -0.5 * std::cos(kL + kH) + 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
     }
-    if (std::fabs(s + 1) < kNearZeroThreshold) {
+    if (std::fabs(s + 1) < NearZeroThreshold) {
         return 0.5 * std::cos(kL + kH) - 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
     }
     const double x = std::sin(s * (kL + kH));
@@ -118,7 +114,7 @@ inline GroundFactors GroundFactorsAt(bool ideal, AngleTerms angle, double eps, d
 // current that vanishes (whole half waves) is replaced by the loop current 1.
 inline double BaseCurrentDivisor(double kL) {
     double t = std::sin(kL);
-    if (std::fabs(t) < kNearZeroThreshold) {
+    if (std::fabs(t) < NearZeroThreshold) {
         t = 1;
     }
     return 2 * std::fabs(t);

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "platform/extended_pi.h"
+
 // The trapezoid rule over the elevation angle for the two power integrals, the
 // gain and the efficiency, without the fault check. The sums take the field at
 // their samples from a callable, so the plain routines (fields computed on the
 // spot) and the length objectives (angle terms computed once) share one order
 // of operations and agree bit for bit.
 namespace quandrel::unchecked {
-
-constexpr double kPi = 3.141592653589793;
 
 // The field at one sample and the sample's weight cos(theta).
 struct FieldSample {
@@ -25,7 +25,7 @@ inline std::uint32_t PowerSampleCount(std::uint32_t n) {
 }
 
 inline double PowerSampleAngle(std::uint32_t i, std::uint32_t n) {
-    return i == 0 ? 0.0 : i * kPi / (2.0 * n);
+    return i == 0 ? 0.0 : i * Pi / (2.0 * n);
 }
 
 // Sector power: sample 0 is theta0, sample 1 is theta1, and samples 2 .. N are
@@ -56,7 +56,7 @@ double RadiatedPowerSum(std::uint32_t n, FieldAt fieldAt) {
         const FieldSample sample = fieldAt(i);
         sum = sum + sample.c * (sample.field * sample.field);
     }
-    return 2 * sum * kPi * kPi / n;
+    return 2 * sum * Pi * Pi / n;
 }
 
 // 4 pi h sum with the step h = (theta1 - theta0) / N; both end points carry
@@ -72,12 +72,16 @@ double SectorPowerSum(std::uint32_t n, double theta0, double theta1, FieldAt fie
         const FieldSample sample = fieldAt(k);
         sum = sum + sample.c * (sample.field * sample.field);
     }
-    return 4 * sum * kPi * (theta1 - theta0) / n;
+    return 4 * sum * Pi * (theta1 - theta0) / n;
 }
 
-// Linear gain over an isotropic radiator: 8 pi F^2 / P.
-inline double GainOf(double field, double totalPower) {
-    return 2 * field * field * 4 * kPi / totalPower;
+// Linear gain over an isotropic radiator: 8 pi F^2 / P, multiplied in this
+// order and divided last. `Real` is the arithmetic it is carried in: double in
+// the model's routines, extended precision in the pattern table, which then
+// stores each gain as a double.
+template <class Real>
+Real GainOf(Real field, Real totalPower) {
+    return 2 * field * field * 4 * static_cast<Real>(ExtendedPi) / totalPower;
 }
 
 inline double EfficiencyOf(double sectorPower, double totalPower) {

@@ -8,7 +8,7 @@ namespace quandrel {
 namespace {
 
 // Underflow and inexact are ordinary rounding events, not faults.
-constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+constexpr int FaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 const char* FaultText(FloatingPointFaultKind kind) {
     switch (kind) {
@@ -42,14 +42,14 @@ FloatingPointFault::FloatingPointFault(FloatingPointFaultKind kind)
 // inexact raised by the watched computation stay raised, as they would without
 // a watch. When nothing was raised before, construction and destruction only
 // read the flags, which keeps a watch down to a few nanoseconds.
-FpFaultWatch::FpFaultWatch() : savedFlags_(std::fetestexcept(kFaultFlags)) {
+FpFaultWatch::FpFaultWatch() : savedFlags_(std::fetestexcept(FaultFlags)) {
     if (savedFlags_ != 0) {
         std::feclearexcept(savedFlags_);
     }
 }
 
 FpFaultWatch::~FpFaultWatch() {
-    const int raisedHere = std::fetestexcept(kFaultFlags);
+    const int raisedHere = std::fetestexcept(FaultFlags);
     if (raisedHere == savedFlags_) {
         return;
     }
@@ -59,7 +59,7 @@ FpFaultWatch::~FpFaultWatch() {
 
 double FpFaultWatch::Check(double result) const {
     CompletedBeforeFlagTest(result);
-    const int raised = std::fetestexcept(kFaultFlags);
+    const int raised = std::fetestexcept(FaultFlags);
     // An overflow or a division by zero leaves an infinity behind, which is what
     // usually makes a later operation invalid: report the cause, not the echo.
     if (raised & FE_OVERFLOW) {

@@ -56,15 +56,15 @@ void StripTrailingZeros(std::string& digits) {
 // notation with 766 decimals writes it completely and nothing is rounded yet.
 // std::to_chars ignores the C locale, so the point it writes is always '.'.
 DecimalDigits ExactDigits(double magnitude) {
-    constexpr int kMaxSignificantDigits = 767;
-    char buffer[kMaxSignificantDigits + 16];
+    constexpr int MaxSignificantDigits = 767;
+    char buffer[MaxSignificantDigits + 16];
     char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kMaxSignificantDigits - 1)
+                                    std::chars_format::scientific, MaxSignificantDigits - 1)
                           .ptr;
     char* const exponentMark = std::find(buffer, end, 'e');
 
     DecimalDigits number;
-    number.digits.reserve(kMaxSignificantDigits);
+    number.digits.reserve(MaxSignificantDigits);
     std::copy_if(buffer, exponentMark, std::back_inserter(number.digits), IsDigit);
     StripTrailingZeros(number.digits);
 
@@ -214,20 +214,20 @@ std::string FormatFixed(double value, int precision, int digits, char decimalSep
 }
 
 std::string FormatGeneral(double value, char decimalSeparator) {
-    constexpr int kSignificantDigits = 15;
+    constexpr int SignificantDigits = 15;
     // Beyond these decimal exponents of the leading digit (after rounding) the
     // value is written in scientific notation: at least 1e15, or below 1e-5.
-    constexpr int kLargestPositionalExponent = kSignificantDigits - 1;
-    constexpr int kSmallestPositionalExponent = -5;
+    constexpr int LargestPositionalExponent = SignificantDigits - 1;
+    constexpr int SmallestPositionalExponent = -5;
 
     ThrowIfNotFinite(value);
-    const DecimalDigits rounded = RoundToDigits(ExactDigits(std::fabs(value)), kSignificantDigits);
+    const DecimalDigits rounded = RoundToDigits(ExactDigits(std::fabs(value)), SignificantDigits);
     if (rounded.IsZero()) return "0";
 
     std::string text = std::signbit(value) ? "-" : "";
     const int digitCount = static_cast<int>(rounded.digits.size());
     const int exponent = rounded.pointPosition - 1;
-    if (exponent > kLargestPositionalExponent || exponent < kSmallestPositionalExponent) {
+    if (exponent > LargestPositionalExponent || exponent < SmallestPositionalExponent) {
         AppendMantissa(text, rounded, digitCount, decimalSeparator);
         text += 'E';
         text += std::to_string(exponent);

@@ -11,11 +11,29 @@ namespace quandrel {
 
 namespace {
 
+// Ring n stands n tenths of the radius inside the outer edge: ring 1 is the
+// outermost, ring 9 the innermost.
+constexpr int RadiusTenths = 10;
 constexpr int RingCount = 9;
+constexpr int LastDottedRing = 6;         // rings 1 .. 6 are dotted every 2 degrees
+constexpr int SkippedRing = 7;            // nothing of its own: ring 8's radial dots span it
+constexpr int FirstSolidRing = 8;         // rings 8 and 9 are solid grey
+constexpr int InnermostRing = RingCount;  // no radial dots outside it
+
 constexpr int AngleSteps = 89;  // 2, 4, ..., 178 degrees
 constexpr int RadialEvery = 5;  // every fifth step: 10, 20, ..., 170 degrees
+// Each ring adds dots a third of the ring spacing apart outside itself on each
+// radial line: two, or five outside ring 8, which reach across the skipped ring 7.
+constexpr int RadialDotsPerRing = 2;
+constexpr int RadialDotsOutsideRing8 = 5;
+constexpr int RadialDotsPerSpacing = 3;
+
 constexpr int LabelFontPoints = 8;
 constexpr int DbPerLabel = 6;
+constexpr int LabelCount = 4;          // -6 dB .. -24 dB below "0dB"
+constexpr int RingsPerLabel = 2;       // above rings 2, 4, 6 and 8
+constexpr int LabelLeftOfCentre = 10;  // pixels from the centre line to a label's left edge
+constexpr int LabelRise = 4;           // pixels from a label's top up from its ring's top
 
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 int Nearest(long double value) {
@@ -26,7 +44,11 @@ int Nearest(long double value) {
 // below the image; ring n has the radii cx - n * sx and H - n * sy.
 struct GridGeometry {
     explicit GridGeometry(const Canvas& canvas)
-        : W(canvas.Width()), H(canvas.Height()), cx(W / 2), sx(cx / 10), sy(H / 10) {}
+        : W(canvas.Width()),
+          H(canvas.Height()),
+          cx(W / 2),
+          sx(cx / RadiusTenths),
+          sy(H / RadiusTenths) {}
     int RingX(int n) const { return cx - n * sx; }
     int RingY(int n) const { return H - n * sy; }
 
@@ -74,41 +96,46 @@ void DrawBackground(Canvas& canvas, const GridGeometry& grid) {
     canvas.LineTo(grid.W, grid.H - 1);
 }
 
-// Rings 1 to 6 are dotted every 2 degrees; every ring but 9 adds two dots
-// outside itself on each radial line, ring 8 five, so the radial lines run
-// from just outside ring 8 to just inside the outer edge. Ring 7 has no dots
-// of its own; rings 8 and 9 are solid grey.
+// Rings 1 to 6 are dotted every 2 degrees; every ring but the innermost adds
+// its dots outside itself on each radial line, so the radial lines run from
+// just outside ring 8 to just inside the outer edge. Ring 7 is skipped; rings
+// 8 and 9 are solid grey.
 void DrawRing(Canvas& canvas, const GridGeometry& grid, int n) {
     const int rx = grid.RingX(n);
     const int ry = grid.RingY(n);
-    if (n <= 6) {
+    if (n <= LastDottedRing) {
         for (int j = 1; j <= AngleSteps; ++j) SetDot(canvas, grid, rx, ry, GridDirections()[j]);
     }
-    if (n != 9) {
-        const int radialDots = n == 8 ? 5 : 2;
+    if (n != InnermostRing) {
+        const int radialDots = n == FirstSolidRing ? RadialDotsOutsideRing8 : RadialDotsPerRing;
         for (int j = RadialEvery; j <= AngleSteps; j += RadialEvery) {
             const GridDirection& direction = GridDirections()[j];
             for (int k = 1; k <= radialDots; ++k) {
-                SetDot(canvas, grid, rx + static_cast<long double>(k * grid.sx) / 3,
-                       ry + static_cast<long double>(k * grid.sy) / 3, direction);
+                SetDot(
+                    canvas, grid, rx + static_cast<long double>(k * grid.sx) / RadialDotsPerSpacing,
+                    ry + static_cast<long double>(k * grid.sy) / RadialDotsPerSpacing, direction);
             }
         }
     }
-    if (n >= 8) {
+    if (n >= FirstSolidRing) {
         canvas.Arc(grid.cx - rx, grid.H - ry, grid.cx + rx, grid.H + ry, grid.cx + rx, grid.H - 1,
                    grid.cx - rx, grid.H - 1);
     }
 }
 
 // "0dB" hangs from the top of the outer edge; -6dB .. -24dB stand a few
-// pixels above the tops of rings 2, 4, 6 and 8.
+// pixels above the tops of rings 2, 4, 6 and 8, each top at its exact tenth of
+// the height rather than the truncated ring spacing.
 void DrawLabels(Canvas& canvas, const GridGeometry& grid) {
     canvas.SetFontSize(LabelFontPoints);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.TextOut(grid.cx - 10, 0, QStringLiteral("0dB"));
-    for (int d = 1; d <= 4; ++d) {
-        const int y = Nearest(static_cast<long double>(2 * grid.H * d) / 10) - 4;
-        canvas.TextOut(grid.cx - 10, y, QString::number(-DbPerLabel * d) + QStringLiteral("dB"));
+    const int x = grid.cx - LabelLeftOfCentre;
+    canvas.TextOut(x, 0, QStringLiteral("0dB"));
+    for (int d = 1; d <= LabelCount; ++d) {
+        const int ringTop =
+            Nearest(static_cast<long double>(RingsPerLabel * grid.H * d) / RadiusTenths);
+        canvas.TextOut(x, ringTop - LabelRise,
+                       QString::number(-DbPerLabel * d) + QStringLiteral("dB"));
     }
     canvas.SetBrushStyle(BrushStyle::Solid);
 }
@@ -136,7 +163,7 @@ void DrawPolarGrid(Canvas& canvas) {
     DrawBackground(canvas, grid);
     canvas.SetPenColour(Colour::clGray);
     for (int n = 1; n <= RingCount; ++n) {
-        if (n != 7) DrawRing(canvas, grid, n);
+        if (n != SkippedRing) DrawRing(canvas, grid, n);
     }
     DrawLabels(canvas, grid);
 }

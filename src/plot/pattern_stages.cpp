@@ -1,20 +1,12 @@
 #include "plot/pattern_stages.h"
 
-#include <cmath>
-
 namespace quandrel {
 
 namespace {
 
-constexpr double GainFloor = 1e-20;  // linear
-constexpr double FloorDbi = -200;
 constexpr double WindowDb = 30;
 
 }  // namespace
-
-double GainDbi(double gain) {
-    return gain <= GainFloor ? FloorDbi : 10 * std::log10(gain);
-}
 
 int OuterArcLevelIndex(const PatternTable& gainsDbi) {
     int index = 0;

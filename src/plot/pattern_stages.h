@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "plot/pattern_table.h"
 
 namespace quandrel {
@@ -7,9 +9,19 @@ namespace quandrel {
 // The steps of the pattern table that follow the field evaluations, on their
 // own so that each rule can be checked on chosen gains.
 
-// A linear gain in dBi; -200 at or below 1e-20, so that a zero gain never
-// reaches the logarithm.
-double GainDbi(double gain);
+// The gain floor: a linear gain at or below 1e-20 is -200 dBi, so that a zero
+// gain never reaches the logarithm. The result lines show the same floor.
+constexpr double GainFloorLinear = 1e-20;
+constexpr double GainFloorDbi = -200;
+
+// A linear gain in dBi, with the floor. `Log` is the arithmetic the logarithm
+// is carried in: double for the pattern table, extended precision for the
+// result lines; the result is stored as a double either way.
+template <class Log = double>
+double GainDbi(double gain) {
+    return gain <= GainFloorLinear ? GainFloorDbi
+                                   : static_cast<double>(10 * std::log10(static_cast<Log>(gain)));
+}
 
 // The largest gain: entry 0 to begin with, replaced only by a strictly
 // greater later entry.

@@ -5,6 +5,7 @@
 #include "model/field_pattern.h"
 #include "model/integration_steps.h"
 #include "model/power_integrals.h"
+#include "model/power_kernel.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
@@ -28,10 +29,10 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
     {
         const FpFaultWatch watch;
         for (int i = 0; i < PatternPoints; ++i) {
-            const double theta = static_cast<double>(i * ExtendedPi / 180);
+            const double theta = DegreesToRadians(i);
             const double F = FieldPattern(Ideal, theta, kL, kH, eps, sigma, f);
             // The gain over an isotropic radiator, against the one total power.
-            const double g = static_cast<double>(2.0L * F * F * 4 * ExtendedPi / P);
+            const double g = static_cast<double>(unchecked::GainOf<long double>(F, P));
             gains[i] = GainDbi(watch.Check(g));
         }
     }

@@ -229,14 +229,14 @@ void TForm1::ApplyResult(const CommandResult& result) {
 }
 
 void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {
-    if (outcome.message) {
-        ShowMessage(QString::fromStdString(*outcome.message));
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        ShowMessage(QString::fromStdString(message->text));
         return;
     }
-    if (outcome.result) {
-        ApplyResult(*outcome.result);
-        EfficiencyWindowCallMenuItem->setEnabled(true);
-    }
+    ApplyResult(std::get<CommandResult>(outcome));
+    // A result of the main window makes the efficiency window reachable.
+    CalcDone = true;
+    EfficiencyWindowCallMenuItem->setEnabled(true);
 }
 
 void TForm1::Button1Click() {

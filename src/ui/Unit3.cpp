@@ -39,16 +39,16 @@ TLabmdaFreqLengthForm::TLabmdaFreqLengthForm() {
     LabmdaFreqLengthForm = this;
     setObjectName(QStringLiteral("LabmdaFreqLengthForm"));
     SetUpDialogFrame(this, QStringLiteral("Пересчет метров в Lambda"), Design);
-    CreateControls();
-    PlaceControls();
-    ConnectHandlers();
+    createControls();
+    placeControls();
+    connectHandlers();
 }
 
 TLabmdaFreqLengthForm::~TLabmdaFreqLengthForm() {
     if (LabmdaFreqLengthForm == this) LabmdaFreqLengthForm = nullptr;
 }
 
-void TLabmdaFreqLengthForm::CreateControls() {
+void TLabmdaFreqLengthForm::createControls() {
     Freq1Field =
         NewNumberField(this, "Freq1Field", QString(), QStringLiteral("Частота в МГц, больше 0"));
     Label1 = NewCaption(this, "Label1", QStringLiteral("Частота:"));
@@ -66,7 +66,7 @@ void TLabmdaFreqLengthForm::CreateControls() {
     setTabOrder(LengthField, LambdaField);
 }
 
-void TLabmdaFreqLengthForm::PlaceControls() {
+void TLabmdaFreqLengthForm::placeControls() {
     quandrel::PlaceControls({{Freq1Field, {10, 30, 70, 24}},
                              {Label1, {10, 10, 62, 16}},
                              {LambdaField, {236, 30, 120, 24}},
@@ -80,7 +80,7 @@ void TLabmdaFreqLengthForm::PlaceControls() {
     MakeRoomForText(Freq1Field, QStringLiteral("14.0745"));
 }
 
-void TLabmdaFreqLengthForm::ConnectHandlers() {
+void TLabmdaFreqLengthForm::connectHandlers() {
     connect(Freq1Field, &QLineEdit::textChanged, this, &TLabmdaFreqLengthForm::Freq1FieldChange);
     connect(LengthField, &QLineEdit::textChanged, this, &TLabmdaFreqLengthForm::LengthFieldChange);
     connect(OKLengthButton, &QPushButton::clicked, this,

@@ -39,9 +39,9 @@ class TLabmdaFreqLengthForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateControls();
-    void PlaceControls();
-    void ConnectHandlers();
+    void createControls();
+    void placeControls();
+    void connectHandlers();
 
     friend void ShowLambdaForm();
     // What the converter wrote into its fields since it opened.

@@ -51,16 +51,16 @@ TKPDCalcForm::TKPDCalcForm() {
     KPDCalcForm = this;
     setObjectName(QStringLiteral("KPDCalcForm"));
     SetUpDialogFrame(this, QStringLiteral("Расчет эффективности."), Design);
-    CreateControls();
-    PlaceControls();
-    ConnectHandlers();
+    createControls();
+    placeControls();
+    connectHandlers();
 }
 
 TKPDCalcForm::~TKPDCalcForm() {
     if (KPDCalcForm == this) KPDCalcForm = nullptr;
 }
 
-void TKPDCalcForm::CreateControls() {
+void TKPDCalcForm::createControls() {
     StaticText1 =
         NewCaption(this, "StaticText1", QStringLiteral("Расчет эффективности (КПД) вертикала по "));
     StaticText2 = NewCaption(this, "StaticText2",
@@ -90,7 +90,7 @@ void TKPDCalcForm::CreateControls() {
     setTabOrder(KPDCalcButton, MaxSectorRadiadionButton);
 }
 
-void TKPDCalcForm::PlaceControls() {
+void TKPDCalcForm::placeControls() {
     quandrel::PlaceControls({{StaticText1, {8, 8, 229, 17}},
                              {StaticText2, {8, 32, 262, 17}},
                              {Label1, {40, 68, 11, 13}},
@@ -108,7 +108,7 @@ void TKPDCalcForm::PlaceControls() {
     MakeRoomForCaptions(this);
 }
 
-void TKPDCalcForm::ConnectHandlers() {
+void TKPDCalcForm::connectHandlers() {
     connect(KPDCalcButton, &QPushButton::clicked, this, &TKPDCalcForm::KPDCalcButtonClick);
     connect(MaxSectorRadiadionButton, &QPushButton::clicked, this,
             &TKPDCalcForm::MaxSectorRadiadionButtonClick);
@@ -125,21 +125,45 @@ void TKPDCalcForm::FormClose() {
     ReleaseMainWindow();
 }
 
-// The commands have already stored the sector and decided the window's fate;
-// a message is shown before the window closes behind it.
-void TKPDCalcForm::ApplyOutcome(const CommandOutcome& outcome) {
-    if (outcome.message) ShowMessage(QString::fromStdString(*outcome.message));
-    if (outcome.result) Form1->ApplyResult(*outcome.result);
-    if (outcome.closesEfficiencyWindow) close();
+namespace {
+
+// The window stays open where the user can correct the sector at once (and
+// after a search that ran into 0, or a floating-point fault); it closes after
+// a result and where a main-window field must change first.
+bool ClosesAfter(MessageCause cause) {
+    switch (cause) {
+        case MessageCause::InputRule:
+        case MessageCause::SearchPassLimit:
+            return true;
+        case MessageCause::SectorRule:
+        case MessageCause::SearchReachedZero:
+        case MessageCause::Fault:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The commands have already stored the sector; a message is shown before the
+// window closes behind it.
+void TKPDCalcForm::applyOutcome(const CommandOutcome& outcome) {
+    if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
+        ShowMessage(QString::fromStdString(message->text));
+        if (ClosesAfter(message->cause)) close();
+        return;
+    }
+    Form1->ApplyResult(std::get<CommandResult>(outcome));
+    close();
 }
 
 void TKPDCalcForm::KPDCalcButtonClick() {
-    ApplyOutcome(SectorEfficiencyCalculation(Form1->ReadTexts(), ReadSector(*this),
+    applyOutcome(SectorEfficiencyCalculation(Form1->ReadTexts(), ReadSector(*this),
                                              SystemDecimalSeparator()));
 }
 
 void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
-    ApplyOutcome(WithHourglass(MaxSectorRadiadionButton, [this] {
+    applyOutcome(WithHourglass(MaxSectorRadiadionButton, [this] {
         return SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator());
     }));
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "commands/commands.h"
+
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
@@ -9,8 +11,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quandrel {
-
-struct CommandOutcome;
 
 // The efficiency window: a sector of elevation angles, the share of the
 // radiated power that falls into it, and the search of the length that makes
@@ -44,10 +44,10 @@ class TKPDCalcForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateControls();
-    void PlaceControls();
-    void ConnectHandlers();
-    void ApplyOutcome(const CommandOutcome& outcome);
+    void createControls();
+    void placeControls();
+    void connectHandlers();
+    void applyOutcome(const CommandOutcome& outcome);
 };
 
 // The efficiency window, set while it exists (the Program owns it).

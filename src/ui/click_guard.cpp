@@ -16,7 +16,7 @@ ClickFallThroughGuard::~ClickFallThroughGuard() {
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool ClickFallThroughGuard::IsFallThrough(const QWindow* window, quint64 timestamp) const {
+bool ClickFallThroughGuard::isFallThrough(const QWindow* window, quint64 timestamp) const {
     if (!hadLastPress_ || window == lastPressWindow_) return false;
     const bool earlierWindowGone = lastPressWindow_.isNull() || !lastPressWindow_->isVisible();
     const auto interval =
@@ -33,7 +33,7 @@ bool ClickFallThroughGuard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const quint64 timestamp = static_cast<QMouseEvent*>(event)->timestamp();
-            droppingUntilRelease_ = IsFallThrough(window, timestamp);
+            droppingUntilRelease_ = isFallThrough(window, timestamp);
             if (droppingUntilRelease_) return true;
             lastPressWindow_ = window;
             hadLastPress_ = true;

@@ -22,7 +22,7 @@ class ClickFallThroughGuard : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool IsFallThrough(const QWindow* window, quint64 timestamp) const;
+    bool isFallThrough(const QWindow* window, quint64 timestamp) const;
 
     QPointer<QWindow> lastPressWindow_;
     bool hadLastPress_ = false;

@@ -12,14 +12,14 @@ PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize PlotImage::DeviceSize() const {
+QSize PlotImage::deviceSize() const {
     const qreal ratio = devicePixelRatioF();
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
-void PlotImage::Draw() {
-    if (bitmap_.size() != DeviceSize()) {
-        bitmap_ = QImage(DeviceSize(), QImage::Format_RGB32);
+void PlotImage::draw() {
+    if (bitmap_.size() != deviceSize()) {
+        bitmap_ = QImage(deviceSize(), QImage::Format_RGB32);
         // The labels' point size is turned into pixels at the screen's
         // resolution times the ratio.
         const qreal inchesPerMetre = 1 / 0.0254;
@@ -37,12 +37,12 @@ void PlotImage::Draw() {
 
 void PlotImage::DrawGrid() {
     pattern_.reset();
-    Draw();
+    draw();
 }
 
 void PlotImage::DrawPattern(const PatternTable& pattern) {
     pattern_ = pattern;
-    Draw();
+    draw();
 }
 
 void PlotImage::paintEvent(QPaintEvent*) {
@@ -51,7 +51,7 @@ void PlotImage::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().color(QPalette::Button));
         return;
     }
-    if (bitmap_.size() != DeviceSize()) Draw();
+    if (bitmap_.size() != deviceSize()) draw();
     // One bitmap pixel to one device pixel.
     painter.drawImage(rect(), bitmap_);
 }

@@ -31,8 +31,8 @@ class PlotImage : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QSize DeviceSize() const;
-    void Draw();
+    QSize deviceSize() const;
+    void draw();
 
     // The pattern drawn over the grid, if any.
     std::optional<PatternTable> pattern_;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -230,8 +231,9 @@ TEST(CliEndToEnd, PatternRoundTripsTheTable) {
         EXPECT_EQ(rows[1], "0,-200,0");  // real ground: the horizon is at the floor
 
         ResetProgramState();
-        const CommandOutcome expected = GainCalculation({}, '.');
-        ASSERT_TRUE(expected.result);
+        const CommandOutcome outcome = GainCalculation({}, '.');
+        const CommandResult* expected = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(expected);
         for (int degree = 0; degree < PatternPoints; ++degree) {
             SCOPED_TRACE(rows[degree + 1]);
             std::istringstream row(rows[degree + 1]);
@@ -240,8 +242,8 @@ TEST(CliEndToEnd, PatternRoundTripsTheTable) {
             std::getline(row, gain, ',');
             std::getline(row, radius);
             EXPECT_EQ(angle, std::to_string(degree));
-            EXPECT_EQ(std::strtod(gain.c_str(), nullptr), expected.result->gainsDbi[degree]);
-            EXPECT_EQ(std::strtod(radius.c_str(), nullptr), expected.result->pattern[degree]);
+            EXPECT_EQ(std::strtod(gain.c_str(), nullptr), expected->gainsDbi[degree]);
+            EXPECT_EQ(std::strtod(radius.c_str(), nullptr), expected->pattern[degree]);
         }
     }
 }
@@ -252,15 +254,17 @@ TEST(CliEndToEnd, HeightSetsTheIntegrationSteps) {
     tall.DField = "100";
     ResetProgramState();
     IntegrationSteps = 1440;
-    const CommandOutcome fine = GainCalculation(tall, '.');
+    const CommandOutcome fineOutcome = GainCalculation(tall, '.');
     ResetProgramState();
-    const CommandOutcome coarse = GainCalculation(tall, '.');
-    ASSERT_TRUE(fine.result && coarse.result);
-    ASSERT_NE(fine.result->lines, coarse.result->lines);
+    const CommandOutcome coarseOutcome = GainCalculation(tall, '.');
+    const CommandResult* fine = std::get_if<CommandResult>(&fineOutcome);
+    const CommandResult* coarse = std::get_if<CommandResult>(&coarseOutcome);
+    ASSERT_TRUE(fine && coarse);
+    ASSERT_NE(fine->lines, coarse->lines);
 
     const CliRun run = RunCli({"gain", "--height", "100"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Joined(fine.result->lines));
+    EXPECT_EQ(run.out, Joined(fine->lines));
 }
 
 bool Shows(const std::string& line, const std::string& text) {
@@ -313,8 +317,8 @@ TEST(CliEndToEnd, JsonHoldsTheLinesAndTheFiguresBehindThem) {
         const json object = json::parse(run.out);
         ResetProgramState();
         const CommandOutcome expected = row.inProcess();
-        ASSERT_TRUE(expected.result);
-        const CommandResult& result = *expected.result;
+        ASSERT_TRUE(std::holds_alternative<CommandResult>(expected));
+        const CommandResult& result = std::get<CommandResult>(expected);
         const CommandFigures& figures = result.figures;
         const char separator = *row.environment ? ',' : '.';
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/hill_climb.h"
@@ -42,6 +45,25 @@ const std::string LengthMessage = "Неверное значение длины 
 const std::string PanelAngleMessage =
     "Неверное значение угла на главной панели (для реальной земли он должен быть >0, для "
     "идеальной >=0, и всегда <90 град).";
+
+// The outcome's message, or nothing for a result.
+std::optional<CommandMessage> MessageOf(const CommandOutcome& outcome) {
+    const CommandMessage* message = std::get_if<CommandMessage>(&outcome);
+    return message ? std::optional<CommandMessage>(*message) : std::nullopt;
+}
+
+// The outcome's message text; empty for a result.
+std::string MessageText(const CommandOutcome& outcome) {
+    const std::optional<CommandMessage> message = MessageOf(outcome);
+    return message ? message->text : "";
+}
+
+// A sector text of the tables as a number, whatever the C library's locale.
+double Degrees(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 MainWindowTexts IdealGround() {
     MainWindowTexts texts;
@@ -100,18 +122,18 @@ TEST_F(MainWindowCommands, GainCalculationLines) {
         SCOPED_TRACE(row.name);
         CalcDone = false;
         const CommandOutcome outcome = Calculate(row.texts);
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_FALSE(outcome.result->lengthText);
-        EXPECT_FALSE(outcome.closesEfficiencyWindow);
-        EXPECT_TRUE(CalcDone);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lines, row.expected);
+        EXPECT_FALSE(result->lengthText);
+        EXPECT_FALSE(CalcDone);  // the window sets it when it shows the result
     }
 }
 
 TEST_F(MainWindowCommands, GainCalculationHandsOverThePattern) {
     const CommandOutcome outcome = Calculate({});
-    ASSERT_TRUE(outcome.result);
-    const CommandResult& result = *outcome.result;
+    ASSERT_TRUE(std::holds_alternative<CommandResult>(outcome));
+    const CommandResult& result = std::get<CommandResult>(outcome);
     EXPECT_NEAR(result.OuterArcLevel, 0.7779, 5e-5);
     // Over real ground the maximum lies at 16 degrees; the horizons and the
     // zenith are at the floor and outside the 30 dB window.
@@ -143,10 +165,11 @@ TEST_F(MainWindowCommands, MaximumGainSearchResults) {
         SCOPED_TRACE(row.name);
         CalcDone = false;
         const CommandOutcome outcome = Search(row.texts);
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lengthText.value_or(""), row.expectedLength);
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_TRUE(CalcDone);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
+        EXPECT_EQ(result->lines, row.expected);
+        EXPECT_FALSE(CalcDone);  // the window sets it when it shows the result
     }
 }
 
@@ -164,24 +187,29 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         MainCommand command;
         MainWindowTexts texts;
         std::string expectedMessage;
+        MessageCause expectedCause;
     } cases[] = {
-        {"a rule fails", Calculate, badHeight, "Неверное значение высоты."},
-        {"the 1001st pass", Search, TooSmallAStep(), GainSearchPassLimit},
+        {"a rule fails", Calculate, badHeight, "Неверное значение высоты.",
+         MessageCause::InputRule},
+        {"the 1001st pass", Search, TooSmallAStep(), GainSearchPassLimit,
+         MessageCause::SearchPassLimit},
         {"the gain rises until the length reaches 0", Search, RisingTowardsZero(),
-         GainSearchReachedZero},
-        {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation"},
+         GainSearchReachedZero, MessageCause::SearchReachedZero},
+        {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation",
+         MessageCause::Fault},
         // The search's first fault is the gain at 13 degrees, a non-zero field over no power.
         {"no radiated power in a search", Search, tinyAtGroundLevel,
-         "Floating point division by zero"},
-        {"reflection overflows", Calculate, absurdGround, "Floating point overflow"},
+         "Floating point division by zero", MessageCause::Fault},
+        {"reflection overflows", Calculate, absurdGround, "Floating point overflow",
+         MessageCause::Fault},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         IntegrationSteps = 360;
-        const CommandOutcome outcome = row.command(row.texts);
-        EXPECT_EQ(outcome.message.value_or(""), row.expectedMessage);
-        EXPECT_FALSE(outcome.result);
-        EXPECT_FALSE(outcome.closesEfficiencyWindow);
+        const std::optional<CommandMessage> message = MessageOf(row.command(row.texts));
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->text, row.expectedMessage);
+        EXPECT_EQ(message->cause, row.expectedCause);
         EXPECT_FALSE(CalcDone);
         EXPECT_EQ(IntegrationSteps, 360u);
         EXPECT_EQ(SectorTheta0, 0);
@@ -193,13 +221,15 @@ TEST_F(MainWindowCommands, CommaLocale) {
     MainWindowTexts texts;
     texts.LField = "0,25";
     const CommandOutcome outcome = GainCalculation(texts, ',');
-    ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-    EXPECT_EQ(outcome.result->lines, (Lines{"Ga = 0,6239991 dBi;   Zre = 18,7984556 Ohm;",
-                                            "Outer arc level: 0,78 dBi. DblClick here for "
-                                            "efficiency."}));
+    const CommandResult* result = std::get_if<CommandResult>(&outcome);
+    ASSERT_TRUE(result) << MessageText(outcome);
+    EXPECT_EQ(result->lines, (Lines{"Ga = 0,6239991 dBi;   Zre = 18,7984556 Ohm;",
+                                    "Outer arc level: 0,78 dBi. DblClick here for "
+                                    "efficiency."}));
     const CommandOutcome search = MaximumGainSearch(texts, ',');
-    ASSERT_TRUE(search.result);
-    EXPECT_EQ(search.result->lengthText.value_or(""), "0,4960512");
+    const CommandResult* searchResult = std::get_if<CommandResult>(&search);
+    ASSERT_TRUE(searchResult);
+    EXPECT_EQ(searchResult->lengthText.value_or(""), "0,4960512");
 }
 
 class EfficiencyWindowCommands : public FreshProgramState {};
@@ -222,9 +252,9 @@ TEST_F(EfficiencyWindowCommands, SectorEfficiencyLines) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CommandOutcome outcome = Efficiency(row.texts, {});
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_TRUE(outcome.closesEfficiencyWindow);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);  // only the main window's commands set it
     }
 }
@@ -250,10 +280,10 @@ TEST_F(EfficiencyWindowCommands, SectorOptimumSearchLines) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CommandOutcome outcome = SectorSearch(row.texts, {});
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        EXPECT_EQ(outcome.result->lengthText.value_or(""), row.expectedLength);
-        EXPECT_EQ(outcome.result->lines, row.expected);
-        EXPECT_TRUE(outcome.closesEfficiencyWindow);
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
+        EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);
     }
 }
@@ -274,46 +304,50 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     noRadiatedPower.LField = "1E-12";
     noRadiatedPower.DField = "0";
     const SectorTexts upper = {"60", "90"};
+    constexpr MessageCause Sector = MessageCause::SectorRule;
+    constexpr MessageCause Input = MessageCause::InputRule;
+    constexpr MessageCause Fault = MessageCause::Fault;
     const struct {
         const char* name;
         SectorCommand command;
         MainWindowTexts texts;
         SectorTexts sector;
         std::string expectedMessage;
-        bool expectedCloses;
+        MessageCause expectedCause;
         bool expectedSectorStored;
     } cases[] = {
-        {"start angle", Efficiency, {}, {"90", "95"}, startMessage, false, false},
-        {"end angle", Efficiency, {}, {"20", "20"}, endMessage, false, false},
-        {"end angle, search", SectorSearch, {}, {"30", "10"}, endMessage, false, false},
-        {"empty length", Efficiency, noLength, {"10", "30"}, LengthMessage, true, true},
-        {"main-panel angle", Efficiency, angleZeroRealGround, upper, PanelAngleMessage, true, true},
+        {"start angle", Efficiency, {}, {"90", "95"}, startMessage, Sector, false},
+        {"end angle", Efficiency, {}, {"20", "20"}, endMessage, Sector, false},
+        {"end angle, search", SectorSearch, {}, {"30", "10"}, endMessage, Sector, false},
+        {"empty length", Efficiency, noLength, {"10", "30"}, LengthMessage, Input, true},
+        {"main-panel angle", Efficiency, angleZeroRealGround, upper, PanelAngleMessage, Input,
+         true},
         {"main-panel angle, search", SectorSearch, angleZeroRealGround, upper, PanelAngleMessage,
-         true, true},
+         Input, true},
         {"EPS with ideal ground", Efficiency, epsOneIdealGround, upper, "EPS должно быть больше 1.",
-         true, true},
-        {"accuracy, search", SectorSearch, noAccuracy, upper, "Неверное значение точности.", true,
+         Input, true},
+        {"accuracy, search", SectorSearch, noAccuracy, upper, "Неверное значение точности.", Input,
          true},
         {"rising until the length reaches 0", SectorSearch, RisingTowardsZero(), upper,
-         SectorSearchReachedZero, false, true},
-        {"the 1001st pass", SectorSearch, TooSmallAStep(), upper, SectorSearchPassLimit, true,
-         true},
-        {"a fault", Efficiency, noRadiatedPower, upper, "Invalid floating point operation", false,
+         SectorSearchReachedZero, MessageCause::SearchReachedZero, true},
+        {"the 1001st pass", SectorSearch, TooSmallAStep(), upper, SectorSearchPassLimit,
+         MessageCause::SearchPassLimit, true},
+        {"a fault", Efficiency, noRadiatedPower, upper, "Invalid floating point operation", Fault,
          true},
         {"a fault, search", SectorSearch, noRadiatedPower, upper, "Floating point division by zero",
-         false, true},
+         Fault, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ResetProgramState();
-        const CommandOutcome outcome = row.command(row.texts, row.sector);
-        EXPECT_EQ(outcome.message.value_or(""), row.expectedMessage);
-        EXPECT_FALSE(outcome.result);
-        EXPECT_EQ(outcome.closesEfficiencyWindow, row.expectedCloses);
+        const std::optional<CommandMessage> message = MessageOf(row.command(row.texts, row.sector));
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->text, row.expectedMessage);
+        EXPECT_EQ(message->cause, row.expectedCause);
         const double expectedTheta0 =
-            row.expectedSectorStored ? std::stod(row.sector.Theta0Field) : 0;
+            row.expectedSectorStored ? Degrees(row.sector.Theta0Field) : 0;
         const double expectedTheta1 =
-            row.expectedSectorStored ? std::stod(row.sector.Theta1Field) : 20;
+            row.expectedSectorStored ? Degrees(row.sector.Theta1Field) : 20;
         EXPECT_EQ(SectorTheta0, expectedTheta0);
         EXPECT_EQ(SectorTheta1, expectedTheta1);
         EXPECT_FALSE(CalcDone);
@@ -322,8 +356,9 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
 
 TEST_F(EfficiencyWindowCommands, CommaLocale) {
     const CommandOutcome outcome = SectorEfficiencyCalculation({}, {"0,5", "20,5"}, ',');
-    ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-    EXPECT_EQ(outcome.result->lines[1], "Outer arc level: 0,78 dBi;");
+    const CommandResult* result = std::get_if<CommandResult>(&outcome);
+    ASSERT_TRUE(result) << MessageText(outcome);
+    EXPECT_EQ(result->lines[1], "Outer arc level: 0,78 dBi;");
     EXPECT_EQ(SectorTheta0, 0.5);
     EXPECT_EQ(SectorTheta1, 20.5);
 }
@@ -351,16 +386,17 @@ TEST_F(CommandFiguresTest, RoundToTheNumbersOfTheLines) {
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
         const CommandOutcome outcome = command.run();
-        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
-        const Lines& lines = outcome.result->lines;
-        const CommandFigures& figures = outcome.result->figures;
+        const CommandResult* result = std::get_if<CommandResult>(&outcome);
+        ASSERT_TRUE(result) << MessageText(outcome);
+        const Lines& lines = result->lines;
+        const CommandFigures& figures = result->figures;
         EXPECT_TRUE(Shows(lines[0], "Ga = " + FormatFixed(figures.gainDbi, 10, 7, '.') + " dBi"));
         EXPECT_TRUE(Shows(lines[1], FormatFixed(figures.pattern.maxGainDbi, 5, 2, '.') + " dBi"));
-        EXPECT_EQ(figures.pattern.maxGainDbi, outcome.result->OuterArcLevel);
+        EXPECT_EQ(figures.pattern.maxGainDbi, result->OuterArcLevel);
         EXPECT_EQ(figures.resistanceKind, "Zre");
         if (command.search) {
             ASSERT_TRUE(figures.lengthWl && figures.passes);
-            EXPECT_EQ(FormatFixed(*figures.lengthWl, 10, 7, '.'), outcome.result->lengthText);
+            EXPECT_EQ(FormatFixed(*figures.lengthWl, 10, 7, '.'), result->lengthText);
             EXPECT_GT(*figures.passes, 1u);
             EXPECT_LE(*figures.passes, ClimbPassLimit);
         } else {

@@ -13,8 +13,6 @@
 namespace quandrel {
 namespace {
 
-const ClimbMessages Messages = {"reached zero", "pass limit"};
-
 // A peak at `top`: rising with slope 1 below it, falling with slope 1 above.
 LengthObjective PeakAt(double top) {
     return [top](double y) { return y <= top ? y : 2 * top - y; };
@@ -36,10 +34,9 @@ TEST(HillClimb, ThePassLimit) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const ClimbOutcome climb = HillClimb(row.objective, 1, 1, 0.25, Messages);
+        const ClimbOutcome climb = HillClimb(row.objective, 1, 1, 0.25);
         EXPECT_EQ(climb.stop, row.expectedStop);
         EXPECT_EQ(climb.passes, row.expectedPasses);
-        EXPECT_EQ(climb.message, row.expectedStop == ClimbStop::PassLimit ? "pass limit" : "");
     }
 }
 
@@ -51,9 +48,8 @@ TEST(HillClimb, StopsWhenAPointReachesZero) {
             evaluated.push_back(y);
             return -y;
         },
-        1, -0.3, 0.01, Messages);
+        1, -0.3, 0.01);
     EXPECT_EQ(climb.stop, ClimbStop::ReachedZero);
-    EXPECT_EQ(climb.message, "reached zero");
     EXPECT_EQ(climb.passes, 4u);
     EXPECT_LE(climb.x, 0);
     for (double y : evaluated) EXPECT_GT(y, 0);  // the point at or below 0 is never evaluated
@@ -66,7 +62,7 @@ TEST(HillClimb, EvaluatesEachNewPointOnce) {
             evaluated.push_back(y);
             return -(y - 2) * (y - 2);
         },
-        1, 0.1, 1e-5, Messages);
+        1, 0.1, 1e-5);
     ASSERT_EQ(climb.stop, ClimbStop::Converged);
     EXPECT_LE(std::fabs(climb.x - climb.p), 1e-5);
     EXPECT_NEAR(ClimbMidpoint(climb), 2, 1e-4);
@@ -108,13 +104,12 @@ TEST_F(ClimbOverTheModel, GainSearch) {
         SCOPED_TRACE(row.name);
         const ValidatedInputs in = Inputs(row.ideal);
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
-        const ClimbOutcome fast =
-            HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy, Messages);
+        const ClimbOutcome fast = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
         const ClimbOutcome plain = HillClimb(
             [&in](double kL) {
                 return Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
             },
-            in.kL, in.step, in.accuracy, Messages);
+            in.kL, in.step, in.accuracy);
         ExpectSameClimb(fast, plain);
         EXPECT_EQ(fast.stop, ClimbStop::Converged);
         EXPECT_EQ(fast.passes, row.expectedPasses);
@@ -130,13 +125,12 @@ TEST_F(ClimbOverTheModel, SectorSearch) {
         const double theta1 = 20 * std::acos(-1.0) / 180;
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f, 0,
                                                      theta1);
-        const ClimbOutcome fast =
-            HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, Messages);
+        const ClimbOutcome fast = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
         const ClimbOutcome plain = HillClimb(
             [&in, theta1](double kL) {
                 return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, 0, theta1);
             },
-            in.kL, in.step, in.accuracy, Messages);
+            in.kL, in.step, in.accuracy);
         ExpectSameClimb(fast, plain);
         EXPECT_EQ(fast.stop, ClimbStop::Converged);
     }

@@ -8,13 +8,14 @@
 
 #include "commands/input_rules.h"
 #include "model/field_pattern.h"
-#include "model/integration_steps.h"
+#include "model_inputs.h"
 #include "plot/pattern_table.h"
 
 namespace quandrel {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+using In = test::InitialInputs;
+
 constexpr double PerWavelength = 2 * Pi;
 constexpr double ScanStepDeg = 1e-3;
 
@@ -39,9 +40,9 @@ ValidatedInputs InputsOf(const Case& c) {
     in.Ideal = c.ideal;
     in.kL = PerWavelength * c.lengthWl;
     in.kH = PerWavelength * c.heightWl;
-    in.eps = 13;
-    in.sigma = 0.005;
-    in.f = 14;
+    in.eps = In::eps;
+    in.sigma = In::sigma;
+    in.f = In::f;
     return in;
 }
 
@@ -125,9 +126,8 @@ TEST(PatternFigures, MaximumIsTheOuterArcLevelForTheStepsGiven) {
                           &gains);
         const PatternFigures fromTable = PatternFiguresFromTable(in, in.kL, gains);
         // The program-wide count is left at another value: it must not matter.
-        IntegrationSteps = steps == 180 ? 1440 : 180;
+        const test::StepsOverride otherSteps(steps == 180 ? 1440 : 180);
         const PatternFigures figures = PatternFiguresAt(in, in.kL, steps);
-        IntegrationSteps = 180;
         EXPECT_EQ(figures.maxGainDbi, level);
         EXPECT_EQ(fromTable.maxGainDbi, level);
         EXPECT_EQ(figures.takeoffDeg, fromTable.takeoffDeg);

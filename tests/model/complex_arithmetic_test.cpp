@@ -68,7 +68,7 @@ TEST(ComplexArithmetic, SquareRootIsThePrincipalRoot) {
 }
 
 TEST(ComplexArithmetic, SquareRootOfTheInitialGroundTermLiesInTheFourthQuadrant) {
-    const double c = std::cos(13 * test::kDegree);
+    const double c = std::cos(13 * test::Degree);
     double re = 0;
     double im = 0;
     CSqrt(13 - c * c, -90.0 / 14, re, im);

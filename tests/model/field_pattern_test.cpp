@@ -10,9 +10,8 @@
 namespace quandrel {
 namespace {
 
+using test::Degree;
 using test::InitialInputs;
-using test::kDegree;
-using test::kPi;
 using test::MatchesFigure;
 using test::RaisesFault;
 
@@ -30,7 +29,7 @@ TEST(FieldPattern, QuarterWaveOnIdealGround) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(MatchesFigure(
-            FieldPattern(true, row.degrees * kDegree, kPi / 2, 0, 13, 0.005, 14), row.figure, 7));
+            FieldPattern(true, row.degrees * Degree, Pi / 2, 0, 13, 0.005, 14), row.figure, 7));
     }
 }
 
@@ -72,18 +71,17 @@ TEST(FieldPattern, InitialInputsOverBothGrounds) {
     EXPECT_TRUE(MatchesFigure(
         FieldPattern(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f), 0.8264918, 7));
     // Beyond the zenith the field changes sign.
+    EXPECT_TRUE(MatchesFigure(
+        FieldPattern(false, 80 * Degree, In::kL, In::kH, In::eps, In::sigma, In::f), 0.1035898, 7));
     EXPECT_TRUE(
-        MatchesFigure(FieldPattern(false, 80 * kDegree, In::kL, In::kH, In::eps, In::sigma, In::f),
-                      0.1035898, 7));
-    EXPECT_TRUE(
-        MatchesFigure(FieldPattern(false, 100 * kDegree, In::kL, In::kH, In::eps, In::sigma, In::f),
+        MatchesFigure(FieldPattern(false, 100 * Degree, In::kL, In::kH, In::eps, In::sigma, In::f),
                       -0.1035898, 7));
 }
 
 TEST(FieldPattern, VanishesAtTheZenithAndOverRealGroundAtTheHorizon) {
     using In = InitialInputs;
-    const double zenith = kPi / 2;
-    EXPECT_EQ(FieldPattern(true, zenith, kPi / 2, 0, In::eps, In::sigma, In::f), 0);
+    const double zenith = Pi / 2;
+    EXPECT_EQ(FieldPattern(true, zenith, Pi / 2, 0, In::eps, In::sigma, In::f), 0);
     for (bool ideal : {true, false}) {
         SCOPED_TRACE(ideal ? "ideal ground" : "real ground");
         const double atZenith =
@@ -103,17 +101,17 @@ TEST(FieldPattern, BaseCurrentNormaliserSwitchesToTheLoopCurrent) {
         double kL;
         double normaliser;
     } rows[] = {
-        {"half wave", kPi, 1},
-        {"whole wave", 2 * kPi, 1},
-        {"just inside the switch", kPi - 9e-8, 1},
-        {"just outside the switch", kPi - 2e-7, std::sin(kPi - 2e-7)},
-        {"quarter wave", kPi / 2, 1},
-        {"three eighths wave", 0.75 * kPi, std::sin(0.75 * kPi)},
+        {"half wave", Pi, 1},
+        {"whole wave", 2 * Pi, 1},
+        {"just inside the switch", Pi - 9e-8, 1},
+        {"just outside the switch", Pi - 2e-7, std::sin(Pi - 2e-7)},
+        {"quarter wave", Pi / 2, 1},
+        {"three eighths wave", 0.75 * Pi, std::sin(0.75 * Pi)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         for (double degrees : {0.0, 13.0, 45.0, 80.0}) {
-            const double theta = degrees * kDegree;
+            const double theta = degrees * Degree;
             const double expected =
                 std::fabs(RadIntegralCos(theta, row.kL, 0)) * std::cos(theta) / row.normaliser;
             EXPECT_NEAR(FieldPattern(true, theta, row.kL, 0, 13, 0.005, 14), expected,

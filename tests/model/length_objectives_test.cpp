@@ -10,9 +10,8 @@
 namespace quandrel {
 namespace {
 
+using test::Degree;
 using test::InitialInputs;
-using test::kDegree;
-using test::kPi;
 using test::RaisesFault;
 using test::StepsOverride;
 using In = InitialInputs;
@@ -23,23 +22,23 @@ bool SameBits(double a, double b) {
 
 // Lengths around the switch of the base-current normaliser (|sin kL| = 1e-7
 // near kL = pi) and across several half waves.
-const double kLengths[] = {
-    0.05, kPi / 2,    2 * kPi * 0.3,   kPi - 1.01e-7, kPi - 0.99e-7,
-    kPi,  kPi + 5e-8, 2 * kPi * 0.625, 2 * kPi,       2 * kPi * 1.3,
+const double Lengths[] = {
+    0.05, Pi / 2,    2 * Pi * 0.3,   Pi - 1.01e-7, Pi - 0.99e-7,
+    Pi,   Pi + 5e-8, 2 * Pi * 0.625, 2 * Pi,       2 * Pi * 1.3,
 };
-const double kHeights[] = {0, In::kH, 2 * kPi * 2};
-const std::uint32_t kStepCounts[] = {180, 1440};
+const double Heights[] = {0, In::kH, 2 * Pi * 2};
+const std::uint32_t StepCounts[] = {180, 1440};
 
 // Angles include the zenith zone of the current integrals (within 4.5e-4 rad).
 TEST(LengthObjectives, GainObjectiveMatchesGainBitForBit) {
-    const double angles[] = {0, In::theta, 45 * kDegree, 1.5705, 1.5706, kPi / 2};
-    for (std::uint32_t n : kStepCounts) {
+    const double angles[] = {0, In::theta, 45 * Degree, 1.5705, 1.5706, Pi / 2};
+    for (std::uint32_t n : StepCounts) {
         const StepsOverride steps(n);
         for (bool ideal : {true, false}) {
             for (double theta : angles) {
-                for (double kH : kHeights) {
+                for (double kH : Heights) {
                     const GainObjective objective(ideal, theta, kH, In::eps, In::sigma, In::f);
-                    for (double kL : kLengths) {
+                    for (double kL : Lengths) {
                         SCOPED_TRACE(::testing::Message()
                                      << "N " << n << (ideal ? " ideal" : " real") << " theta "
                                      << theta << " kH " << kH << " kL " << kL);
@@ -56,16 +55,15 @@ TEST(LengthObjectives, GainObjectiveMatchesGainBitForBit) {
 TEST(LengthObjectives, SectorObjectiveMatchesSectorEfficiencyBitForBit) {
     const struct {
         double theta0, theta1;
-    } sectors[] = {
-        {0, 20 * kDegree}, {10 * kDegree, kPi / 2}, {89.99 * kDegree, kPi / 2}, {0, kPi / 2}};
-    for (std::uint32_t n : kStepCounts) {
+    } sectors[] = {{0, 20 * Degree}, {10 * Degree, Pi / 2}, {89.99 * Degree, Pi / 2}, {0, Pi / 2}};
+    for (std::uint32_t n : StepCounts) {
         const StepsOverride steps(n);
         for (bool ideal : {true, false}) {
             for (const auto& sector : sectors) {
-                for (double kH : kHeights) {
+                for (double kH : Heights) {
                     const SectorEfficiencyObjective objective(ideal, kH, In::eps, In::sigma, In::f,
                                                               sector.theta0, sector.theta1);
-                    for (double kL : kLengths) {
+                    for (double kL : Lengths) {
                         SCOPED_TRACE(::testing::Message()
                                      << "N " << n << (ideal ? " ideal" : " real") << " sector "
                                      << sector.theta0 << ".." << sector.theta1 << " kH " << kH
@@ -84,19 +82,19 @@ TEST(LengthObjectives, StepCountIsTakenAtConstruction) {
     const StepsOverride steps(180);
     const GainObjective gain(false, In::theta, In::kH, In::eps, In::sigma, In::f);
     const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
-                                               20 * kDegree);
+                                               20 * Degree);
     const double gainAt180 = Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
     const double efficiencyAt180 =
-        SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, 20 * kDegree);
+        SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, 20 * Degree);
     const StepsOverride more(1440);
     EXPECT_TRUE(SameBits(gain(In::kL), gainAt180));
     EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyAt180));
 }
 
 TEST(LengthObjectives, FaultsAreRaisedPerCall) {
-    const double vanishing = 2 * kPi * 1e-12;
+    const double vanishing = 2 * Pi * 1e-12;
     const GainObjective gain(true, In::theta, 0, In::eps, In::sigma, In::f);
-    const SectorEfficiencyObjective efficiency(true, 0, In::eps, In::sigma, In::f, 0, 20 * kDegree);
+    const SectorEfficiencyObjective efficiency(true, 0, In::eps, In::sigma, In::f, 0, 20 * Degree);
     EXPECT_TRUE(RaisesFault([&] { return gain(vanishing); }, "Invalid floating point operation"));
     EXPECT_TRUE(
         RaisesFault([&] { return efficiency(vanishing); }, "Invalid floating point operation"));
@@ -109,7 +107,7 @@ TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
     const StepsOverride steps(0);
     const GainObjective gain(true, In::theta, In::kH, In::eps, In::sigma, In::f);
     const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
-                                               20 * kDegree);
+                                               20 * Degree);
     EXPECT_TRUE(RaisesFault([&] { return gain(In::kL); }, "Floating point division by zero"));
     EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, "Floating point division by zero"));
 }
@@ -138,14 +136,13 @@ TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
             overflow));
         EXPECT_TRUE(RaisesFault(
             [&] {
-                return SectorEfficiency(false, In::kL, In::kH, g.eps, g.sigma, g.f, 0,
-                                        20 * kDegree);
+                return SectorEfficiency(false, In::kL, In::kH, g.eps, g.sigma, g.f, 0, 20 * Degree);
             },
             overflow));
         EXPECT_TRUE(RaisesFault(
             [&] {
                 const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
-                                                           20 * kDegree);
+                                                           20 * Degree);
                 return efficiency(In::kL);
             },
             overflow));

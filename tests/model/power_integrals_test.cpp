@@ -9,20 +9,19 @@
 namespace quandrel {
 namespace {
 
+using test::Degree;
 using test::InitialInputs;
-using test::kDegree;
-using test::kPi;
 using test::MatchesFigure;
 using test::RaisesFault;
 using test::StepsOverride;
 using In = InitialInputs;
 
-constexpr double kQuarterWave = kPi / 2;
-constexpr double kHalfWave = kPi;
-constexpr double kSectorTop = 20 * kDegree;
+constexpr double QuarterWave = Pi / 2;
+constexpr double HalfWave = Pi;
+constexpr double SectorTop = 20 * Degree;
 
 double Ohms(double power) {
-    return power * 15 / kPi;
+    return power * 15 / Pi;
 }
 double Dbi(double gain) {
     return 10 * std::log10(gain);
@@ -33,87 +32,91 @@ struct Figure {
     double (*value)();
     double figure;
     int decimals;
+    double drift;  // the relative change allowed at 360 to 1440 steps
 };
 
+// Powers and gains converge to better than 1e-9, efficiencies to a few ppm.
+constexpr double PowerDrift = 1e-9;
+constexpr double EfficiencyDrift = 1e-5;
+
 // The published figures, all at 180 steps.
-const Figure kFigures[] = {
-    {"quarter wave power", [] { return RadiatedPower(kQuarterWave, 0, 13, 0.005, 14); }, 7.658114,
-     6},
-    {"quarter wave resistance", [] { return Ohms(RadiatedPower(kQuarterWave, 0, 13, 0.005, 14)); },
-     36.5648, 4},
-    {"quarter wave gain", [] { return Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14); }, 3.281845,
-     6},
-    {"quarter wave dBi", [] { return Dbi(Gain(true, 0, kQuarterWave, 0, 13, 0.005, 14)); }, 5.16118,
-     5},
-    {"half wave power", [] { return RadiatedPower(kHalfWave, 0, 13, 0.005, 14); }, 20.84842, 5},
-    {"half wave resistance", [] { return Ohms(RadiatedPower(kHalfWave, 0, 13, 0.005, 14)); },
-     99.5439, 4},
-    {"half wave gain", [] { return Gain(true, 0, kHalfWave, 0, 13, 0.005, 14); }, 4.821995, 6},
-    {"half wave dBi", [] { return Dbi(Gain(true, 0, kHalfWave, 0, 13, 0.005, 14)); }, 6.83227, 5},
+const Figure Figures[] = {
+    {"quarter wave power", [] { return RadiatedPower(QuarterWave, 0, 13, 0.005, 14); }, 7.658114, 6,
+     PowerDrift},
+    {"quarter wave resistance", [] { return Ohms(RadiatedPower(QuarterWave, 0, 13, 0.005, 14)); },
+     36.5648, 4, PowerDrift},
+    {"quarter wave gain", [] { return Gain(true, 0, QuarterWave, 0, 13, 0.005, 14); }, 3.281845, 6,
+     PowerDrift},
+    {"quarter wave dBi", [] { return Dbi(Gain(true, 0, QuarterWave, 0, 13, 0.005, 14)); }, 5.16118,
+     5, PowerDrift},
+    {"half wave power", [] { return RadiatedPower(HalfWave, 0, 13, 0.005, 14); }, 20.84842, 5,
+     PowerDrift},
+    {"half wave resistance", [] { return Ohms(RadiatedPower(HalfWave, 0, 13, 0.005, 14)); },
+     99.5439, 4, PowerDrift},
+    {"half wave gain", [] { return Gain(true, 0, HalfWave, 0, 13, 0.005, 14); }, 4.821995, 6,
+     PowerDrift},
+    {"half wave dBi", [] { return Dbi(Gain(true, 0, HalfWave, 0, 13, 0.005, 14)); }, 6.83227, 5,
+     PowerDrift},
     {"initial power", [] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f); },
-     3.937139, 6},
+     3.937139, 6, PowerDrift},
     {"initial resistance",
-     [] { return Ohms(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f)); }, 18.7985, 4},
+     [] { return Ohms(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f)); }, 18.7985, 4,
+     PowerDrift},
     {"initial gain, ideal ground",
-     [] { return Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 4.360499, 6},
+     [] { return Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 4.360499, 6,
+     PowerDrift},
     {"initial dBi, ideal ground",
      [] { return Dbi(Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f)); }, 6.39536,
-     5},
+     5, PowerDrift},
     {"initial gain, real ground",
-     [] { return Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 1.154516, 6},
+     [] { return Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f); }, 1.154516, 6,
+     PowerDrift},
     {"initial dBi, real ground",
      [] { return Dbi(Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f)); }, 0.62400,
-     5},
+     5, PowerDrift},
     {"initial sector efficiency, ideal ground",
-     [] {
-         return SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
-     },
-     0.8378740, 7},
+     [] { return SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, SectorTop); },
+     0.8378740, 7, EfficiencyDrift},
     {"initial sector efficiency, real ground",
      [] {
-         return SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
+         return SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, SectorTop);
      },
-     0.1357964, 7},
+     0.1357964, 7, EfficiencyDrift},
     {"quarter wave sector efficiency, ideal ground",
-     [] {
-         return SectorEfficiency(true, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
-     },
-     0.5299654, 7},
+     [] { return SectorEfficiency(true, QuarterWave, 0, In::eps, In::sigma, In::f, 0, SectorTop); },
+     0.5299654, 7, EfficiencyDrift},
     {"quarter wave sector efficiency, real ground",
      [] {
-         return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
+         return SectorEfficiency(false, QuarterWave, 0, In::eps, In::sigma, In::f, 0, SectorTop);
      },
-     0.0788978, 7},
+     0.0788978, 7, EfficiencyDrift},
     {"quarter wave half-space efficiency, real ground",
-     [] { return SectorEfficiency(false, kQuarterWave, 0, In::eps, In::sigma, In::f, 0, kPi / 2); },
-     0.2877450, 7},
+     [] { return SectorEfficiency(false, QuarterWave, 0, In::eps, In::sigma, In::f, 0, Pi / 2); },
+     0.2877450, 7, EfficiencyDrift},
 };
 
 TEST(PowerIntegrals, PublishedFigures) {
     const StepsOverride steps(180);
-    for (const Figure& row : kFigures) {
+    for (const Figure& row : Figures) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(MatchesFigure(row.value(), row.figure, row.decimals));
     }
 }
 
 TEST(PowerIntegrals, MoreStepsChangeTheFiguresLittle) {
-    // Powers and gains converge to better than 1e-9, efficiencies to a few ppm.
-    double atStart[std::size(kFigures)];
+    double atStart[std::size(Figures)];
     {
         const StepsOverride steps(180);
-        for (std::size_t i = 0; i < std::size(kFigures); ++i) {
-            atStart[i] = kFigures[i].value();
+        for (std::size_t i = 0; i < std::size(Figures); ++i) {
+            atStart[i] = Figures[i].value();
         }
     }
     for (std::uint32_t n : {360u, 720u, 1440u}) {
         const StepsOverride steps(n);
-        for (std::size_t i = 0; i < std::size(kFigures); ++i) {
-            SCOPED_TRACE(::testing::Message() << kFigures[i].name << " at " << n << " steps");
-            const bool isEfficiency =
-                std::string(kFigures[i].name).find("efficiency") != std::string::npos;
-            const double bound = isEfficiency ? 1e-5 : 1e-9;
-            EXPECT_LT(std::fabs(kFigures[i].value() - atStart[i]), bound * std::fabs(atStart[i]));
+        for (std::size_t i = 0; i < std::size(Figures); ++i) {
+            SCOPED_TRACE(::testing::Message() << Figures[i].name << " at " << n << " steps");
+            EXPECT_LT(std::fabs(Figures[i].value() - atStart[i]),
+                      Figures[i].drift * std::fabs(atStart[i]));
         }
     }
 }
@@ -121,7 +124,7 @@ TEST(PowerIntegrals, MoreStepsChangeTheFiguresLittle) {
 // The step count given as a value is the one used, whatever the program-wide
 // count holds, and gives the same bits as that count set program-wide.
 TEST(PowerIntegrals, StepsGivenAsAValueReadNothingGlobal) {
-    const double theta0 = 5 * kDegree;
+    const double theta0 = 5 * Degree;
     for (std::uint32_t n : {180u, 1440u}) {
         SCOPED_TRACE(n);
         double power, gain, efficiency;
@@ -130,13 +133,13 @@ TEST(PowerIntegrals, StepsGivenAsAValueReadNothingGlobal) {
             power = RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f);
             gain = Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
             efficiency = SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, theta0,
-                                          kSectorTop);
+                                          SectorTop);
         }
         const StepsOverride otherSteps(n == 180 ? 720 : 180);
         EXPECT_EQ(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, n), power);
         EXPECT_EQ(Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f, n), gain);
         EXPECT_EQ(SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, theta0,
-                                   kSectorTop, n),
+                                   SectorTop, n),
                   efficiency);
     }
 }
@@ -146,15 +149,15 @@ TEST(PowerIntegrals, WholeHalfSpaceOverIdealGroundHoldsAllThePower) {
         const char* name;
         double kL, kH;
     } rows[] = {
-        {"quarter wave", kQuarterWave, 0},
-        {"half wave", kHalfWave, 0},
+        {"quarter wave", QuarterWave, 0},
+        {"half wave", HalfWave, 0},
         {"initial inputs", In::kL, In::kH},
-        {"long and high", 2 * kPi * 1.3, 2 * kPi * 2.1},
+        {"long and high", 2 * Pi * 1.3, 2 * Pi * 2.1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_NEAR(SectorEfficiency(true, row.kL, row.kH, In::eps, In::sigma, In::f, 0, kPi / 2),
-                    1, 1e-12);
+        EXPECT_NEAR(SectorEfficiency(true, row.kL, row.kH, In::eps, In::sigma, In::f, 0, Pi / 2), 1,
+                    1e-12);
     }
 }
 
@@ -165,13 +168,13 @@ TEST(PowerIntegrals, IdealGroundFiguresDoNotDependOnTheGroundParameters) {
     const double power = RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f);
     const double gain = Gain(true, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
     const double efficiency =
-        SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop);
+        SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, SectorTop);
     for (const auto& g : grounds) {
         SCOPED_TRACE(::testing::Message()
                      << "eps " << g.eps << " sigma " << g.sigma << " f " << g.f);
         EXPECT_EQ(RadiatedPower(In::kL, In::kH, g.eps, g.sigma, g.f), power);
         EXPECT_EQ(Gain(true, In::theta, In::kL, In::kH, g.eps, g.sigma, g.f), gain);
-        EXPECT_EQ(SectorEfficiency(true, In::kL, In::kH, g.eps, g.sigma, g.f, 0, kSectorTop),
+        EXPECT_EQ(SectorEfficiency(true, In::kL, In::kH, g.eps, g.sigma, g.f, 0, SectorTop),
                   efficiency);
     }
 }
@@ -179,38 +182,37 @@ TEST(PowerIntegrals, IdealGroundFiguresDoNotDependOnTheGroundParameters) {
 TEST(PowerIntegrals, GainAtTheZenithIsBelowTheFloor) {
     for (bool ideal : {true, false}) {
         SCOPED_TRACE(ideal ? "ideal ground" : "real ground");
-        EXPECT_LT(Gain(ideal, kPi / 2, In::kL, In::kH, In::eps, In::sigma, In::f), 1e-30);
-        EXPECT_LT(Gain(ideal, kPi / 2, kQuarterWave, 0, In::eps, In::sigma, In::f), 1e-30);
+        EXPECT_LT(Gain(ideal, Pi / 2, In::kL, In::kH, In::eps, In::sigma, In::f), 1e-30);
+        EXPECT_LT(Gain(ideal, Pi / 2, QuarterWave, 0, In::eps, In::sigma, In::f), 1e-30);
     }
 }
 
 // So short a vibrator that every sample of the ideal-ground field, and with it
 // the total power, cancels to zero.
-constexpr double kVanishing = 2 * kPi * 1e-12;
+constexpr double Vanishing = 2 * Pi * 1e-12;
 
 TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
-    EXPECT_EQ(RadiatedPower(kVanishing, 0, In::eps, In::sigma, In::f), 0);
+    EXPECT_EQ(RadiatedPower(Vanishing, 0, In::eps, In::sigma, In::f), 0);
     const struct {
         const char* name;
         double (*computation)();
         const char* text;
     } rows[] = {
         {"gain of a vanishing vibrator: 0/0",
-         [] { return Gain(true, In::theta, kVanishing, 0, In::eps, In::sigma, In::f); },
+         [] { return Gain(true, In::theta, Vanishing, 0, In::eps, In::sigma, In::f); },
          "Invalid floating point operation"},
         {"efficiency of a vanishing vibrator: 0/0",
          [] {
-             return SectorEfficiency(true, kVanishing, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
+             return SectorEfficiency(true, Vanishing, 0, In::eps, In::sigma, In::f, 0, SectorTop);
          },
          "Invalid floating point operation"},
         // Over real ground the sine integral leaves a tiny field: x/0.
         {"gain of a vanishing vibrator over real ground",
-         [] { return Gain(false, In::theta, kVanishing, 0, In::eps, In::sigma, In::f); },
+         [] { return Gain(false, In::theta, Vanishing, 0, In::eps, In::sigma, In::f); },
          "Floating point division by zero"},
         {"efficiency of a vanishing vibrator over real ground",
          [] {
-             return SectorEfficiency(false, kVanishing, 0, In::eps, In::sigma, In::f, 0,
-                                     kSectorTop);
+             return SectorEfficiency(false, Vanishing, 0, In::eps, In::sigma, In::f, 0, SectorTop);
          },
          "Floating point division by zero"},
         // A permittivity so large that the reflection coefficient overflows.
@@ -218,7 +220,7 @@ TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
          [] { return Gain(false, In::theta, In::kL, In::kH, 1e200, In::sigma, In::f); },
          "Floating point overflow"},
         {"sector power over absurd ground",
-         [] { return SectorPower(false, In::kL, In::kH, 1e200, In::sigma, In::f, 0, kSectorTop); },
+         [] { return SectorPower(false, In::kL, In::kH, 1e200, In::sigma, In::f, 0, SectorTop); },
          "Floating point overflow"},
     };
     for (const auto& row : rows) {
@@ -233,7 +235,7 @@ TEST(PowerIntegrals, ZeroStepsRaiseAFault) {
     EXPECT_TRUE(RaisesFault([] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f); },
                             "Floating point division by zero"));
     EXPECT_TRUE(RaisesFault(
-        [] { return SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop); },
+        [] { return SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, SectorTop); },
         "Floating point division by zero"));
 }
 

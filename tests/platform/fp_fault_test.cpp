@@ -11,7 +11,7 @@
 namespace quandrel {
 namespace {
 
-constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+constexpr int FaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 // Operands come through volatiles so that the compiler cannot fold the faulty
 // operation at build time: it must run between the watch's construction and
@@ -93,7 +93,7 @@ TEST_F(FpFaultWatchTest, ReportsTheCauseBeforeItsConsequences) {
         {"overflow then invalid", FE_OVERFLOW | FE_INVALID, FloatingPointFaultKind::Overflow},
         {"division then invalid", FE_DIVBYZERO | FE_INVALID,
          FloatingPointFaultKind::DivisionByZero},
-        {"all three", kFaultFlags, FloatingPointFaultKind::Overflow},
+        {"all three", FaultFlags, FloatingPointFaultKind::Overflow},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -134,13 +134,13 @@ TEST_F(FpFaultWatchTest, NeitherReportsNorLosesTheCallersFlags) {
         FpFaultWatch watch;
         EXPECT_EQ(watch.Check(one / 4), 0.25);
     }
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_DIVBYZERO | FE_INVALID);
+    EXPECT_EQ(std::fetestexcept(FaultFlags), FE_DIVBYZERO | FE_INVALID);
 }
 
 TEST_F(FpFaultWatchTest, LeavesNoFaultFlagBehindAfterReporting) {
     std::feraiseexcept(FE_INVALID);
     EXPECT_EQ(FaultOf([] { WatchedQuotient(huge, 0.5); }), FloatingPointFaultKind::Overflow);
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_INVALID);
+    EXPECT_EQ(std::fetestexcept(FaultFlags), FE_INVALID);
 }
 
 TEST_F(FpFaultWatchTest, InnerWatchHidesNothingFromTheOuterOne) {

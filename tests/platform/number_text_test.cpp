@@ -53,7 +53,7 @@ TEST_P(ParseNumberAccepts, GivesTheCorrectlyRoundedValue) {
     EXPECT_EQ(std::signbit(*parsed), std::signbit(row.value));
 }
 
-const ParseAccepted kAccepted[] = {
+const ParseAccepted Accepted[] = {
     {"CommaFraction", "0,25", ',', 0.25},
     {"PointFraction", "0.25", '.', 0.25},
     {"BlanksAround", "  12.5   ", '.', 12.5},
@@ -72,7 +72,7 @@ const ParseAccepted kAccepted[] = {
     {"ManyDigitsRoundCorrectly", "0.1000000000000000055511151231257827", '.', 0.1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseNumberAccepts, testing::ValuesIn(kAccepted),
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberAccepts, testing::ValuesIn(Accepted),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseRefused {
@@ -92,7 +92,7 @@ TEST_P(ParseNumberRefuses, GivesNoValue) {
     EXPECT_EQ(ParseNumber(row.text, row.separator), std::nullopt);
 }
 
-const ParseRefused kRefused[] = {
+const ParseRefused Refused[] = {
     {"PointUnderCommaLocale", "0.25", ','},
     {"CommaUnderPointLocale", "0,25", '.'},
     {"Empty", "", '.'},
@@ -125,7 +125,7 @@ const ParseRefused kRefused[] = {
     {"NegativeUnderflowToZero", "-2e-324", '.'},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRefuses, testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRefuses, testing::ValuesIn(Refused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- FormatFixed ----------------------------------------------------------
@@ -150,7 +150,7 @@ TEST_P(FormatFixedWrites, ExpectedText) {
     EXPECT_EQ(FormatFixed(row.value, row.precision, row.digits, row.separator), row.text);
 }
 
-const FixedCase kFixed[] = {
+const FixedCase Fixed[] = {
     // Result lines and the converter's fields.
     {"Resistance", 18.79845559, 12, 7, '.', "18.7984556"},
     {"ResistanceComma", 18.79845559, 12, 7, ',', "18,7984556"},
@@ -197,7 +197,7 @@ const FixedCase kFixed[] = {
      "1.79769313486E+308"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatFixedWrites, testing::ValuesIn(kFixed),
+INSTANTIATE_TEST_SUITE_P(Table, FormatFixedWrites, testing::ValuesIn(Fixed),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- FormatGeneral --------------------------------------------------------
@@ -220,7 +220,7 @@ TEST_P(FormatGeneralWrites, ExpectedText) {
     EXPECT_EQ(FormatGeneral(row.value, row.separator), row.text);
 }
 
-const GeneralCase kGeneral[] = {
+const GeneralCase General[] = {
     {"Zero", 0.0, '.', "0"},
     {"NegativeZero", -0.0, '.', "0"},
     {"WholeNumber", 20.0, '.', "20"},
@@ -245,7 +245,7 @@ const GeneralCase kGeneral[] = {
     {"NegativeExactTieAwayFromZero", -1234567890123445.0, '.', "-1.23456789012345E15"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatGeneralWrites, testing::ValuesIn(kGeneral),
+INSTANTIATE_TEST_SUITE_P(Table, FormatGeneralWrites, testing::ValuesIn(General),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Non-finite values ----------------------------------------------------

@@ -7,20 +7,14 @@
 #include <limits>
 
 #include "model/integration_steps.h"
+#include "model_inputs.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
 namespace quandrel {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
-// The main window's initial inputs.
-constexpr double InitialKL = 2 * Pi * 0.25;
-constexpr double InitialKH = 2 * Pi * 0.3;
-constexpr double InitialEps = 13;
-constexpr double InitialSigma = 0.005;
-constexpr double InitialF = 14;
+using In = test::InitialInputs;
 
 // The step count is program-wide: every test starts at the start value and
 // leaves it there.
@@ -36,14 +30,14 @@ class PatternTableTest : public ::testing::Test {
     };
     static Built Build(bool ideal, double kL, double kH) {
         Built built{};
-        BuildPatternTable(ideal, kL, kH, InitialEps, InitialSigma, InitialF, built.radii,
-                          built.level, &built.gains);
+        BuildPatternTable(ideal, kL, kH, In::eps, In::sigma, In::f, built.radii, built.level,
+                          &built.gains);
         return built;
     }
 };
 
 TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
-    const Built b = Build(true, InitialKL, InitialKH);
+    const Built b = Build(true, In::kL, In::kH);
     EXPECT_NEAR(b.level, 8.0506, 5e-5);
     EXPECT_EQ(b.level, b.gains[0]);
     EXPECT_NEAR(b.gains[180], b.level, 1e-9);
@@ -56,7 +50,7 @@ TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
 }
 
 TEST_F(PatternTableTest, InitialInputsOverRealGround) {
-    const Built b = Build(false, InitialKL, InitialKH);
+    const Built b = Build(false, In::kL, In::kH);
     EXPECT_NEAR(b.level, 0.7779, 5e-5);
     EXPECT_EQ(b.level, b.gains[16]);
     for (const int i : {0, 90, 180}) {
@@ -75,21 +69,21 @@ TEST_F(PatternTableTest, QuarterWaveOnIdealGroundAtZeroHeight) {
 
 TEST_F(PatternTableTest, StepsGivenAsAValueReplaceTheProgramWideCount) {
     IntegrationSteps = 1440;
-    const Built global = Build(false, InitialKL, 2 * Pi * 25);
+    const Built global = Build(false, In::kL, 2 * Pi * 25);
     IntegrationSteps = 180;
     Built given{};
-    BuildPatternTable(false, InitialKL, 2 * Pi * 25, InitialEps, InitialSigma, InitialF, 1440,
-                      given.radii, given.level, &given.gains);
+    BuildPatternTable(false, In::kL, 2 * Pi * 25, In::eps, In::sigma, In::f, 1440, given.radii,
+                      given.level, &given.gains);
     EXPECT_EQ(given.level, global.level);
     EXPECT_EQ(given.gains, global.gains);
     EXPECT_EQ(given.radii, global.radii);
-    EXPECT_NE(given.level, Build(false, InitialKL, 2 * Pi * 25).level);
+    EXPECT_NE(given.level, Build(false, In::kL, 2 * Pi * 25).level);
 }
 
 TEST_F(PatternTableTest, RadiiLieInTheUnitRangeAndFollowTheGains) {
     for (const bool ideal : {true, false}) {
         SCOPED_TRACE(ideal);
-        const Built b = Build(ideal, InitialKL, InitialKH);
+        const Built b = Build(ideal, In::kL, In::kH);
         for (int i = 0; i < PatternPoints; ++i) {
             ASSERT_GE(b.radii[i], 0) << i;
             ASSERT_LE(b.radii[i], 1) << i;
@@ -100,11 +94,10 @@ TEST_F(PatternTableTest, RadiiLieInTheUnitRangeAndFollowTheGains) {
 }
 
 TEST_F(PatternTableTest, GainsDbiAreOptional) {
-    const Built withGains = Build(false, InitialKL, InitialKH);
+    const Built withGains = Build(false, In::kL, In::kH);
     PatternTable radii;
     double level = 0;
-    BuildPatternTable(false, InitialKL, InitialKH, InitialEps, InitialSigma, InitialF, radii,
-                      level);
+    BuildPatternTable(false, In::kL, In::kH, In::eps, In::sigma, In::f, radii, level);
     EXPECT_EQ(radii, withGains.radii);
     EXPECT_EQ(level, withGains.level);
 }
@@ -117,8 +110,8 @@ TEST_F(PatternTableTest, AFaultLeavesTheCallersValuesAlone) {
         bool ideal;
         double kL, f;
     };
-    const Case cases[] = {{"zero frequency", false, InitialKL, 0},
-                          {"no radiated power", true, 0, InitialF}};
+    const Case cases[] = {{"zero frequency", false, In::kL, 0},
+                          {"no radiated power", true, 0, In::f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PatternTable radii;
@@ -126,9 +119,9 @@ TEST_F(PatternTableTest, AFaultLeavesTheCallersValuesAlone) {
         PatternTable gains;
         gains.fill(-7);
         double level = 42;
-        EXPECT_THROW(BuildPatternTable(c.ideal, c.kL, InitialKH, InitialEps, InitialSigma, c.f,
-                                       radii, level, &gains),
-                     FloatingPointFault);
+        EXPECT_THROW(
+            BuildPatternTable(c.ideal, c.kL, In::kH, In::eps, In::sigma, c.f, radii, level, &gains),
+            FloatingPointFault);
         EXPECT_EQ(level, 42);
         for (int i = 0; i < PatternPoints; ++i) {
             ASSERT_EQ(radii[i], 0.25) << i;

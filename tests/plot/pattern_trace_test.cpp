@@ -7,7 +7,7 @@
 
 #include "gui_application.h"
 #include "image_probe.h"
-#include "model/integration_steps.h"
+#include "model_inputs.h"
 #include "platform/canvas.h"
 #include "plot/Unit2.h"
 #include "plot/pattern_table.h"
@@ -32,11 +32,11 @@ PatternTable Filled(double value) {
 }
 
 PatternTable InitialPattern(bool ideal) {
-    constexpr double Pi = 3.14159265358979323846;
-    IntegrationSteps = 180;
+    using In = test::InitialInputs;
+    const test::StepsOverride steps(180);
     PatternTable table;
     double level = 0;
-    BuildPatternTable(ideal, 2 * Pi * 0.25, 2 * Pi * 0.3, 13, 0.005, 14, table, level);
+    BuildPatternTable(ideal, In::kL, In::kH, In::eps, In::sigma, In::f, table, level);
     return table;
 }
 

@@ -9,6 +9,7 @@
 
 #include "gui_application.h"
 #include "image_probe.h"
+#include "model_inputs.h"
 #include "platform/canvas.h"
 #include "plot/Unit2.h"
 
@@ -121,7 +122,7 @@ TEST(PolarGrid, RingSevenIsMarkedOnlyOnTheRadialLines) {
     for (int degrees = 2; degrees <= 178; degrees += 2) {
         if (degrees % 10 == 0) continue;
         SCOPED_TRACE(degrees);
-        const double angle = degrees * M_PI / 180;
+        const double angle = degrees * test::Degree;
         const int x = static_cast<int>(std::lround(184 + radius * std::cos(angle)));
         const int y = static_cast<int>(std::lround(184 - radius * std::sin(angle)));
         const QRect around = QRect(x - 1, y - 1, 3, 3) & QRect(0, 0, 369, 183);

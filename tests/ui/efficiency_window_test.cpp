@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "commands/program_state.h"
@@ -49,6 +48,8 @@ class EfficiencyWindowTest : public QObject {
     void badMainWindowFieldClosesAndKeepsTheSector();
     void windowClosesOnlyAfterTheMessageBoxIsDismissed();
     void mainPanelAngleClosesTheWindow();
+    void faultKeepsTheWindowOpen_data();
+    void faultKeepsTheWindowOpen();
     void sectorSearchWritesTheOptimumLength();
     void sectorSearchMessages_data();
     void sectorSearchMessages();
@@ -146,14 +147,20 @@ void EfficiencyWindowTest::openingShowsTheStoredSector() {
 
 void EfficiencyWindowTest::sectorEfficiencyReplacesTheMemo_data() {
     QTest::addColumn<bool>("idealGround");
-    QTest::addColumn<QString>("efficiencyLine");
-    QTest::newRow("real ground") << false << "Efficiency ( 0 - 20 ) = 14 %";
-    QTest::newRow("ideal ground") << true << "Efficiency ( 0 - 20 ) = 84 %";
+    QTest::addColumn<QStringList>("expectedLines");
+    QTest::newRow("real ground") << false
+                                 << QStringList{"Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;",
+                                                "Outer arc level: 0.78 dBi;",
+                                                "Efficiency ( 0 - 20 ) = 14 %"};
+    QTest::newRow("ideal ground") << true
+                                  << QStringList{"Ga = 6.3953614 dBi;   Zre = 18.7984556 Ohm;",
+                                                 "Outer arc level: 8.05 dBi;",
+                                                 "Efficiency ( 0 - 20 ) = 84 %"};
 }
 
 void EfficiencyWindowTest::sectorEfficiencyReplacesTheMemo() {
     QFETCH(bool, idealGround);
-    QFETCH(QString, efficiencyLine);
+    QFETCH(QStringList, expectedLines);
     if (idealGround) {
         Find<QCheckBox>(MainWindow(), "IdealGNDCheckBox")->click();
         TypeInto(MainField("ThetaField"), "13");
@@ -162,12 +169,7 @@ void EfficiencyWindowTest::sectorEfficiencyReplacesTheMemo() {
     Press("KPDCalcButton");
 
     QVERIFY(program->messages.isEmpty());
-    const QStringList lines = MemoLines(Memo());
-    QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[0].startsWith("Ga = "));
-    QVERIFY(lines[1].startsWith("Outer arc level: "));
-    QVERIFY(lines[1].endsWith(" dBi;"));
-    QCOMPARE(lines[2], efficiencyLine);
+    QCOMPARE(MemoLines(Memo()), expectedLines);
     ExpectClosedWithMainWindowEnabled();
 }
 
@@ -263,20 +265,36 @@ void EfficiencyWindowTest::mainPanelAngleClosesTheWindow() {
     ExpectClosedWithMainWindowEnabled();
 }
 
+// A floating-point fault leaves the window open, as a bad sector does.
+void EfficiencyWindowTest::faultKeepsTheWindowOpen_data() {
+    QTest::addColumn<QString>("buttonName");
+    QTest::newRow("sector efficiency") << "KPDCalcButton";
+    QTest::newRow("sector search") << "MaxSectorRadiadionButton";
+}
+
+void EfficiencyWindowTest::faultKeepsTheWindowOpen() {
+    QFETCH(QString, buttonName);
+    Calculate();
+    const QString memoBefore = Memo()->toPlainText();
+    MainField("EPSField")->setText("1E200");
+    OpenByMemo();
+    Press(buttonName.toLatin1().constData());
+
+    QCOMPARE(program->messages, QStringList{"Floating point overflow"});
+    QVERIFY(EfficiencyWindowShown());
+    QVERIFY(!MainWindow()->isEnabled());
+    QCOMPARE(Memo()->toPlainText(), memoBefore);
+}
+
 void EfficiencyWindowTest::sectorSearchWritesTheOptimumLength() {
     CalculateAndOpen();
     Press("MaxSectorRadiadionButton");
 
     QVERIFY(program->messages.isEmpty());
-    const QString length = MainField("LField")->text();
-    QVERIFY(QRegularExpression(R"(^\d+\.\d{7}$)").match(length).hasMatch());
-    QVERIFY(length != QStringLiteral("0.2500000"));
-    const QStringList lines = MemoLines(Memo());
-    QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[0].startsWith("Lopt = " + length + " lambda;   Ga = "));
-    QVERIFY(lines[1].startsWith("Outer arc level: "));
-    QVERIFY(lines[1].endsWith(" dBi"));
-    QVERIFY(lines[2].startsWith("Efficiency ( 0 - 20 ) = "));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.5147392"));
+    QCOMPARE(MemoLines(Memo()),
+             (QStringList{"Lopt = 0.5147392 lambda;   Ga = 1.0279734 dBi",
+                          "Outer arc level: 1.03 dBi", "Efficiency ( 0 - 20 ) = 15 %"}));
     ExpectClosedWithMainWindowEnabled();
     QVERIFY(!EfficiencyButton("MaxSectorRadiadionButton")->testAttribute(Qt::WA_SetCursor));
     QVERIFY(CalcDone);

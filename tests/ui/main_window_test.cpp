@@ -424,9 +424,7 @@ void MainWindowTest::searchWritesTheOptimumLength() {
         Find<QPlainTextEdit>("ResField")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Lopt = 0.4960512 lambda;   Ga = 1.0322884 dBi"));
-    QVERIFY(lines[1].startsWith(QStringLiteral("Outer arc level: ")));
-    QVERIFY(lines[1].endsWith(QStringLiteral(" dBi")));
-    QVERIFY(!lines[1].contains(QStringLiteral("DblClick")));
+    QCOMPARE(lines[1], QStringLiteral("Outer arc level: 1.03 dBi"));
     QVERIFY(CalcDone);
     QVERIFY(Find<QAction>("EfficiencyWindowCallMenuItem")->isEnabled());
     QVERIFY(CountPixels(Find<PlotImage>("GainPlotImage")->Bitmap(), Blue) > 100);

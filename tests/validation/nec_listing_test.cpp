@@ -9,7 +9,7 @@ namespace {
 
 // Pieces of a real nec2c listing: the power budget and two pattern tables,
 // separated by the solver's other output.
-constexpr char kListing[] = R"(
+constexpr char Listing[] = R"(
                                ---------- POWER BUDGET ---------
                                INPUT POWER   =  9.6640E-03 Watts
                                RADIATED POWER=  9.6640E-03 Watts
@@ -43,7 +43,7 @@ constexpr char kListing[] = R"(
 )";
 
 TEST(NecListing, ReadsEveryPatternTableAndTheInputPower) {
-    std::istringstream in(kListing);
+    std::istringstream in(Listing);
     const NecListing listing = ParseNecListing(in);
 
     ASSERT_TRUE(listing.inputPowerWatts.has_value());
@@ -52,7 +52,7 @@ TEST(NecListing, ReadsEveryPatternTableAndTheInputPower) {
     ASSERT_EQ(listing.patterns.size(), 2u);
     ASSERT_EQ(listing.patterns[0].size(), 3u);
     EXPECT_DOUBLE_EQ(listing.patterns[0][0].elevationDeg, 90.0);
-    EXPECT_DOUBLE_EQ(listing.patterns[0][0].totalGainDb, kNecZeroGainDb);
+    EXPECT_DOUBLE_EQ(listing.patterns[0][0].totalGainDb, NecZeroGainDb);
     EXPECT_DOUBLE_EQ(listing.patterns[0][1].elevationDeg, 89.0);
     EXPECT_DOUBLE_EQ(listing.patterns[0][1].totalGainDb, -32.16);
     EXPECT_DOUBLE_EQ(listing.patterns[0][2].elevationDeg, 0.0);

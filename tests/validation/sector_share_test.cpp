@@ -7,11 +7,10 @@
 
 #include "model/integration_steps.h"
 #include "model/power_integrals.h"
+#include "model_inputs.h"
 
 namespace quandrel {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 std::vector<double> Uniform(double gain, std::size_t samples) {
     return std::vector<double>(samples, gain);
@@ -19,8 +18,8 @@ std::vector<double> Uniform(double gain, std::size_t samples) {
 
 TEST(SectorShareFromGains, AConstantGainGivesTheSolidAngleShare) {
     // G = 2 above a mirror: the share of 0..top is sin(top).
-    EXPECT_NEAR(SectorShareFromGains(Uniform(2.0, 181), kPi / 2), 1.0, 1e-5);
-    EXPECT_NEAR(SectorShareFromGains(Uniform(2.0, 181), 20 * kPi / 180), std::sin(20 * kPi / 180),
+    EXPECT_NEAR(SectorShareFromGains(Uniform(2.0, 181), Pi / 2), 1.0, 1e-5);
+    EXPECT_NEAR(SectorShareFromGains(Uniform(2.0, 181), 20 * Pi / 180), std::sin(20 * Pi / 180),
                 1e-6);
     EXPECT_THROW(SectorShareFromGains(Uniform(2.0, 1), 1.0), std::invalid_argument);
 }
@@ -34,10 +33,10 @@ TEST(SectorShareFromGains, MatchesTheModelsSectorEfficiencyOnTheModelsGains) {
         double kL;
         double kH;
     };
-    const Case cases[] = {{"quarter wave, ideal ground", true, kPi / 2, 0},
-                          {"quarter wave, real ground", false, kPi / 2, 0},
-                          {"raised 0.3 wavelength, real ground", false, kPi / 2, 0.6 * kPi}};
-    const double top = 20 * kPi / 180;
+    const Case cases[] = {{"quarter wave, ideal ground", true, Pi / 2, 0},
+                          {"quarter wave, real ground", false, Pi / 2, 0},
+                          {"raised 0.3 wavelength, real ground", false, Pi / 2, 0.6 * Pi}};
+    const double top = 20 * Pi / 180;
     const std::uint32_t n = IntegrationSteps;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
