@@ -237,4 +237,10 @@ std::string FormatGeneral(double value, char decimalSeparator) {
     return text;
 }
 
+std::string RoundTripText(double value) {
+    char buffer[32];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
 }  // namespace quandrel

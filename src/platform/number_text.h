@@ -20,6 +20,10 @@ std::optional<double> ParseNumber(std::string_view text, char decimalSeparator);
 // A non-finite value raises FloatingPointFault: no infinity or NaN is ever shown.
 std::string FormatFixed(double value, int precision, int digits, char decimalSeparator);
 
+// The shortest text that reads back to the same double, always with a full
+// stop and in exponent form only where that is shorter (data files: CSV, json).
+std::string RoundTripText(double value);
+
 // General form: up to 15 significant digits, no trailing zeros, the separator
 // only when needed (0 -> "0", 20 -> "20", 12.5 -> "12.5").
 std::string FormatGeneral(double value, char decimalSeparator);
