@@ -22,38 +22,55 @@ CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow) 
 
 namespace {
 
-CommandResult PatternAt(const ValidatedInputs& in, double kL) {
-    CommandResult result;
+// The pattern at one length with the gain and the total power there.
+struct PatternReport {
+    CommandResult result;  // everything but the lines
+    double gain = 0;
+    double power = 0;
+};
+
+// The table comes first, as its faults are the ones a user meets first; the
+// figures the lines do not show come last.
+PatternReport ReportAt(const ValidatedInputs& in, double kL) {
+    PatternReport report;
+    CommandResult& result = report.result;
     BuildPatternTable(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, result.pattern,
                       result.OuterArcLevel, &result.gainsDbi);
-    return result;
+    report.gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
+    report.power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f);
+    result.figures.gainDbi = GainLineDbi(report.gain);
+    result.figures.resistanceOhm = RadiationResistance(report.power);
+    result.figures.resistanceKind = ResistanceKind(kL);
+    result.figures.pattern = PatternFiguresFromTable(in, kL, result.gainsDbi);
+    return report;
 }
 
 }  // namespace
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {
-    CommandResult result = PatternAt(in, in.kL);
-    const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
-    const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
+    PatternReport report = ReportAt(in, in.kL);
+    CommandResult& result = report.result;
     result.lines = {
-        GainLine(gain, in.kL, power, decimalSeparator),
+        GainLine(report.gain, in.kL, report.power, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ending, decimalSeparator),
     };
-    return result;
+    return std::move(result);
 }
 
 CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb,
                             char decimalSeparator) {
     const double kL = ClimbMidpoint(climb);
     const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
-    CommandResult result = PatternAt(in, kL);
-    const double gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
+    PatternReport report = ReportAt(in, kL);
+    CommandResult& result = report.result;
     result.lines = {
-        OptimumLine(lengthText, gain, decimalSeparator),
+        OptimumLine(lengthText, report.gain, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),
     };
     result.lengthText = lengthText;
-    return result;
+    result.figures.lengthWl = SearchLengthWavelengths(climb.x, climb.p);
+    result.figures.passes = climb.passes;
+    return std::move(result);
 }
 
 }  // namespace quandrel

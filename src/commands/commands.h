@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/pattern_figures.h"
 #include "plot/pattern_table.h"
 
 namespace quandrel {
@@ -27,6 +29,18 @@ struct SectorTexts {
     std::string Theta1Field = "20";
 };
 
+// The figures behind a command's lines, unrounded, and those the lines do not
+// show, for output that gives them whole.
+struct CommandFigures {
+    double gainDbi = 0;          // the gain line's Ga
+    double resistanceOhm = 0;    // the gain line's resistance, also for the searches
+    std::string resistanceKind;  // "Zre" or "Zrad", as the gain line names it
+    PatternFigures pattern;
+    std::optional<double> lengthWl;       // the searches: the optimum, wavelengths
+    std::optional<std::uint32_t> passes;  // the searches: the climb's passes
+    std::optional<double> efficiencyPct;  // the efficiency commands
+};
+
 // What a successful command shows.
 struct CommandResult {
     std::vector<std::string> lines;  // the new lines of ResField
@@ -34,6 +48,7 @@ struct CommandResult {
     PatternTable gainsDbi{};         // the same pattern in dBi, before the 30 dB window
     double OuterArcLevel = 0;
     std::optional<std::string> lengthText;  // the searches: the new text of LField
+    CommandFigures figures;
 };
 
 // A command computes everything first; the caller then applies the outcome:

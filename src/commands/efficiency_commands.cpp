@@ -38,6 +38,7 @@ void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double 
                                                DegreesToRadians(sector.theta1Degrees));
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
+    result.figures.efficiencyPct = EfficiencyPercent(efficiency);
 }
 
 // The efficiency window stays open where the user can correct the sector at

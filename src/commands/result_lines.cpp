@@ -16,20 +16,39 @@ constexpr long double VanishingBaseCurrent = 1e-7L;
 
 }  // namespace
 
+double GainLineDbi(double gain) {
+    return gain <= GainFloorLinear
+               ? GainFloorDbi
+               : static_cast<double>(10 * std::log10(static_cast<long double>(gain)));
+}
+
+double RadiationResistance(double radiatedPower) {
+    return static_cast<double>(radiatedPower * 15.0L / ExtendedPi);
+}
+
+const char* ResistanceKind(double kL) {
+    const bool baseCurrentVanishes =
+        std::fabs(std::sin(static_cast<long double>(kL))) <= VanishingBaseCurrent;
+    return baseCurrentVanishes ? "Zrad" : "Zre";
+}
+
+double SearchLengthWavelengths(double x, double p) {
+    return static_cast<double>((static_cast<long double>(x) + p) / (4 * ExtendedPi));
+}
+
+double EfficiencyPercent(double efficiency) {
+    return static_cast<double>(100.0L * efficiency);
+}
+
 std::string GainText(double gain, char decimalSeparator) {
-    const double dbi = gain <= GainFloorLinear
-                           ? GainFloorDbi
-                           : static_cast<double>(10 * std::log10(static_cast<long double>(gain)));
-    return FormatFixed(dbi, 10, 7, decimalSeparator);
+    return FormatFixed(GainLineDbi(gain), 10, 7, decimalSeparator);
 }
 
 std::string GainLine(double gain, double kL, double radiatedPower, char decimalSeparator) {
-    const bool baseCurrentVanishes =
-        std::fabs(std::sin(static_cast<long double>(kL))) <= VanishingBaseCurrent;
-    const double resistance = static_cast<double>(radiatedPower * 15.0L / ExtendedPi);
-    return "Ga = " + GainText(gain, decimalSeparator) + " dBi" +
-           (baseCurrentVanishes ? "; Zrad = " : ";   Zre = ") +
-           FormatFixed(resistance, 12, 7, decimalSeparator) + " Ohm;";
+    const std::string kind = ResistanceKind(kL);
+    return "Ga = " + GainText(gain, decimalSeparator) + " dBi" + (kind == "Zrad" ? "; " : ";   ") +
+           kind + " = " + FormatFixed(RadiationResistance(radiatedPower), 12, 7, decimalSeparator) +
+           " Ohm;";
 }
 
 std::string ArcLevelLine(double OuterArcLevel, ArcLevelEnding ending, char decimalSeparator) {
@@ -48,9 +67,7 @@ std::string ArcLevelLine(double OuterArcLevel, ArcLevelEnding ending, char decim
 }
 
 std::string SearchLengthText(double x, double p, char decimalSeparator) {
-    const double wavelengths =
-        static_cast<double>((static_cast<long double>(x) + p) / (4 * ExtendedPi));
-    return FormatFixed(wavelengths, 10, 7, decimalSeparator);
+    return FormatFixed(SearchLengthWavelengths(x, p), 10, 7, decimalSeparator);
 }
 
 std::string OptimumLine(const std::string& lengthText, double gain, char decimalSeparator) {
@@ -59,7 +76,7 @@ std::string OptimumLine(const std::string& lengthText, double gain, char decimal
 
 std::string EfficiencyLine(double theta0Degrees, double theta1Degrees, double efficiency,
                            char decimalSeparator) {
-    const double percent = static_cast<double>(100.0L * efficiency);
+    const double percent = EfficiencyPercent(efficiency);
     return "Efficiency ( " + FormatFixed(theta0Degrees, 2, 0, decimalSeparator) + " - " +
            FormatFixed(theta1Degrees, 2, 0, decimalSeparator) +
            " ) = " + FormatFixed(percent, 3, 0, decimalSeparator) + " %";

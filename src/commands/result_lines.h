@@ -8,13 +8,26 @@ namespace quandrel {
 // caller's decimal separator. Every number goes through FormatFixed, so a
 // non-finite value raises FloatingPointFault instead of being shown.
 
-// A linear gain in dBi, precision 10 with 7 decimals; a gain at or below 1e-20
-// is shown as the floor -200.
+// The figures behind the lines, unrounded, for output that shows them whole.
+
+// A linear gain in dBi; a gain at or below 1e-20 is the floor -200.
+double GainLineDbi(double gain);
+// The radiation resistance in ohms: radiatedPower * 15 / pi.
+double RadiationResistance(double radiatedPower);
+// "Zrad" where sin kL vanishes, so that the resistance is referred to the
+// current maximum, otherwise "Zre" (referred to the base current).
+const char* ResistanceKind(double kL);
+// The length a search found, from the two ends of its last move (radians):
+// their midpoint in wavelengths, (x + p) / (4 pi).
+double SearchLengthWavelengths(double x, double p);
+// An efficiency (a fraction) in per cent.
+double EfficiencyPercent(double efficiency);
+
+// GainLineDbi, precision 10 with 7 decimals.
 std::string GainText(double gain, char decimalSeparator);
 
 // "Ga = <gain> dBi;   Zre = <R> Ohm;", with "; Zrad = " in place of
-// ";   Zre = " when sin kL vanishes (the resistance is then referred to the
-// current maximum, not to the base current). R is radiatedPower * 15 / pi.
+// ";   Zre = " when the base current vanishes. R is RadiationResistance.
 std::string GainLine(double gain, double kL, double radiatedPower, char decimalSeparator);
 
 // How the "Outer arc level: ..." line ends after the number and " dBi".
@@ -25,8 +38,7 @@ enum class ArcLevelEnding {
 };
 std::string ArcLevelLine(double OuterArcLevel, ArcLevelEnding ending, char decimalSeparator);
 
-// The length a search found, from the two ends of its last move (radians):
-// their midpoint in wavelengths, (x + p) / (4 pi), with 7 decimals.
+// SearchLengthWavelengths with 7 decimals.
 std::string SearchLengthText(double x, double p, char decimalSeparator);
 
 // "Lopt = <length> lambda;   Ga = <gain> dBi".

@@ -16,12 +16,16 @@ double GainDbi(double gain) {
     return gain <= GainFloor ? FloorDbi : 10 * std::log10(gain);
 }
 
-double OuterArcLevelOf(const PatternTable& gainsDbi) {
-    double level = gainsDbi[0];
+int OuterArcLevelIndex(const PatternTable& gainsDbi) {
+    int index = 0;
     for (int i = 1; i < PatternPoints; ++i) {
-        if (gainsDbi[i] > level) level = gainsDbi[i];
+        if (gainsDbi[i] > gainsDbi[index]) index = i;
     }
-    return level;
+    return index;
+}
+
+double OuterArcLevelOf(const PatternTable& gainsDbi) {
+    return gainsDbi[OuterArcLevelIndex(gainsDbi)];
 }
 
 PatternTable WindowedRadii(const PatternTable& gainsDbi, double OuterArcLevel) {

@@ -14,6 +14,8 @@ double GainDbi(double gain);
 // The largest gain: entry 0 to begin with, replaced only by a strictly
 // greater later entry.
 double OuterArcLevelOf(const PatternTable& gainsDbi);
+// The entry (whole degree) where OuterArcLevelOf finds it.
+int OuterArcLevelIndex(const PatternTable& gainsDbi);
 
 // Every gain limited to the 30 dB window below the outer arc level and scaled
 // to a radius: 1 at the outer arc level, 0 at 30 dB below it or lower.

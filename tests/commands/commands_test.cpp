@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/hill_climb.h"
 #include "commands/program_state.h"
 #include "fresh_program_state.h"
 #include "model/integration_steps.h"
+#include "platform/number_text.h"
 
 namespace quandrel {
 namespace {
@@ -324,6 +326,53 @@ TEST_F(EfficiencyWindowCommands, CommaLocale) {
     EXPECT_EQ(outcome.result->lines[1], "Outer arc level: 0,78 dBi;");
     EXPECT_EQ(SectorTheta0, 0.5);
     EXPECT_EQ(SectorTheta1, 20.5);
+}
+
+class CommandFiguresTest : public FreshProgramState {};
+
+bool Shows(const std::string& line, const std::string& text) {
+    return line.find(text) != std::string::npos;
+}
+
+// The unrounded figures give the lines' numbers when rounded like them.
+TEST_F(CommandFiguresTest, RoundToTheNumbersOfTheLines) {
+    const SectorTexts sector;
+    const struct {
+        const char* name;
+        std::function<CommandOutcome()> run;
+        bool search;
+        bool efficiency;
+    } commands[] = {
+        {"gain", [] { return Calculate({}); }, false, false},
+        {"max-gain", [] { return Search({}); }, true, false},
+        {"efficiency", [&] { return Efficiency({}, sector); }, false, true},
+        {"max-efficiency", [&] { return SectorSearch({}, sector); }, true, true},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        const CommandOutcome outcome = command.run();
+        ASSERT_TRUE(outcome.result) << outcome.message.value_or("");
+        const Lines& lines = outcome.result->lines;
+        const CommandFigures& figures = outcome.result->figures;
+        EXPECT_TRUE(Shows(lines[0], "Ga = " + FormatFixed(figures.gainDbi, 10, 7, '.') + " dBi"));
+        EXPECT_TRUE(Shows(lines[1], FormatFixed(figures.pattern.maxGainDbi, 5, 2, '.') + " dBi"));
+        EXPECT_EQ(figures.pattern.maxGainDbi, outcome.result->OuterArcLevel);
+        EXPECT_EQ(figures.resistanceKind, "Zre");
+        if (command.search) {
+            ASSERT_TRUE(figures.lengthWl && figures.passes);
+            EXPECT_EQ(FormatFixed(*figures.lengthWl, 10, 7, '.'), outcome.result->lengthText);
+            EXPECT_GT(*figures.passes, 1u);
+            EXPECT_LE(*figures.passes, ClimbPassLimit);
+        } else {
+            EXPECT_TRUE(Shows(lines[0], "Zre = " + FormatFixed(figures.resistanceOhm, 12, 7, '.')));
+            EXPECT_FALSE(figures.lengthWl || figures.passes);
+        }
+        ASSERT_EQ(figures.efficiencyPct.has_value(), command.efficiency);
+        if (command.efficiency) {
+            EXPECT_TRUE(
+                Shows(lines[2], ") = " + FormatFixed(*figures.efficiencyPct, 3, 0, '.') + " %"));
+        }
+    }
 }
 
 }  // namespace

@@ -121,6 +121,29 @@ TEST(PowerIntegrals, MoreStepsChangeTheFiguresLittle) {
     }
 }
 
+// The step count given as a value is the one used, whatever the program-wide
+// count holds, and gives the same bits as that count set program-wide.
+TEST(PowerIntegrals, StepsGivenAsAValueReadNothingGlobal) {
+    const double theta0 = 5 * kDegree;
+    for (std::uint32_t n : {180u, 1440u}) {
+        SCOPED_TRACE(n);
+        double power, gain, efficiency;
+        {
+            const StepsOverride steps(n);
+            power = RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f);
+            gain = Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
+            efficiency = SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, theta0,
+                                          kSectorTop);
+        }
+        const StepsOverride otherSteps(n == 180 ? 720 : 180);
+        EXPECT_EQ(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, n), power);
+        EXPECT_EQ(Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f, n), gain);
+        EXPECT_EQ(SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, theta0,
+                                   kSectorTop, n),
+                  efficiency);
+    }
+}
+
 TEST(PowerIntegrals, WholeHalfSpaceOverIdealGroundHoldsAllThePower) {
     const struct {
         const char* name;

@@ -73,6 +73,19 @@ TEST_F(PatternTableTest, QuarterWaveOnIdealGroundAtZeroHeight) {
     EXPECT_EQ(b.level, b.gains[0]);
 }
 
+TEST_F(PatternTableTest, StepsGivenAsAValueReplaceTheProgramWideCount) {
+    IntegrationSteps = 1440;
+    const Built global = Build(false, InitialKL, 2 * Pi * 25);
+    IntegrationSteps = 180;
+    Built given{};
+    BuildPatternTable(false, InitialKL, 2 * Pi * 25, InitialEps, InitialSigma, InitialF,
+                      given.radii, given.level, &given.gains, 1440);
+    EXPECT_EQ(given.level, global.level);
+    EXPECT_EQ(given.gains, global.gains);
+    EXPECT_EQ(given.radii, global.radii);
+    EXPECT_NE(given.level, Build(false, InitialKL, 2 * Pi * 25).level);
+}
+
 TEST_F(PatternTableTest, RadiiLieInTheUnitRangeAndFollowTheGains) {
     for (const bool ideal : {true, false}) {
         SCOPED_TRACE(ideal);
@@ -185,6 +198,7 @@ TEST(PatternStages, SharedMaximumGivesOneEverywhereItIsReached) {
     for (const int i : {3, 50, 180}) gains[i] = 4.2;
     const double level = OuterArcLevelOf(gains);
     EXPECT_EQ(level, 4.2);
+    EXPECT_EQ(OuterArcLevelIndex(gains), 3);
     const PatternTable radii = WindowedRadii(gains, level);
     for (const int i : {3, 50, 180}) {
         SCOPED_TRACE(i);
@@ -205,6 +219,7 @@ TEST(PatternStages, MaximumStartsAtZeroDegreesAndOnlyAGreaterEntryReplacesIt) {
     EXPECT_TRUE(std::signbit(OuterArcLevelOf(gains)));
     gains[179] = 1e-300;
     EXPECT_EQ(OuterArcLevelOf(gains), 1e-300);
+    EXPECT_EQ(OuterArcLevelIndex(gains), 179);
 }
 
 TEST_F(PatternTableTest, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {

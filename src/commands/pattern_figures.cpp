@@ -1,0 +1,130 @@
+#include "commands/pattern_figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/input_rules.h"
+#include "model/field_pattern.h"
+#include "platform/extended_pi.h"
+#include "plot/pattern_stages.h"
+
+namespace quandrel {
+
+namespace {
+
+constexpr double LowestDeg = 0;
+constexpr double HighestDeg = PatternPoints - 1;
+// Refinements stop once their bracket is this narrow.
+constexpr double AngleToleranceDeg = 1e-9;
+// Around a peak the squared field is flat to the last bit over about 1e-6
+// degrees, so the search cannot place it more finely: a peak this close to
+// the end of the range is taken to be at that end.
+constexpr double PeakAtEndDeg = 1e-5;
+// The beam edges are looked for in steps this fine before they are bisected,
+// so that a dip between two whole-degree samples is not stepped over.
+constexpr double EdgeScanStepDeg = 0.1;
+// -3 dB as a ratio of powers.
+const double HalfPowerRatio = std::pow(10.0, -0.3);
+
+// The squared field at an elevation in degrees: the gain up to the one total
+// power, so the shape of the pattern needs no integral.
+class SquaredField {
+  public:
+    SquaredField(const ValidatedInputs& in, double kL) : in_(in), kL_(kL) {}
+    double operator()(double degrees) const {
+        const double theta = static_cast<double>(degrees * ExtendedPi / 180);
+        const double F = FieldPattern(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
+        return F * F;
+    }
+
+  private:
+    const ValidatedInputs& in_;
+    double kL_;
+};
+
+// Golden-section search for the maximum in [low, high], which holds one peak.
+// A peak within PeakAtEndDeg of the end of the whole range is at that end (the
+// horizon over ideal ground, say).
+double PeakIn(const SquaredField& power, double low, double high) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double a = high - ratio * (high - low);
+    double b = low + ratio * (high - low);
+    double powerA = power(a);
+    double powerB = power(b);
+    while (high - low > AngleToleranceDeg) {
+        if (powerA < powerB) {
+            low = a;
+            a = b;
+            powerA = powerB;
+            b = low + ratio * (high - low);
+            powerB = power(b);
+        } else {
+            high = b;
+            b = a;
+            powerB = powerA;
+            a = high - ratio * (high - low);
+            powerA = power(a);
+        }
+    }
+    const double peak = (low + high) / 2;
+    if (peak - LowestDeg <= PeakAtEndDeg) return LowestDeg;
+    if (HighestDeg - peak <= PeakAtEndDeg) return HighestDeg;
+    return peak;
+}
+
+// The crossing of `level` between `inside` (at or above it) and `outside`
+// (below it), by bisection.
+double CrossingBetween(const SquaredField& power, double level, double inside, double outside) {
+    while (std::fabs(outside - inside) > AngleToleranceDeg) {
+        const double middle = (inside + outside) / 2;
+        if (power(middle) < level) {
+            outside = middle;
+        } else {
+            inside = middle;
+        }
+    }
+    return (inside + outside) / 2;
+}
+
+// The first elevation from the peak in `direction` (+1 up, -1 down) where the
+// squared field falls below `level`; the end of the range where it never does.
+double BeamEdge(const SquaredField& power, double peakDeg, double level, int direction) {
+    const double end = direction > 0 ? HighestDeg : LowestDeg;
+    double inside = peakDeg;
+    for (int k = 1;; ++k) {
+        const double next = peakDeg + direction * k * EdgeScanStepDeg;
+        const bool pastEnd = direction > 0 ? next >= end : next <= end;
+        const double probe = pastEnd ? end : next;
+        if (power(probe) < level) return CrossingBetween(power, level, inside, probe);
+        if (pastEnd) return end;
+        inside = probe;
+    }
+}
+
+}  // namespace
+
+PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
+                                       const PatternTable& gainsDbi) {
+    const SquaredField power(inputs, kL);
+    const int sample = OuterArcLevelIndex(gainsDbi);
+    PatternFigures figures;
+    figures.maxGainDbi = gainsDbi[sample];
+    figures.takeoffDeg =
+        PeakIn(power, std::max(LowestDeg, sample - 1.0), std::min(HighestDeg, sample + 1.0));
+    const double level = power(figures.takeoffDeg) * HalfPowerRatio;
+    figures.beamwidthLowDeg = BeamEdge(power, figures.takeoffDeg, level, -1);
+    figures.beamwidthHighDeg = BeamEdge(power, figures.takeoffDeg, level, +1);
+    return figures;
+}
+
+PatternFigures PatternFiguresAt(const ValidatedInputs& inputs, double kL,
+                                std::uint32_t integrationSteps) {
+    PatternTable radii;
+    PatternTable gainsDbi;
+    double level = 0;
+    BuildPatternTable(inputs.Ideal, kL, inputs.kH, inputs.eps, inputs.sigma, inputs.f, radii, level,
+                      &gainsDbi, integrationSteps);
+    return PatternFiguresFromTable(inputs, kL, gainsDbi);
+}
+
+}  // namespace quandrel
