@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/power_integrals.h"
+#include "platform/extended_pi.h"
 
 namespace quandrel {
 
@@ -31,13 +32,14 @@ struct PatternReport {
 
 // The table comes first, as its faults are the ones a user meets first; the
 // figures the lines do not show come last.
-PatternReport ReportAt(const ValidatedInputs& in, double kL) {
+PatternReport ReportAt(const ValidatedInputs& in, double kL,
+                       std::uint32_t steps = IntegrationSteps) {
     PatternReport report;
     CommandResult& result = report.result;
     BuildPatternTable(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, result.pattern,
-                      result.OuterArcLevel, &result.gainsDbi);
-    report.gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
-    report.power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f);
+                      result.OuterArcLevel, &result.gainsDbi, steps);
+    report.gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, steps);
+    report.power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f, steps);
     result.figures.gainDbi = GainLineDbi(report.gain);
     result.figures.resistanceOhm = RadiationResistance(report.power);
     result.figures.resistanceKind = ResistanceKind(kL);
@@ -46,6 +48,17 @@ PatternReport ReportAt(const ValidatedInputs& in, double kL) {
 }
 
 }  // namespace
+
+CommandFigures GainFigures(const ValidatedInputs& in, std::uint32_t steps) {
+    return ReportAt(in, in.kL, steps).result.figures;
+}
+
+double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector,
+                          std::uint32_t steps) {
+    return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
+                            DegreesToRadians(sector.theta0Degrees),
+                            DegreesToRadians(sector.theta1Degrees), steps);
+}
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {
     PatternReport report = ReportAt(in, in.kL);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "commands/commands.h"
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/result_lines.h"
+#include "model/integration_steps.h"
 
 namespace quandrel {
 
@@ -18,6 +20,16 @@ CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow =
 // (the gain calculation and the sector efficiency command).
 CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
                          char decimalSeparator);
+
+// The figures GainReport gives at the typed length (a study's point, shown
+// whole), over `steps` trapezoid intervals and reading nothing global, so that
+// points may be computed in parallel threads.
+CommandFigures GainFigures(const ValidatedInputs& inputs, std::uint32_t steps);
+
+// The sector's efficiency (a fraction) at the length kL, the figure of the
+// efficiency line; `steps` as in the model.
+double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector,
+                          std::uint32_t steps = IntegrationSteps);
 
 // The pattern at the length a converged climb found, the new text of LField,
 // and the "Lopt = ..." line and arc-level line for it (the two searches).

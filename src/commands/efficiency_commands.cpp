@@ -11,7 +11,6 @@
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
 #include "model/length_objectives.h"
-#include "model/power_integrals.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 
@@ -33,9 +32,7 @@ void StoreSector(const SectorCheck& sector) {
 // The efficiency line for the sector at the length kL.
 void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
                        const SectorCheck& sector, char decimalSeparator) {
-    const double efficiency = SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
-                                               DegreesToRadians(sector.theta0Degrees),
-                                               DegreesToRadians(sector.theta1Degrees));
+    const double efficiency = SectorEfficiencyAt(in, kL, sector);
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
     result.figures.efficiencyPct = EfficiencyPercent(efficiency);
