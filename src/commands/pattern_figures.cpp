@@ -101,14 +101,26 @@ double BeamEdge(const SquaredField& power, double peakDeg, double level, int dir
     }
 }
 
+// The pattern beyond the zenith mirrors the one below it to within rounding,
+// so the largest sample may be the mirror image of the lowest peak by a bit or
+// two: the peak is the lowest elevation whose gain is the maximum to within
+// such a rounding.
+int LowestPeakSample(const PatternTable& gainsDbi) {
+    constexpr double RoundingDb = 1e-9;
+    const double highest = gainsDbi[OuterArcLevelIndex(gainsDbi)];
+    int sample = 0;
+    while (gainsDbi[sample] < highest - RoundingDb) ++sample;
+    return sample;
+}
+
 }  // namespace
 
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
     const SquaredField power(inputs, kL);
-    const int sample = OuterArcLevelIndex(gainsDbi);
+    const int sample = LowestPeakSample(gainsDbi);
     PatternFigures figures;
-    figures.maxGainDbi = gainsDbi[sample];
+    figures.maxGainDbi = OuterArcLevelOf(gainsDbi);
     figures.takeoffDeg =
         PeakIn(power, std::max(LowestDeg, sample - 1.0), std::min(HighestDeg, sample + 1.0));
     const double level = power(figures.takeoffDeg) * HalfPowerRatio;

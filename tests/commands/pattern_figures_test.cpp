@@ -32,6 +32,10 @@ const Case Cases[] = {
     {"initial inputs", false, 0.25, 0.3},
     {"half wave raised", false, 0.5, 1.1},
     {"long wire high up", false, 1.3, 2.5},
+    // The largest whole-degree samples lie beyond the zenith, mirror images of
+    // the low peak higher by a rounding.
+    {"quarter wave raised, peak mirrored at 180", true, 0.25, 0.5},
+    {"raised over real ground, peak mirrored at 172", false, 0.25, 1.5},
 };
 
 ValidatedInputs InputsOf(const Case& c) {

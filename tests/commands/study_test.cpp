@@ -74,15 +74,19 @@ TEST_F(StudyEngine, ARowIsWhatTheCommandsGiveAtThatPoint) {
         Study study;
         std::vector<std::string> expectedMessages;  // one per point, empty for figures
     } cases[] = {
-        {"lengths over real ground", {{}, {"5", "30"}, {{StudyInput::Length, 0.1, 0.7, 3}}},
+        {"lengths over real ground",
+         {{}, {"5", "30"}, {{StudyInput::Length, 0.1, 0.7, 3}}},
          {"", "", ""}},
-        {"heights over ideal ground", {Ideal(), {}, {{StudyInput::Height, 0, 2.5, 3}}}, {"", "", ""}},
+        {"heights over ideal ground",
+         {Ideal(), {}, {{StudyInput::Height, 0, 2.5, 3}}},
+         {"", "", ""}},
         {"a half wave names Zrad", {{}, {}, {{StudyInput::Length, 0.5, 1, 2}}}, {"", ""}},
         {"180 steps up to a height of 3", {{}, {}, {{StudyInput::Height, 3, 3, 1}}}, {""}},
         {"360 steps above 3", {{}, {}, {{StudyInput::Height, 3.5, 3.5, 1}}}, {""}},
         {"720 steps above 10", {{}, {}, {{StudyInput::Height, 15, 15, 1}}}, {""}},
         {"1440 steps above 20", {Ideal(), {}, {{StudyInput::Height, 25, 25, 1}}}, {""}},
-        {"ground and frequency", {{}, {}, {{StudyInput::Eps, 4, 20, 2}, {StudyInput::Freq, 3.5, 28, 2}}},
+        {"ground and frequency",
+         {{}, {}, {{StudyInput::Eps, 4, 20, 2}, {StudyInput::Freq, 3.5, 28, 2}}},
          {"", "", "", ""}},
         {"conductivity", {{}, {}, {{StudyInput::Sigma, 0, 0.1, 2}}}, {"", ""}},
         {"a refused point", {{}, {}, {{StudyInput::Angle, 0, 10, 2}}}, {AngleMessage, ""}},
