@@ -7,7 +7,6 @@
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/result_lines.h"
-#include "model/integration_steps.h"
 
 namespace quandrel {
 
@@ -21,15 +20,15 @@ CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow =
 CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
                          char decimalSeparator);
 
-// The figures GainReport gives at the typed length (a study's point, shown
-// whole), over `steps` trapezoid intervals and reading nothing global, so that
-// points may be computed in parallel threads.
-CommandFigures GainFigures(const ValidatedInputs& inputs, std::uint32_t steps);
+// The figures the sector efficiency command gives at the typed length (a
+// study's point, shown whole), over `steps` trapezoid intervals and reading
+// nothing global, so that points may be computed in parallel threads.
+CommandFigures EfficiencyFigures(const ValidatedInputs& inputs, const SectorCheck& sector,
+                                 std::uint32_t steps);
 
-// The sector's efficiency (a fraction) at the length kL, the figure of the
-// efficiency line; `steps` as in the model.
-double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector,
-                          std::uint32_t steps = IntegrationSteps);
+// The sector's efficiency (a fraction) at the length kL: the figure of the
+// efficiency line.
+double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector);
 
 // The pattern at the length a converged climb found, the new text of LField,
 // and the "Lopt = ..." line and arc-level line for it (the two searches).

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "commands/input_rules.h"
-#include "model/field_pattern.h"
+#include "model/field_kernel.h"
 #include "platform/extended_pi.h"
+#include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
 namespace quandrel {
@@ -27,13 +28,16 @@ constexpr double EdgeScanStepDeg = 0.1;
 const double HalfPowerRatio = std::pow(10.0, -0.3);
 
 // The squared field at an elevation in degrees: the gain up to the one total
-// power, so the shape of the pattern needs no integral.
+// power, so the shape of the pattern needs no integral. Unchecked: one fault
+// watch covers all the evaluations of a refinement (hundreds of them), which
+// ends in a finite number of steps whatever the values.
 class SquaredField {
   public:
     SquaredField(const ValidatedInputs& in, double kL) : in_(in), kL_(kL) {}
     double operator()(double degrees) const {
         const double theta = static_cast<double>(degrees * ExtendedPi / 180);
-        const double F = FieldPattern(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
+        const double F =
+            unchecked::FieldPatternOf(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
         return F * F;
     }
 
@@ -119,6 +123,7 @@ PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
     const SquaredField power(inputs, kL);
     const int sample = LowestPeakSample(gainsDbi);
+    const FpFaultWatch watch;
     PatternFigures figures;
     figures.maxGainDbi = OuterArcLevelOf(gainsDbi);
     figures.takeoffDeg =
@@ -126,6 +131,7 @@ PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
     const double level = power(figures.takeoffDeg) * HalfPowerRatio;
     figures.beamwidthLowDeg = BeamEdge(power, figures.takeoffDeg, level, -1);
     figures.beamwidthHighDeg = BeamEdge(power, figures.takeoffDeg, level, +1);
+    watch.Check(level);
     return figures;
 }
 

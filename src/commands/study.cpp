@@ -3,7 +3,6 @@
 #include "commands/command_steps.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
-#include "commands/result_lines.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -22,10 +21,7 @@ StudyRow ComputeStudyPoint(const Study& study, std::size_t index, char decimalSe
     const SectorCheck sector = CheckSector(study.sector, decimalSeparator);
     const std::uint32_t steps = IntegrationStepsForHeight(texts.DField, decimalSeparator);
     try {
-        CommandFigures figures = GainFigures(check.inputs, steps);
-        figures.efficiencyPct =
-            EfficiencyPercent(SectorEfficiencyAt(check.inputs, check.inputs.kL, sector, steps));
-        row.figures = std::move(figures);
+        row.figures = EfficiencyFigures(check.inputs, sector, steps);
     } catch (const FloatingPointFault& fault) {
         row.message = fault.what();
     }

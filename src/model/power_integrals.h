@@ -26,4 +26,13 @@ double Gain(bool Ideal, double theta, double kL, double kH, double eps, double s
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
 
+// Gain and SectorEfficiency over a total power the caller already has from
+// RadiatedPower for the same kL, kH and step count: the same bits, one
+// integral fewer (a study's point needs the total power four times).
+double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
+                     double f, double radiatedPower);
+double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                 double f, double theta0, double theta1, std::uint32_t steps,
+                                 double radiatedPower);
+
 }  // namespace quandrel

@@ -13,8 +13,14 @@ namespace quandrel {
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi,
                        std::uint32_t steps) {
-    const double P = RadiatedPower(kL, kH, eps, sigma, f, steps);
+    BuildPatternTableOverPower(Ideal, kL, kH, eps, sigma, f,
+                               RadiatedPower(kL, kH, eps, sigma, f, steps), table, OuterArcLevel,
+                               gainsDbi);
+}
 
+void BuildPatternTableOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                double f, double P, PatternTable& table, double& OuterArcLevel,
+                                PatternTable* gainsDbi) {
     // Every gain is computed before any output is written, so a fault leaves
     // the caller's table and level as they were.
     PatternTable gains;

@@ -21,4 +21,10 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi = nullptr,
                        std::uint32_t steps = IntegrationSteps);
 
+// The same over a total power the caller already has from RadiatedPower for
+// the same inputs (and step count).
+void BuildPatternTableOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                double f, double radiatedPower, PatternTable& table,
+                                double& OuterArcLevel, PatternTable* gainsDbi = nullptr);
+
 }  // namespace quandrel
