@@ -1,126 +1,108 @@
 #include "cli/cli_arguments.h"
 
-#include <sstream>
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <memory>
+
+#include "cli/cli_subcommand.h"
+#include "cli/printable_text.h"
 
 namespace quandrel {
 
 namespace {
 
-const char* const UsageLine =
-    "Usage: quandrel-cli COMMAND [OPTION TEXT]...\n"
-    "Commands: gain | max-gain | efficiency | max-efficiency | pattern\n";
+const char* const ProgramName = "quandrel-cli";
 
-struct CommandName {
-    const char* name;
-    CliCommand command;
-};
+const char* const ExitStatuses =
+    "Exit status: 0 success; 1 a message the windows would show (on stderr);\n"
+    "2 the arguments could not be read; 3 the output could not be written.";
 
-const CommandName CommandNames[] = {
-    {"gain", CliCommand::Gain},
-    {"max-gain", CliCommand::MaxGain},
-    {"efficiency", CliCommand::Efficiency},
-    {"max-efficiency", CliCommand::MaxEfficiency},
-    {"pattern", CliCommand::Pattern},
-};
-
-// An option that sets the text of one field of the windows.
-struct TextOption {
-    const char* name;
-    std::string& (*field)(CliRequest&);
-    const char* meaning;
-};
-
-const TextOption TextOptions[] = {
-    {"--length", [](CliRequest& r) -> std::string& { return r.texts.LField; },
-     "vibrator length, wavelengths"},
-    {"--height", [](CliRequest& r) -> std::string& { return r.texts.DField; },
-     "height of its lower end, wavelengths"},
-    {"--angle", [](CliRequest& r) -> std::string& { return r.texts.ThetaField; },
-     "elevation angle, degrees"},
-    {"--freq", [](CliRequest& r) -> std::string& { return r.texts.FreqField; }, "frequency, MHz"},
-    {"--eps", [](CliRequest& r) -> std::string& { return r.texts.EPSField; },
-     "relative permittivity of the ground"},
-    {"--sigma", [](CliRequest& r) -> std::string& { return r.texts.SigmaField; },
-     "conductivity of the ground, S/m"},
-    {"--step", [](CliRequest& r) -> std::string& { return r.texts.Step0Field; },
-     "first step of the length searches, wavelengths"},
-    {"--accuracy", [](CliRequest& r) -> std::string& { return r.texts.AccuracyField; },
-     "end width of the length searches, wavelengths"},
-    {"--from", [](CliRequest& r) -> std::string& { return r.sector.Theta0Field; },
-     "start of the efficiency sector, degrees"},
-    {"--to", [](CliRequest& r) -> std::string& { return r.sector.Theta1Field; },
-     "end of the efficiency sector, degrees"},
-};
-
-const TextOption* FindTextOption(const std::string& name) {
-    for (const TextOption& option : TextOptions) {
-        if (name == option.name) return &option;
-    }
-    return nullptr;
+bool IsCommandName(const std::string& argument) {
+    const std::vector<CliSubcommand>& subcommands = CliSubcommands();
+    return std::any_of(subcommands.begin(), subcommands.end(),
+                       [&](const CliSubcommand& s) { return argument == s.name; });
 }
 
-CliArguments UsageError(std::string error) {
+CliArguments UsageError(const std::string& error) {
     CliArguments parsed;
     parsed.kind = CliArguments::Kind::UsageError;
-    parsed.error = std::move(error);
+    parsed.error = PrintableText(error);
     return parsed;
 }
 
-CliArguments Help() {
+CliArguments PrintText(std::string text) {
     CliArguments parsed;
-    parsed.kind = CliArguments::Kind::Help;
+    parsed.kind = CliArguments::Kind::PrintText;
+    parsed.text = std::move(text);
     return parsed;
+}
+
+// CLI11 says that no subcommand was chosen; say why in the user's terms.
+std::string MissingCommandError(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front() == "--") return "no command given";
+    const std::string& first = arguments.front();
+    if (first.rfind('-', 0) == 0) return "the command comes first, before " + first;
+    return "unknown command: " + first;
+}
+
+// CLI11 words a repeated option as "--length: At Most 1 required but
+// received 2"; every option here is taken once, so say that plainly.
+std::string ParseErrorText(const CLI::ParseError& error) {
+    const std::string text = error.what();
+    const std::string repeated = ": At Most 1 required but received ";
+    const std::size_t at = text.find(repeated);
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + " given more than once";
 }
 
 }  // namespace
 
 CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return UsageError("no command given");
-    if (arguments.front() == "--help") return Help();
-
     CliArguments parsed;
     parsed.kind = CliArguments::Kind::Run;
-    bool known = false;
-    for (const CommandName& command : CommandNames) {
-        if (arguments.front() == command.name) {
-            parsed.request.command = command.command;
-            known = true;
-        }
-    }
-    if (!known) return UsageError("unknown command: " + arguments.front());
 
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--help") return Help();
-        if (argument == "--ideal") {
-            parsed.request.texts.IdealGNDCheckBox = true;
-            continue;
-        }
-        const TextOption* option = FindTextOption(argument);
-        if (option == nullptr) return UsageError("unknown option: " + argument);
-        if (i + 1 == arguments.size()) return UsageError("missing text after " + argument);
-        option->field(parsed.request) = arguments[++i];
+    CLI::App program(
+        "Quandrel's calculations without the windows: one vertical wire over "
+        "ideal or real ground.",
+        ProgramName);
+    auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->label("SUBCOMMAND", "COMMAND");
+    formatter->label("SUBCOMMANDS", "COMMANDS");
+    formatter->column_width(24);
+    program.formatter(formatter);
+    program.require_subcommand(1);
+    program.set_version_flag("--version", std::string(ProgramName) + " " + QUANDREL_VERSION);
+    program.footer(ExitStatuses);
+
+    for (const CliSubcommand& subcommand : CliSubcommands()) {
+        CLI::App* command = program.add_subcommand(subcommand.name, subcommand.description);
+        command->group("Commands");
+        command->footer(ExitStatuses);
+        subcommand.addOptions(*command, parsed.request);
     }
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        program.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return PrintText(program.help());
+    } catch (const CLI::CallForVersion& version) {
+        return PrintText(std::string(version.what()) + "\n");
+    } catch (const CLI::ParseError& error) {
+        // Whatever else is wrong, a missing or misplaced command is said first.
+        if (arguments.empty() || !IsCommandName(arguments.front())) {
+            return UsageError(MissingCommandError(arguments));
+        }
+        return UsageError(ParseErrorText(error));
+    }
+    parsed.request.command = program.get_subcommands().front()->get_name();
     return parsed;
 }
 
 std::string CliUsageSummary() {
-    return std::string(UsageLine) + "Run 'quandrel-cli --help' for the options.\n";
-}
-
-std::string CliUsage() {
-    std::ostringstream usage;
-    usage << UsageLine << "Options, read like the windows' fields (defaults shown):\n";
-    CliRequest defaults;
-    for (const TextOption& option : TextOptions) {
-        const std::string nameAndDefault = std::string(option.name) + " " + option.field(defaults);
-        usage << "  " << nameAndDefault << std::string(18 - nameAndDefault.size(), ' ')
-              << option.meaning << '\n';
-    }
-    usage << "  --ideal           ideal ground (the angle is taken as given)\n"
-             "  --help            print this text\n"
-             "pattern prints CSV: angle_deg,gain_dbi,radius for 0..180 degrees.\n";
-    return usage.str();
+    return std::string("Usage: ") + ProgramName + " COMMAND [OPTIONS]\n" + "Run '" + ProgramName +
+           " --help' for the commands, '" + ProgramName + " COMMAND --help' for their options.\n";
 }
 
 }  // namespace quandrel

@@ -7,30 +7,33 @@
 
 namespace quandrel {
 
-enum class CliCommand { Gain, MaxGain, Efficiency, MaxEfficiency, Pattern };
-
-// A command with the texts of the fields it reads; unnamed fields keep the
-// windows' initial texts.
+// Everything the arguments can set; a subcommand's options write into the
+// parts it reads, and unnamed fields keep the windows' initial texts.
 struct CliRequest {
-    CliCommand command = CliCommand::Gain;
+    std::string command;  // the subcommand's name
     MainWindowTexts texts;
     SectorTexts sector;
 };
 
 struct CliArguments {
-    enum class Kind { Run, Help, UsageError };
+    enum class Kind {
+        Run,         // run `request.command`
+        PrintText,   // --help or --version: `text` goes to stdout
+        UsageError,  // `error` says what was wrong, in one line
+    };
     Kind kind = Kind::UsageError;
-    CliRequest request;  // for Run
-    std::string error;   // for UsageError: what was wrong, in one line
+    CliRequest request;
+    std::string text;
+    std::string error;
 };
 
-// COMMAND [OPTION TEXT]... ; every option but --ideal and --help takes the next
-// argument as its text, verbatim (so "--step -1E-1" works).
+// COMMAND [OPTIONS]: the command first, then its options as `--name TEXT` or
+// `--name=TEXT`, each at most once; `--` ends the options. -h/--help anywhere
+// asks for the help of the command it follows (or of the program).
+// Non-printable bytes of echoed arguments are escaped in `error`.
 CliArguments ParseCliArguments(const std::vector<std::string>& arguments);
 
-// The full usage text for --help, with each option's default text.
-std::string CliUsage();
-// The two lines shown with a usage error, pointing to --help.
+// The two lines shown after a usage error, pointing to --help.
 std::string CliUsageSummary();
 
 }  // namespace quandrel

@@ -1,65 +1,58 @@
 #include "cli/cli_program.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "cli/cli_arguments.h"
-#include "cli/pattern_csv.h"
-#include "commands/commands.h"
-#include "commands/program_state.h"
+#include "cli/cli_subcommand.h"
+#include "cli/exit_status.h"
 
 namespace quandrel {
 
 namespace {
 
-constexpr int ExitSuccess = 0;
-constexpr int ExitMessage = 1;
-constexpr int ExitUsage = 2;
-
-CommandOutcome RunCommand(const CliRequest& request, char decimalSeparator) {
-    switch (request.command) {
-        case CliCommand::Gain:
-        case CliCommand::Pattern:
-            return GainCalculation(request.texts, decimalSeparator);
-        case CliCommand::MaxGain:
-            return MaximumGainSearch(request.texts, decimalSeparator);
-        case CliCommand::Efficiency:
-            return SectorEfficiencyCalculation(request.texts, request.sector, decimalSeparator);
-        case CliCommand::MaxEfficiency:
-            return SectorOptimumSearch(request.texts, request.sector, decimalSeparator);
+int Run(const std::vector<std::string>& arguments, const CliOutput& output) {
+    const CliArguments parsed = ParseCliArguments(arguments);
+    switch (parsed.kind) {
+        case CliArguments::Kind::PrintText:
+            output.out << parsed.text;
+            return ExitSuccess;
+        case CliArguments::Kind::UsageError:
+            output.err << "quandrel-cli: " << parsed.error << '\n' << CliUsageSummary();
+            return ExitUsage;
+        case CliArguments::Kind::Run:
+            break;
     }
-    return {};
+    const std::vector<CliSubcommand>& subcommands = CliSubcommands();
+    const auto subcommand =
+        std::find_if(subcommands.begin(), subcommands.end(),
+                     [&](const CliSubcommand& s) { return parsed.request.command == s.name; });
+    return subcommand->run(parsed.request, output);
+}
+
+// Output that did not reach its destination is never reported as success.
+// The stream keeps no reason: errno still holds the failed write's, as
+// nothing between that write and this check sets it.
+int CheckedStatus(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (!out) {
+        const int reason = errno != 0 ? errno : EIO;
+        err << "quandrel-cli: cannot write the output: " << std::strerror(reason) << '\n';
+        err.flush();
+        return ExitWriteFailure;
+    }
+    err.flush();
+    return err ? status : ExitWriteFailure;
 }
 
 }  // namespace
 
 int RunCliProgram(const std::vector<std::string>& arguments, char decimalSeparator,
                   std::ostream& out, std::ostream& err) {
-    const CliArguments parsed = ParseCliArguments(arguments);
-    if (parsed.kind == CliArguments::Kind::Help) {
-        out << CliUsage();
-        return ExitSuccess;
-    }
-    if (parsed.kind == CliArguments::Kind::UsageError) {
-        err << "quandrel-cli: " << parsed.error << '\n' << CliUsageSummary();
-        return ExitUsage;
-    }
-
-    // The program starts afresh; the height text then counts as one change of
-    // the height field, which may raise the integration step count.
-    const CliRequest& request = parsed.request;
-    ResetProgramState();
-    RaiseIntegrationStepsForHeight(request.texts.DField, decimalSeparator);
-
-    const CommandOutcome outcome = RunCommand(request, decimalSeparator);
-    if (outcome.message) {
-        err << *outcome.message << '\n';
-        return ExitMessage;
-    }
-    const CommandResult& result = *outcome.result;
-    if (request.command == CliCommand::Pattern) {
-        WritePatternCsv(out, result.gainsDbi, result.pattern);
-    } else {
-        for (const std::string& line : result.lines) out << line << '\n';
-    }
-    return ExitSuccess;
+    errno = 0;
+    const int status = Run(arguments, {decimalSeparator, out, err});
+    return CheckedStatus(status, out, err);
 }
 
 }  // namespace quandrel

@@ -6,10 +6,11 @@
 
 namespace quandrel {
 
-// The whole of quandrel-cli after main(): parses the arguments, runs the
-// command with the given decimal separator and writes to `out` / `err`.
-// Returns the exit status: 0 success (or --help), 1 a message the windows
-// would show in a box, 2 a usage error.
+// The whole of quandrel-cli after main(): reads the arguments (argv without
+// the program name), runs the command with the given decimal separator and
+// writes to `out` / `err`, then flushes both. Returns the exit status (see
+// cli/exit_status.h); 3 with one line on `err` when `out` could not take
+// the output.
 int RunCliProgram(const std::vector<std::string>& arguments, char decimalSeparator,
                   std::ostream& out, std::ostream& err);
 

@@ -9,6 +9,7 @@ namespace quandrel {
 namespace {
 
 using Arguments = std::vector<std::string>;
+using Kind = CliArguments::Kind;
 
 TEST(CliArguments, CommandsAndOptions) {
     const CliArguments parsed = ParseCliArguments({"max-efficiency",
@@ -33,9 +34,9 @@ TEST(CliArguments, CommandsAndOptions) {
                                                    "10",
                                                    "--to",
                                                    "30"});
-    ASSERT_EQ(parsed.kind, CliArguments::Kind::Run);
+    ASSERT_EQ(parsed.kind, Kind::Run) << parsed.error;
     const CliRequest& request = parsed.request;
-    EXPECT_EQ(request.command, CliCommand::MaxEfficiency);
+    EXPECT_EQ(request.command, "max-efficiency");
     EXPECT_EQ(request.texts.LField, "0,3");
     EXPECT_EQ(request.texts.DField, "25");
     EXPECT_EQ(request.texts.ThetaField, "0");
@@ -50,19 +51,11 @@ TEST(CliArguments, CommandsAndOptions) {
 }
 
 TEST(CliArguments, DefaultsAreTheWindowsInitialTexts) {
-    const struct {
-        const char* name;
-        CliCommand command;
-    } commands[] = {{"gain", CliCommand::Gain},
-                    {"max-gain", CliCommand::MaxGain},
-                    {"efficiency", CliCommand::Efficiency},
-                    {"max-efficiency", CliCommand::MaxEfficiency},
-                    {"pattern", CliCommand::Pattern}};
-    for (const auto& row : commands) {
-        SCOPED_TRACE(row.name);
-        const CliArguments parsed = ParseCliArguments({row.name});
-        ASSERT_EQ(parsed.kind, CliArguments::Kind::Run);
-        EXPECT_EQ(parsed.request.command, row.command);
+    for (const char* command : {"gain", "max-gain", "efficiency", "max-efficiency", "pattern"}) {
+        SCOPED_TRACE(command);
+        const CliArguments parsed = ParseCliArguments({command});
+        ASSERT_EQ(parsed.kind, Kind::Run) << parsed.error;
+        EXPECT_EQ(parsed.request.command, command);
         EXPECT_EQ(parsed.request.texts.LField, "25E-2");
         EXPECT_EQ(parsed.request.texts.SigmaField, "5E-3");
         EXPECT_FALSE(parsed.request.texts.IdealGNDCheckBox);
@@ -70,49 +63,98 @@ TEST(CliArguments, DefaultsAreTheWindowsInitialTexts) {
     }
 }
 
-TEST(CliArguments, HelpAndUsageErrors) {
+// The conventions users type by habit, and a text that is an option's name
+// or begins with a minus.
+TEST(CliArguments, Conventions) {
     const struct {
         const char* name;
         Arguments arguments;
-        CliArguments::Kind expectedKind;
-        std::string expectedError;
+        std::string expectedLength;
+        std::string expectedStep = "1E-1";
     } cases[] = {
-        {"help alone", {"--help"}, CliArguments::Kind::Help, ""},
-        {"help after a command", {"gain", "--ideal", "--help"}, CliArguments::Kind::Help, ""},
-        {"the text of an option is never an option",
-         {"gain", "--length", "--help"},
-         CliArguments::Kind::Run,
-         ""},
-        {"nothing", {}, CliArguments::Kind::UsageError, "no command given"},
-        {"unknown command", {"plot"}, CliArguments::Kind::UsageError, "unknown command: plot"},
-        {"option before the command",
-         {"--ideal", "gain"},
-         CliArguments::Kind::UsageError,
-         "unknown command: --ideal"},
-        {"unknown option",
-         {"gain", "--len", "1"},
-         CliArguments::Kind::UsageError,
-         "unknown option: --len"},
-        {"stray text", {"gain", "0.25"}, CliArguments::Kind::UsageError, "unknown option: 0.25"},
-        {"missing text",
-         {"gain", "--angle"},
-         CliArguments::Kind::UsageError,
-         "missing text after --angle"},
+        {"--option=value", {"gain", "--length=0,5"}, "0,5"},
+        {"a negative text", {"max-gain", "--step", "-1E-1"}, "25E-2", "-1E-1"},
+        {"a negative text after =", {"max-gain", "--step=-1E-1"}, "25E-2", "-1E-1"},
+        {"-- ends the options", {"gain", "--length", "1", "--"}, "1"},
+        {"an empty text, for the rules to refuse", {"gain", "--length", ""}, ""},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CliArguments parsed = ParseCliArguments(row.arguments);
-        EXPECT_EQ(parsed.kind, row.expectedKind);
+        ASSERT_EQ(parsed.kind, Kind::Run) << parsed.error;
+        EXPECT_EQ(parsed.request.texts.LField, row.expectedLength);
+        EXPECT_EQ(parsed.request.texts.Step0Field, row.expectedStep);
+    }
+}
+
+TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
+    const struct {
+        const char* name;
+        Arguments arguments;
+        std::string expectedStart;
+    } cases[] = {
+        {"--help", {"--help"}, "Usage: quandrel-cli [OPTIONS] COMMAND"},
+        {"-h", {"-h"}, "Usage: quandrel-cli [OPTIONS] COMMAND"},
+        {"after a command", {"gain", "--ideal", "-h"}, "Usage: quandrel-cli gain [OPTIONS]"},
+        {"before a wrong option", {"gain", "--help", "--bogus"}, "Usage: quandrel-cli gain"},
+        {"after a wrong option", {"gain", "--bogus", "--help"}, "Usage: quandrel-cli gain"},
+        {"--version", {"--version"}, "quandrel-cli 1.2.0\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CliArguments parsed = ParseCliArguments(row.arguments);
+        ASSERT_EQ(parsed.kind, Kind::PrintText) << parsed.error;
+        const std::size_t usage = parsed.text.find(row.expectedStart);
+        EXPECT_NE(usage, std::string::npos) << parsed.text;
+        if (row.expectedStart.back() == '\n') {
+            EXPECT_EQ(parsed.text, row.expectedStart);
+        }
+    }
+}
+
+TEST(CliArguments, UsageErrors) {
+    const struct {
+        const char* name;
+        Arguments arguments;
+        std::string expectedError;
+    } cases[] = {
+        {"nothing", {}, "no command given"},
+        {"unknown command", {"plot"}, "unknown command: plot"},
+        {"option before the command",
+         {"--ideal", "gain"},
+         "the command comes first, before --ideal"},
+        {"unknown option",
+         {"gain", "--len", "1"},
+         "The following arguments were not expected: 1 --len"},
+        {"stray text", {"gain", "0.25"}, "The following argument was not expected: 0.25"},
+        {"missing text", {"gain", "--angle"}, "--angle: 1 required TEXT missing"},
+        {"a text twice", {"gain", "--angle", "5", "--angle=6"}, "--angle given more than once"},
+        {"a box twice", {"gain", "--ideal", "--ideal"}, "--ideal given more than once"},
+        {"an option after --",
+         {"gain", "--", "--ideal"},
+         "The following argument was not expected: --ideal"},
+        {"bytes no terminal shows",
+         {"gain", "\xff\xfe\x1b[2J\x7f"},
+         "The following argument was not expected: \\xff\\xfe\\x1b[2J\\x7f"},
+        {"printable UTF-8 stays",
+         {"gain", "длина"},
+         "The following argument was not expected: длина"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CliArguments parsed = ParseCliArguments(row.arguments);
+        EXPECT_EQ(parsed.kind, Kind::UsageError);
         EXPECT_EQ(parsed.error, row.expectedError);
     }
 }
 
-TEST(CliArguments, UsageListsEveryOptionWithItsDefault) {
-    const std::string usage = CliUsage();
+TEST(CliArguments, CommandHelpListsEveryOptionWithItsDefault) {
+    const std::string help = ParseCliArguments({"efficiency", "--help"}).text;
     for (const char* option :
          {"--length 25E-2", "--height 3E-1", "--angle 13", "--freq 14", "--eps 13", "--sigma 5E-3",
-          "--step 1E-1", "--accuracy 1E-5", "--ideal", "--from 0", "--to 20", "--help"}) {
-        EXPECT_NE(usage.find(option), std::string::npos) << option;
+          "--step 1E-1", "--accuracy 1E-5", "--ideal", "--from 0", "--to 20", "-h,--help",
+          "Exit status: 0 success"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
 

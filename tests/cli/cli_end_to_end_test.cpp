@@ -150,8 +150,10 @@ TEST(CliEndToEnd, UsageErrorsAndHelp) {
         std::vector<std::string> arguments;
         std::string expectedFirstErrorLine;
     } cases[] = {
-        {"unknown option", {"gain", "--bogus", "1"}, "quandrel-cli: unknown option: --bogus"},
-        {"missing text", {"max-gain", "--step"}, "quandrel-cli: missing text after --step"},
+        {"unknown option",
+         {"gain", "--bogus"},
+         "quandrel-cli: The following argument was not expected: --bogus"},
+        {"missing text", {"max-gain", "--step"}, "quandrel-cli: --step: 1 required TEXT missing"},
         {"unknown command", {"plot"}, "quandrel-cli: unknown command: plot"},
         {"no command", {}, "quandrel-cli: no command given"},
     };
@@ -165,9 +167,9 @@ TEST(CliEndToEnd, UsageErrorsAndHelp) {
         EXPECT_EQ(err[0], row.expectedFirstErrorLine);
         EXPECT_EQ(err[1].rfind("Usage: quandrel-cli COMMAND", 0), 0u);
     }
-    const CliRun help = RunCli({"--help"});
+    const CliRun help = RunCli({"max-gain", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: quandrel-cli COMMAND", 0), 0u);
+    EXPECT_NE(help.out.find("Usage: quandrel-cli max-gain [OPTIONS]"), std::string::npos);
     EXPECT_NE(help.out.find("--accuracy 1E-5"), std::string::npos);
     EXPECT_EQ(help.err, "");
 }

@@ -1,0 +1,57 @@
+#include "cli/cli_options.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace quandrel {
+
+namespace {
+
+struct TextOption {
+    const char* name;
+    std::string MainWindowTexts::*field;
+    const char* meaning;
+};
+
+const TextOption FieldOptions[] = {
+    {"--length", &MainWindowTexts::LField, "vibrator length, wavelengths"},
+    {"--height", &MainWindowTexts::DField, "height of its lower end, wavelengths"},
+    {"--angle", &MainWindowTexts::ThetaField, "elevation angle, degrees"},
+    {"--freq", &MainWindowTexts::FreqField, "frequency, MHz"},
+    {"--eps", &MainWindowTexts::EPSField, "relative permittivity of the ground"},
+    {"--sigma", &MainWindowTexts::SigmaField, "conductivity of the ground, S/m"},
+    {"--step", &MainWindowTexts::Step0Field, "first step of the length searches, wavelengths"},
+    {"--accuracy", &MainWindowTexts::AccuracyField,
+     "end width of the length searches, wavelengths"},
+};
+
+// A text option read verbatim (so "--step -1E-1" works), shown in the help
+// with the text it defaults to.
+void AddTextOption(CLI::App& command, const char* name, std::string& text, const char* meaning,
+                   const char* group) {
+    command.add_option(name, text, meaning)
+        ->option_text(text)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->group(group);
+}
+
+}  // namespace
+
+void AddFieldOptions(CLI::App& command, MainWindowTexts& texts) {
+    const char* const group = "Fields (read like the main window's, defaults shown)";
+    for (const TextOption& option : FieldOptions) {
+        AddTextOption(command, option.name, texts.*option.field, option.meaning, group);
+    }
+    command
+        .add_flag("--ideal", texts.IdealGNDCheckBox, "ideal ground (the angle is taken as given)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->group(group);
+}
+
+void AddSectorOptions(CLI::App& command, SectorTexts& sector) {
+    const char* const group = "Efficiency sector (degrees, defaults shown)";
+    AddTextOption(command, "--from", sector.Theta0Field, "start of the sector", group);
+    AddTextOption(command, "--to", sector.Theta1Field, "end of the sector", group);
+}
+
+}  // namespace quandrel
