@@ -13,6 +13,8 @@ struct CliRequest {
     std::string command;  // the subcommand's name
     MainWindowTexts texts;
     SectorTexts sector;
+    std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
+    std::string format;             // study: csv or json; empty for the default
 };
 
 struct CliArguments {

@@ -36,6 +36,7 @@ const StudyInputDefinition& Definition(StudyInput input) {
     return StudyInputs[0];
 }
 
+// Whether the study varies the field that a rule reads.
 bool Varies(const Study& study, InputRule rule) {
     return std::any_of(study.axes.begin(), study.axes.end(), [rule](const StudyAxis& axis) {
         return Definition(axis.input).rule == rule;
@@ -72,6 +73,15 @@ const std::vector<StudyInput>& AllStudyInputs() {
         return all;
     }();
     return inputs;
+}
+
+const std::string& StudyInputText(const MainWindowTexts& texts, StudyInput input) {
+    return texts.*Definition(input).field;
+}
+
+bool StudyVaries(const Study& study, StudyInput input) {
+    return std::any_of(study.axes.begin(), study.axes.end(),
+                       [input](const StudyAxis& axis) { return axis.input == input; });
 }
 
 StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes) {

@@ -19,6 +19,9 @@ const char* StudyInputName(StudyInput input);
 std::optional<StudyInput> StudyInputNamed(std::string_view name);
 const std::vector<StudyInput>& AllStudyInputs();
 
+// The main-window field an input lives in.
+const std::string& StudyInputText(const MainWindowTexts& texts, StudyInput input);
+
 // One varied input: `count` evenly spaced values from `from` to `to`, both
 // included (`from` alone when count is 1).
 struct StudyAxis {
@@ -56,6 +59,9 @@ StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes);
 // they read as the short texts a user would type (0.05475, not
 // 0.054750000000000007).
 double StudyAxisValue(const StudyAxis& axis, std::size_t i);
+
+// Whether one of the study's axes varies the input.
+bool StudyVaries(const Study& study, StudyInput input);
 
 // The number of points of a study whose axes passed CheckStudyAxes.
 std::size_t StudyPointCount(const Study& study);

@@ -11,66 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "commands/commands.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
 
 namespace quandrel {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// `environment` holds NAME=value assignments for the program's environment.
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& environment = "") {
-    // ctest runs the tests of this program in parallel processes: the process id
-    // keeps their files apart.
-    static int runs = 0;
-    const std::string base = ::testing::TempDir() + "quandrel-cli-" + std::to_string(getpid()) +
-                             "-" + std::to_string(++runs);
-    std::string command = "env " + environment + " " + Quoted(QUANDREL_CLI_PATH);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    command += " >" + Quoted(base + ".out") + " 2>" + Quoted(base + ".err");
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = FileText(base + ".out");
-    run.err = FileText(base + ".err");
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
-    return run;
-}
-
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST(CliEndToEnd, CommandsPrintTheMemoLines) {
     const struct {
