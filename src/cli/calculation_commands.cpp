@@ -4,6 +4,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
+#include "cli/json_output.h"
 #include "cli/pattern_csv.h"
 #include "commands/commands.h"
 #include "commands/program_state.h"
@@ -12,37 +13,13 @@ namespace quandrel {
 
 namespace {
 
-// Every calculation reads every field, as the windows hold them all; the
-// sector is read by the efficiency commands and accepted by all.
-void AddCalculationOptions(CLI::App& command, CliRequest& request) {
-    AddFieldOptions(command, request.texts);
-    AddSectorOptions(command, request.sector);
-}
-
-// The program starts afresh; the height text then counts as one change of the
-// height field, which may raise the integration step count.
-void StartAfresh(const CliRequest& request, char decimalSeparator) {
-    ResetProgramState();
-    RaiseIntegrationStepsForHeight(request.texts.DField, decimalSeparator);
-}
-
-using Calculation = CommandOutcome (*)(const CliRequest& request, char decimalSeparator);
-
-// A message goes alone to stderr (status 1); the result's lines to stdout.
-int WriteLines(const CommandOutcome& outcome, const CliOutput& output) {
-    if (outcome.message) {
-        output.err << *outcome.message << '\n';
-        return ExitMessage;
-    }
-    for (const std::string& line : outcome.result->lines) output.out << line << '\n';
-    return ExitSuccess;
-}
-
-template <Calculation calculation>
-int RunLines(const CliRequest& request, const CliOutput& output) {
-    StartAfresh(request, output.decimalSeparator);
-    return WriteLines(calculation(request, output.decimalSeparator), output);
-}
+// What tells the calculations apart: the command they run, the texts it
+// reads, and how a result is written by default.
+struct Calculation {
+    CommandOutcome (*command)(const CliRequest& request, char decimalSeparator);
+    ReadInputs read;
+    bool pattern;  // the pattern table: CSV by default, rows in the json
+};
 
 CommandOutcome Gain(const CliRequest& request, char decimalSeparator) {
     return GainCalculation(request.texts, decimalSeparator);
@@ -60,14 +37,50 @@ CommandOutcome MaxEfficiency(const CliRequest& request, char decimalSeparator) {
     return SectorOptimumSearch(request.texts, request.sector, decimalSeparator);
 }
 
-int RunPattern(const CliRequest& request, const CliOutput& output) {
-    StartAfresh(request, output.decimalSeparator);
-    const CommandOutcome outcome = Gain(request, output.decimalSeparator);
+constexpr Calculation GainRun{Gain, {false, false}, false};
+constexpr Calculation MaxGainRun{MaxGain, {true, false}, false};
+constexpr Calculation EfficiencyRun{Efficiency, {false, true}, false};
+constexpr Calculation MaxEfficiencyRun{MaxEfficiency, {true, true}, false};
+constexpr Calculation PatternRun{Gain, {false, false}, true};
+
+// Every calculation reads every field, as the windows hold them all; the
+// sector is read by the efficiency commands and accepted by all.
+void AddFieldAndSectorOptions(CLI::App& command, CliRequest& request) {
+    AddFieldOptions(command, request.texts);
+    AddSectorOptions(command, request.sector);
+}
+
+void AddLinesOptions(CLI::App& command, CliRequest& request) {
+    AddFieldAndSectorOptions(command, request);
+    AddFormatOption(command, request.format, {"text", "json"});
+}
+
+void AddPatternOptions(CLI::App& command, CliRequest& request) {
+    AddFieldAndSectorOptions(command, request);
+    AddFormatOption(command, request.format, {"csv", "json"});
+}
+
+// The program starts afresh; the height text then counts as one change of the
+// height field, which may raise the integration step count. A message goes
+// alone to stderr (status 1); a result to stdout in the chosen format.
+template <const Calculation& calculation>
+int Run(const CliRequest& request, const CliOutput& output) {
+    ResetProgramState();
+    RaiseIntegrationStepsForHeight(request.texts.DField, output.decimalSeparator);
+    const CommandOutcome outcome = calculation.command(request, output.decimalSeparator);
     if (outcome.message) {
         output.err << *outcome.message << '\n';
         return ExitMessage;
     }
-    WritePatternCsv(output.out, outcome.result->gainsDbi, outcome.result->pattern);
+    const CommandResult& result = *outcome.result;
+    if (request.format == "json") {
+        WriteCommandJson(output.out, request, calculation.read, result, calculation.pattern,
+                         output.decimalSeparator);
+    } else if (calculation.pattern) {
+        WritePatternCsv(output.out, result.gainsDbi, result.pattern);
+    } else {
+        for (const std::string& line : result.lines) output.out << line << '\n';
+    }
     return ExitSuccess;
 }
 
@@ -75,27 +88,27 @@ int RunPattern(const CliRequest& request, const CliOutput& output) {
 
 CliSubcommand GainSubcommand() {
     return {"gain", "the gain at the angle and the resistance (the main window's calculation)",
-            AddCalculationOptions, RunLines<Gain>};
+            AddLinesOptions, Run<GainRun>};
 }
 
 CliSubcommand MaxGainSubcommand() {
-    return {"max-gain", "the length of the greatest gain at the angle", AddCalculationOptions,
-            RunLines<MaxGain>};
+    return {"max-gain", "the length of the greatest gain at the angle", AddLinesOptions,
+            Run<MaxGainRun>};
 }
 
 CliSubcommand EfficiencySubcommand() {
-    return {"efficiency", "the gain and the share of the power in the sector",
-            AddCalculationOptions, RunLines<Efficiency>};
+    return {"efficiency", "the gain and the share of the power in the sector", AddLinesOptions,
+            Run<EfficiencyRun>};
 }
 
 CliSubcommand MaxEfficiencySubcommand() {
-    return {"max-efficiency", "the length of the greatest share in the sector",
-            AddCalculationOptions, RunLines<MaxEfficiency>};
+    return {"max-efficiency", "the length of the greatest share in the sector", AddLinesOptions,
+            Run<MaxEfficiencyRun>};
 }
 
 CliSubcommand PatternSubcommand() {
     return {"pattern", "the elevation pattern as CSV: angle_deg,gain_dbi,radius for 0..180",
-            AddCalculationOptions, RunPattern};
+            AddPatternOptions, Run<PatternRun>};
 }
 
 }  // namespace quandrel

@@ -14,7 +14,7 @@ struct CliRequest {
     MainWindowTexts texts;
     SectorTexts sector;
     std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
-    std::string format;             // study: csv or json; empty for the default
+    std::string format;             // as given to --format; empty for the command's default
 };
 
 struct CliArguments {

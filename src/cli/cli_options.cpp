@@ -54,4 +54,16 @@ void AddSectorOptions(CLI::App& command, SectorTexts& sector) {
     AddTextOption(command, "--to", sector.Theta1Field, "end of the sector", group);
 }
 
+void AddFormatOption(CLI::App& command, std::string& format,
+                     const std::vector<std::string>& formats) {
+    std::string choices;
+    for (const std::string& name : formats) choices += (choices.empty() ? "" : "|") + name;
+    command
+        .add_option("--format", format,
+                    "how the outcome is written; " + formats.front() + " unless given")
+        ->option_text(choices)
+        ->check(CLI::IsMember(formats))
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
 }  // namespace quandrel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "commands/commands.h"
 
 namespace CLI {
@@ -16,5 +19,9 @@ namespace quandrel {
 void AddFieldOptions(CLI::App& command, MainWindowTexts& texts);
 // The efficiency window's sector: --from --to.
 void AddSectorOptions(CLI::App& command, SectorTexts& sector);
+// --format, one of `formats`; the first is the command's default, which an
+// option left out leaves as the empty text.
+void AddFormatOption(CLI::App& command, std::string& format,
+                     const std::vector<std::string>& formats);
 
 }  // namespace quandrel

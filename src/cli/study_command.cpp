@@ -25,12 +25,9 @@ void AddStudyOptions(CLI::App& command, CliRequest& request) {
         ->allow_extra_args(false)
         ->required()
         ->group("Study");
-    command.add_option("--format", request.format, "csv (the default) or json")
-        ->check(CLI::IsMember({"csv", "json"}))
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-        ->group("Study");
     AddFieldOptions(command, request.texts);
     AddSectorOptions(command, request.sector);
+    AddFormatOption(command, request.format, {"csv", "json"});
 }
 
 // "study: 1200 of 40401 points" over itself on a terminal, wiped at the end.
@@ -61,7 +58,7 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     if (output.errIsTerminal) control.progress = TerminalProgress(output.err);
     const StudyResult result = RunStudy(study, output.decimalSeparator, control);
     if (request.format == "json") {
-        WriteStudyJson(output.out, study, result, output.decimalSeparator);
+        WriteStudyJson(output.out, request, study, result, output.decimalSeparator);
     } else {
         WriteStudyCsv(output.out, study, result);
     }

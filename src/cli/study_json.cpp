@@ -1,9 +1,8 @@
 #include "cli/study_json.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/number_text.h"
+#include "cli/json_output.h"
 
 namespace quandrel {
 
@@ -12,7 +11,7 @@ namespace {
 // Keys in the order they are written: the document reads top down.
 using json = nlohmann::ordered_json;
 
-// The json key of each input, as the other commands' json names it.
+// The key under which the other commands' json gives an input.
 const char* InputKey(StudyInput input) {
     switch (input) {
         case StudyInput::Length:
@@ -31,47 +30,25 @@ const char* InputKey(StudyInput input) {
     return "";
 }
 
-// The fixed inputs passed their rules, so each of their texts converts.
-json InputsJson(const Study& study, char decimalSeparator) {
-    json inputs = json::object();
-    for (StudyInput input : AllStudyInputs()) {
-        if (StudyVaries(study, input)) continue;
-        inputs[InputKey(input)] =
-            ParseNumber(StudyInputText(study.base, input), decimalSeparator).value_or(0);
-    }
-    inputs["ideal"] = study.base.IdealGNDCheckBox;
-    inputs["from_deg"] = ParseNumber(study.sector.Theta0Field, decimalSeparator).value_or(0);
-    inputs["to_deg"] = ParseNumber(study.sector.Theta1Field, decimalSeparator).value_or(0);
-    return inputs;
-}
-
 json RowJson(const Study& study, const StudyRow& row) {
     json point = json::object();
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
         point[StudyInputName(study.axes[a].input)] = row.values[a];
     }
-    if (!row.figures) {
+    if (row.figures) {
+        AddFiguresJson(point, *row.figures);
+    } else {
         point["message"] = row.message;
-        return point;
     }
-    const CommandFigures& f = *row.figures;
-    point["gain_dbi"] = f.gainDbi;
-    point["resistance_ohm"] = f.resistanceOhm;
-    point["resistance_kind"] = f.resistanceKind;
-    point["max_gain_dbi"] = f.pattern.maxGainDbi;
-    point["takeoff_deg"] = f.pattern.takeoffDeg;
-    point["beamwidth_deg"] = {f.pattern.beamwidthLowDeg, f.pattern.beamwidthHighDeg};
-    point["efficiency_pct"] = f.efficiencyPct.value_or(0);
     return point;
 }
 
 }  // namespace
 
-void WriteStudyJson(std::ostream& out, const Study& study, const StudyResult& result,
-                    char decimalSeparator) {
-    json document = json::object();
-    document["command"] = "study";
-    document["inputs"] = InputsJson(study, decimalSeparator);
+void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
+                    const StudyResult& result, char decimalSeparator) {
+    json inputs = InputsJson(request, ReadInputs{false, true}, decimalSeparator);
+    for (const StudyAxis& axis : study.axes) inputs.erase(InputKey(axis.input));
     json axes = json::array();
     for (const StudyAxis& axis : study.axes) {
         axes.push_back({{"name", StudyInputName(axis.input)},
@@ -79,10 +56,14 @@ void WriteStudyJson(std::ostream& out, const Study& study, const StudyResult& re
                         {"to", axis.to},
                         {"count", axis.count}});
     }
-    document["vary"] = std::move(axes);
     json rows = json::array();
     for (const StudyRow& row : result.rows) rows.push_back(RowJson(study, row));
-    document["rows"] = std::move(rows);
+    const json document = {
+        {"command", "study"},
+        {"inputs", std::move(inputs)},
+        {"vary", std::move(axes)},
+        {"rows", std::move(rows)},
+    };
     out << document.dump() << '\n';
 }
 

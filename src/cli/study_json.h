@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/cli_arguments.h"
 #include "commands/study.h"
 
 namespace quandrel {
@@ -13,7 +14,7 @@ namespace quandrel {
 // of the `efficiency` command's json (gain_dbi, resistance_ohm,
 // resistance_kind, max_gain_dbi, takeoff_deg, beamwidth_deg, efficiency_pct)
 // or "message". Numbers at full precision.
-void WriteStudyJson(std::ostream& out, const Study& study, const StudyResult& result,
-                    char decimalSeparator);
+void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
+                    const StudyResult& result, char decimalSeparator);
 
 }  // namespace quandrel

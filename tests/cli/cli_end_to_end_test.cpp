@@ -5,17 +5,21 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/commands.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
+#include "platform/number_text.h"
 
 namespace quandrel {
 namespace {
@@ -259,6 +263,129 @@ TEST(CliEndToEnd, HeightSetsTheIntegrationSteps) {
     EXPECT_EQ(run.out, Joined(fine.result->lines));
 }
 
+bool Shows(const std::string& line, const std::string& text) {
+    return line.find(text) != std::string::npos;
+}
+
+// The json of every command, parsed: its lines are the text output's, its
+// figures round to the numbers the lines show, and every number reads back to
+// the double the commands layer computed.
+TEST(CliEndToEnd, JsonHoldsTheLinesAndTheFiguresBehindThem) {
+    using nlohmann::json;
+    const SectorTexts sector;
+    MainWindowTexts comma;
+    comma.LField = "0,3";
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::function<CommandOutcome()> inProcess;
+        bool search;
+        bool efficiency;
+        const char* environment = "";
+    } cases[] = {
+        {"gain", {"gain"}, [] { return GainCalculation({}, '.'); }, false, false},
+        {"max-gain", {"max-gain"}, [] { return MaximumGainSearch({}, '.'); }, true, false},
+        {"efficiency",
+         {"efficiency"},
+         [&] { return SectorEfficiencyCalculation({}, sector, '.'); },
+         false,
+         true},
+        {"max-efficiency",
+         {"max-efficiency"},
+         [&] { return SectorOptimumSearch({}, sector, '.'); },
+         true,
+         true},
+        {"pattern", {"pattern"}, [] { return GainCalculation({}, '.'); }, false, false},
+        {"comma locale",
+         {"gain", "--length", "0,3"},
+         [&] { return GainCalculation(comma, ','); },
+         false,
+         false,
+         "LC_ALL=de_DE.UTF-8"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> arguments = row.arguments;
+        arguments.push_back("--format=json");
+        const CliRun run = RunCli(arguments, row.environment);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const json object = json::parse(run.out);
+        ResetProgramState();
+        const CommandOutcome expected = row.inProcess();
+        ASSERT_TRUE(expected.result);
+        const CommandResult& result = *expected.result;
+        const CommandFigures& figures = result.figures;
+        const char separator = *row.environment ? ',' : '.';
+
+        EXPECT_EQ(object.at("command"), row.arguments.front());
+        EXPECT_EQ(object.at("lines").get<Lines>(), result.lines);
+        const Lines lines = result.lines;
+        EXPECT_EQ(object.at("gain_dbi").get<double>(), figures.gainDbi);
+        EXPECT_TRUE(Shows(lines[0], FormatFixed(figures.gainDbi, 10, 7, separator) + " dBi"));
+        EXPECT_EQ(object.at("max_gain_dbi").get<double>(), result.OuterArcLevel);
+        EXPECT_TRUE(Shows(lines[1], FormatFixed(result.OuterArcLevel, 5, 2, separator) + " dBi"));
+        EXPECT_EQ(object.at("resistance_ohm").get<double>(), figures.resistanceOhm);
+        EXPECT_EQ(object.at("resistance_kind"), figures.resistanceKind);
+        EXPECT_EQ(object.at("takeoff_deg").get<double>(), figures.pattern.takeoffDeg);
+        EXPECT_EQ(object.at("beamwidth_deg"),
+                  json({figures.pattern.beamwidthLowDeg, figures.pattern.beamwidthHighDeg}));
+        EXPECT_EQ(object.at("inputs").at("length_wl").get<double>(), *row.environment ? 0.3 : 0.25);
+        EXPECT_EQ(object.at("inputs").at("sigma_s_per_m").get<double>(), 5E-3);
+        EXPECT_EQ(object.at("inputs").at("ideal"), false);
+        EXPECT_EQ(object.at("inputs").contains("step_wl"), row.search);
+        EXPECT_EQ(object.at("inputs").contains("to_deg"), row.efficiency);
+        if (row.search) {
+            EXPECT_EQ(object.at("length_wl").get<double>(), *figures.lengthWl);
+            EXPECT_EQ(FormatFixed(object.at("length_wl").get<double>(), 10, 7, separator),
+                      result.lengthText);
+            EXPECT_EQ(object.at("passes").get<std::uint32_t>(), *figures.passes);
+            EXPECT_EQ(object.at("inputs").at("accuracy_wl").get<double>(), 1E-5);
+        } else {
+            EXPECT_TRUE(Shows(lines[0], figures.resistanceKind + " = " +
+                                            FormatFixed(figures.resistanceOhm, 12, 7, separator)));
+            EXPECT_FALSE(object.contains("passes") || object.contains("length_wl"));
+        }
+        EXPECT_EQ(object.contains("efficiency_pct"), row.efficiency);
+        if (row.efficiency) {
+            EXPECT_EQ(object.at("efficiency_pct").get<double>(), *figures.efficiencyPct);
+            EXPECT_TRUE(
+                Shows(lines[2], FormatFixed(*figures.efficiencyPct, 3, 0, separator) + " %"));
+            EXPECT_EQ(object.at("inputs").at("to_deg").get<double>(), 20);
+        }
+        EXPECT_EQ(object.contains("rows"), row.arguments.front() == std::string("pattern"));
+        if (object.contains("rows")) {
+            ASSERT_EQ(object.at("rows").size(), std::size_t(PatternPoints));
+            for (int degree = 0; degree < PatternPoints; ++degree) {
+                EXPECT_EQ(object.at("rows").at(degree),
+                          json({degree, result.gainsDbi[degree], result.pattern[degree]}));
+            }
+        }
+    }
+}
+
+TEST(CliEndToEnd, FormatsEachCommandTakes) {
+    const struct {
+        std::vector<std::string> arguments;
+        int expectedStatus;
+    } cases[] = {
+        {{"gain", "--format", "text"}, 0},
+        {{"pattern", "--format", "csv"}, 0},
+        {{"gain", "--format", "csv"}, 2},
+        {{"pattern", "--format", "text"}, 2},
+        {{"gain", "--format", "json", "--format", "text"}, 2},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.arguments[0] + " " + row.arguments[2]);
+        EXPECT_EQ(RunCli(row.arguments).status, row.expectedStatus);
+    }
+    // A message still goes alone to stderr.
+    const CliRun refused = RunCli({"gain", "--length", "0", "--format", "json"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Неверное значение длины вибратора.\n");
+}
+
 // Output that does not reach its destination is never reported as success:
 // status 3 and one line on stderr, for the lines, the CSV and the help alike.
 TEST(CliEndToEnd, OutputThatCannotBeWrittenFails) {
@@ -363,7 +490,18 @@ TEST(CliEndToEnd, StudyTwoVariedInputsAsJsonFirstSlowest) {
         EXPECT_EQ(rows[i]["angle"], angles[i]);
         // The angle 0 is refused over real ground; the others have figures.
         EXPECT_EQ(rows[i].contains("message"), angles[i] == 0);
-        EXPECT_EQ(rows[i].contains("beamwidth_deg"), angles[i] != 0);
+        if (angles[i] == 0) continue;
+        // The figures are those of the efficiency command's json at the point.
+        const CliRun single = RunCli({"efficiency", "--length", lengths[i] == 0.25 ? "0.25" : "0.5",
+                                      "--angle", angles[i] == 15 ? "15" : "30", "--from", "5",
+                                      "--to", "35", "--format", "json"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        const nlohmann::json expected = nlohmann::json::parse(single.out);
+        for (const char* key : {"gain_dbi", "resistance_ohm", "resistance_kind", "max_gain_dbi",
+                                "takeoff_deg", "beamwidth_deg", "efficiency_pct"}) {
+            EXPECT_EQ(rows[i][key], expected[key]) << key;
+        }
+        EXPECT_EQ(rows[i].size(), 9u);
     }
     EXPECT_EQ(rows[4]["resistance_kind"], "Zrad");
     EXPECT_LT(rows[4]["beamwidth_deg"][0], rows[4]["takeoff_deg"]);
