@@ -1,7 +1,5 @@
 #include "cli/study_arguments.h"
 
-#include <charconv>
-
 #include "platform/number_text.h"
 
 namespace quandrel {
@@ -16,14 +14,6 @@ std::string InputNames() {
         names += (names.empty() ? "" : ", ") + std::string(StudyInputName(input));
     }
     return names;
-}
-
-// A count is digits only: no sign, no blanks, no exponent.
-bool ParseCount(const std::string& text, std::size_t& count) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    const std::from_chars_result read =
-        std::from_chars(text.data(), text.data() + text.size(), count);
-    return read.ec == std::errc() && count >= 1 && count <= StudyPointLimit;
 }
 
 AxisOrError ParseAxis(const std::string& text, char decimalSeparator) {
@@ -49,10 +39,12 @@ AxisOrError ParseAxis(const std::string& text, char decimalSeparator) {
     if (!to) return "--vary " + name + ": TO is not a number: " + parts[1];
     axis.from = *from;
     axis.to = *to;
-    if (!ParseCount(parts[2], axis.count)) {
+    const std::optional<std::size_t> count = ParseStudyCount(parts[2]);
+    if (!count) {
         return "--vary " + name + ": COUNT must be a whole number from 1 to " +
                std::to_string(StudyPointLimit) + ": " + parts[2];
     }
+    axis.count = *count;
     return axis;
 }
 

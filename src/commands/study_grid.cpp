@@ -84,6 +84,15 @@ bool StudyVaries(const Study& study, StudyInput input) {
                        [input](const StudyAxis& axis) { return axis.input == input; });
 }
 
+std::optional<std::size_t> ParseStudyCount(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return {};
+    std::size_t count = 0;
+    const std::from_chars_result read =
+        std::from_chars(text.data(), text.data() + text.size(), count);
+    if (read.ec != std::errc() || count < 1 || count > StudyPointLimit) return {};
+    return count;
+}
+
 StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes) {
     if (axes.empty() || axes.size() > 2) return StudyAxesFault::AxisCount;
     if (axes.size() == 2 && axes[0].input == axes[1].input) return StudyAxesFault::RepeatedInput;

@@ -31,6 +31,10 @@ struct StudyAxis {
     std::size_t count = 1;
 };
 
+// A count of points as typed: digits only (no sign, blanks or exponent), from
+// 1 to StudyPointLimit; nothing otherwise.
+std::optional<std::size_t> ParseStudyCount(const std::string& text);
+
 // The largest grid a study computes; beyond it the results would not fit in
 // memory on an ordinary machine.
 constexpr std::size_t StudyPointLimit = 1000000;

@@ -24,6 +24,7 @@
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
+#include "ui/study_window.h"
 
 namespace quandrel {
 
@@ -147,6 +148,11 @@ void TForm1::createControls() {
         Named(MainPopupMenu->addAction(QStringLiteral("Расчет эффективности (КПД)")),
               "EfficiencyWindowCallMenuItem");
     EfficiencyWindowCallMenuItem->setEnabled(false);
+    // Studies need no calculation first: they read the fields themselves.
+    StudyWindowCallMenuItem =
+        Named(MainPopupMenu->addAction(QStringLiteral("Исследование зависимостей…")),
+              "StudyWindowCallMenuItem");
+    ResField->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TForm1::placeControls() {
@@ -197,6 +203,17 @@ void TForm1::connectHandlers() {
     connect(GainPlotImage, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { MainPopupMenu->popup(GainPlotImage->mapToGlobal(at)); });
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
+    connect(StudyWindowCallMenuItem, &QAction::triggered, this,
+            &TForm1::StudyWindowCallMenuItemClick);
+    // The memo's own menu (copy, select all) with the study window added.
+    connect(ResField, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = ResField->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("ResFieldPopupMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(StudyWindowCallMenuItem);
+        menu->popup(ResField->mapToGlobal(at));
+    });
 }
 
 void TForm1::centreOnDesktop() {
@@ -282,6 +299,10 @@ void TForm1::ResFieldDblClick() {
 
 void TForm1::DFieldChange() {
     RaiseIntegrationStepsForHeight(DField->text().toStdString(), SystemDecimalSeparator());
+}
+
+void TForm1::StudyWindowCallMenuItemClick() {
+    ShowStudyForm();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

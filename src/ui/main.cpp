@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/study_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
 
     // The secondary windows must go before the application object does.
+    quandrel::StudyForm.reset();
     quandrel::KPDCalcForm.reset();
     quandrel::LabmdaFreqLengthForm.reset();
     return status;

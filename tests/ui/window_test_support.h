@@ -16,6 +16,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/message.h"
+#include "ui/study_window.h"
 
 namespace quandrel::testing {
 
@@ -109,6 +110,7 @@ class ProgramUnderTest {
         mainWindow->show();
     }
     ~ProgramUnderTest() {
+        StudyForm.reset();
         KPDCalcForm.reset();
         LabmdaFreqLengthForm.reset();
         mainWindow.reset();

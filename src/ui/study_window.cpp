@@ -1,0 +1,555 @@
+#include "ui/study_window.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
+#include <sstream>
+
+#include "commands/program_state.h"
+#include "commands/study_csv.h"
+#include "platform/decimal_separator.h"
+#include "platform/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/geometry.h"
+#include "ui/message.h"
+#include "ui/study_curve.h"
+#include "ui/study_heat_map.h"
+#include "ui/study_quantities.h"
+#include "ui/study_runner.h"
+
+namespace quandrel {
+
+std::unique_ptr<TStudyForm> StudyForm;
+
+namespace {
+
+constexpr int DesignDpi = 96;
+constexpr int FontPixelHeight = 12;
+constexpr int ClientWidth = 860;
+constexpr int ClientHeight = 620;
+// A colour scale of levels spans at most this many decibels below the best,
+// so that the floor of a vanishing gain does not wash out the rest.
+constexpr double LevelSpanDb = 40;
+
+// The range each input starts with when it is chosen: the lengths and heights
+// users try first, the angles of DX and short-range work, the HF bands, the
+// soils from dry sand to sea water.
+struct DefaultRange {
+    StudyInput input;
+    double from;
+    double to;
+    int count;
+};
+
+constexpr DefaultRange DefaultRanges[] = {
+    {StudyInput::Length, 0.05, 1, 96}, {StudyInput::Height, 0, 2, 101},
+    {StudyInput::Angle, 1, 89, 89},    {StudyInput::Freq, 1, 30, 59},
+    {StudyInput::Eps, 2, 80, 79},      {StudyInput::Sigma, 0, 0.05, 51},
+};
+
+// The texts of one axis's fields and the words its messages use.
+struct AxisFields {
+    QComboBox* box;
+    QLineEdit* from;
+    QLineEdit* to;
+    QLineEdit* count;
+    const char* whose;  // "" for the first input, " второй величины" for the second
+};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Std(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+void FillDefaults(const AxisFields& axis, StudyInput input) {
+    const char separator = SystemDecimalSeparator();
+    for (const DefaultRange& range : DefaultRanges) {
+        if (range.input != input) continue;
+        axis.from->setText(Text(FormatGeneral(range.from, separator)));
+        axis.to->setText(Text(FormatGeneral(range.to, separator)));
+        axis.count->setText(QString::number(range.count));
+    }
+}
+
+QLineEdit* NewField(QWidget* parent, const char* name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    return field;
+}
+
+QLabel* NewCaption(QWidget* parent, const QString& caption) {
+    return new QLabel(caption, parent);
+}
+
+// One axis as the user typed it, or the message that refuses it.
+std::optional<StudyAxis> ReadAxis(const AxisFields& fields, StudyInput input,
+                                  std::string& message) {
+    const char separator = SystemDecimalSeparator();
+    StudyAxis axis;
+    axis.input = input;
+    const std::optional<double> from = ParseNumber(Std(fields.from), separator);
+    const std::optional<double> to = ParseNumber(Std(fields.to), separator);
+    const std::optional<std::size_t> count = ParseStudyCount(Std(fields.count));
+    const std::string whose = fields.whose;
+    if (!from) {
+        message = "Неверное начальное значение диапазона" + whose + ".";
+    } else if (!to) {
+        message = "Неверное конечное значение диапазона" + whose + ".";
+    } else if (*from == *to) {
+        message = "Начало и конец диапазона" + whose + " совпадают.";
+    } else if (!count || *count < 2) {
+        message = "Число точек" + whose + " должно быть целым, от 2 до " +
+                  std::to_string(StudyPointLimit) + ".";
+    } else {
+        axis.from = *from;
+        axis.to = *to;
+        axis.count = *count;
+        return axis;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
+    setObjectName(QStringLiteral("StudyForm"));
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("Исследование зависимостей"));
+    setFont(DesignFont(FontPixelHeight, DesignDpi, this));
+    resize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
+    createControls();
+    placeControls();
+    connectHandlers();
+    StudyParameterBoxChange();
+    StudySecondParameterBoxChange();
+    setRunning(false);
+}
+
+TStudyForm::~TStudyForm() = default;
+
+void TStudyForm::createControls() {
+    StudyParameterBox = new QComboBox(this);
+    StudyParameterBox->setObjectName(QStringLiteral("StudyParameterBox"));
+    StudySecondParameterBox = new QComboBox(this);
+    StudySecondParameterBox->setObjectName(QStringLiteral("StudySecondParameterBox"));
+    StudySecondParameterBox->addItem(QStringLiteral("нет (кривая)"));
+    for (StudyInput input : AllStudyInputs()) {
+        StudyParameterBox->addItem(StudyInputCaption(input), static_cast<int>(input));
+        StudySecondParameterBox->addItem(StudyInputCaption(input), static_cast<int>(input));
+    }
+    StudyFromField = NewField(this, "StudyFromField");
+    StudyToField = NewField(this, "StudyToField");
+    StudyCountField = NewField(this, "StudyCountField");
+    StudySecondFromField = NewField(this, "StudySecondFromField");
+    StudySecondToField = NewField(this, "StudySecondToField");
+    StudySecondCountField = NewField(this, "StudySecondCountField");
+
+    StudyQuantityBox = new QComboBox(this);
+    StudyQuantityBox->setObjectName(QStringLiteral("StudyQuantityBox"));
+    for (const StudyQuantity& quantity : StudyQuantities())
+        StudyQuantityBox->addItem(quantity.caption);
+
+    StudyBuildButton = new QPushButton(QStringLiteral("Построить"), this);
+    StudyBuildButton->setObjectName(QStringLiteral("StudyBuildButton"));
+    StudyCancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    StudyCancelButton->setObjectName(QStringLiteral("StudyCancelButton"));
+    StudyProgressBar = new QProgressBar(this);
+    StudyProgressBar->setObjectName(QStringLiteral("StudyProgressBar"));
+    StudyProgressBar->setValue(0);
+
+    StudyChartStack = new QStackedWidget(this);
+    StudyChartStack->setObjectName(QStringLiteral("StudyChartStack"));
+    StudyCurveView = new StudyCurve(StudyChartStack);
+    StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
+    StudyHeatMapView = new StudyHeatMap(StudyChartStack);
+    StudyHeatMapView->setObjectName(QStringLiteral("StudyHeatMapView"));
+    StudyChartStack->addWidget(StudyCurveView);
+    StudyChartStack->addWidget(StudyHeatMapView);
+
+    StudyReadoutLabel = new QLabel(this);
+    StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
+    StudyReadoutLabel->setWordWrap(true);
+    StudyReadoutLabel->setText(QStringLiteral(
+        "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
+        "окна; КПД считается для сектора окна эффективности."));
+
+    StudyExportPngButton = new QPushButton(QStringLiteral("Сохранить PNG…"), this);
+    StudyExportPngButton->setObjectName(QStringLiteral("StudyExportPngButton"));
+    StudyExportSvgButton = new QPushButton(QStringLiteral("Сохранить SVG…"), this);
+    StudyExportSvgButton->setObjectName(QStringLiteral("StudyExportSvgButton"));
+    StudyExportCsvButton = new QPushButton(QStringLiteral("Сохранить CSV…"), this);
+    StudyExportCsvButton->setObjectName(QStringLiteral("StudyExportCsvButton"));
+}
+
+void TStudyForm::placeControls() {
+    auto* grid = new QGridLayout(this);
+    const auto addAxisRow = [&](int row, const QString& caption, QComboBox* box, QLineEdit* from,
+                                QLineEdit* to, QLineEdit* count) {
+        grid->addWidget(NewCaption(this, caption), row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(NewCaption(this, QStringLiteral("от")), row, 2, Qt::AlignRight);
+        grid->addWidget(from, row, 3);
+        grid->addWidget(NewCaption(this, QStringLiteral("до")), row, 4, Qt::AlignRight);
+        grid->addWidget(to, row, 5);
+        grid->addWidget(NewCaption(this, QStringLiteral("точек")), row, 6, Qt::AlignRight);
+        grid->addWidget(count, row, 7);
+    };
+    addAxisRow(0, QStringLiteral("Изменяемая величина:"), StudyParameterBox, StudyFromField,
+               StudyToField, StudyCountField);
+    addAxisRow(1, QStringLiteral("Вторая величина (карта):"), StudySecondParameterBox,
+               StudySecondFromField, StudySecondToField, StudySecondCountField);
+    grid->addWidget(NewCaption(this, QStringLiteral("Показать:")), 2, 0);
+    grid->addWidget(StudyQuantityBox, 2, 1);
+    auto* run = new QHBoxLayout;
+    run->addWidget(StudyBuildButton);
+    run->addWidget(StudyCancelButton);
+    run->addWidget(StudyProgressBar, 1);
+    grid->addLayout(run, 2, 2, 1, 6);
+    grid->addWidget(StudyChartStack, 3, 0, 1, 8);
+    grid->addWidget(StudyReadoutLabel, 4, 0, 1, 8);
+    auto* exports = new QHBoxLayout;
+    exports->addStretch(1);
+    exports->addWidget(StudyExportPngButton);
+    exports->addWidget(StudyExportSvgButton);
+    exports->addWidget(StudyExportCsvButton);
+    grid->addLayout(exports, 5, 0, 1, 8);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
+    for (int column : {3, 5, 7}) grid->setColumnMinimumWidth(column, 70);
+}
+
+void TStudyForm::connectHandlers() {
+    connect(StudyBuildButton, &QPushButton::clicked, this, &TStudyForm::StudyBuildButtonClick);
+    connect(StudyCancelButton, &QPushButton::clicked, this, &TStudyForm::StudyCancelButtonClick);
+    connect(StudyParameterBox, &QComboBox::currentIndexChanged, this,
+            &TStudyForm::StudyParameterBoxChange);
+    connect(StudySecondParameterBox, &QComboBox::currentIndexChanged, this,
+            &TStudyForm::StudySecondParameterBoxChange);
+    connect(StudyQuantityBox, &QComboBox::currentIndexChanged, this, &TStudyForm::ShowQuantity);
+    connect(
+        runner_.get(), &StudyRunner::Progressed, this,
+        [this](int done, int total) {
+            StudyProgressBar->setMaximum(total);
+            StudyProgressBar->setValue(done);
+        },
+        Qt::QueuedConnection);
+    connect(runner_.get(), &StudyRunner::Finished, this, &TStudyForm::runFinished);
+    connect(StudyCurveView, &StudyCurve::PointHovered, this, &TStudyForm::pointHovered);
+    connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
+    connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
+    connect(StudyHeatMapView, &StudyHeatMap::PointClicked, this, &TStudyForm::pointClicked);
+    connect(StudyExportPngButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сохранить изображение"), QStringLiteral("study.png"),
+            QStringLiteral("PNG (*.png)"));
+        if (!path.isEmpty()) ExportPng(path);
+    });
+    connect(StudyExportSvgButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сохранить изображение"), QStringLiteral("study.svg"),
+            QStringLiteral("SVG (*.svg)"));
+        if (!path.isEmpty()) ExportSvg(path);
+    });
+    connect(StudyExportCsvButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить данные"),
+                                                          QStringLiteral("study.csv"),
+                                                          QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty()) ExportCsv(path);
+    });
+}
+
+bool TStudyForm::Running() const {
+    return runner_->Running();
+}
+
+void TStudyForm::setRunning(bool running) {
+    StudyBuildButton->setEnabled(!running);
+    StudyCancelButton->setEnabled(running);
+    const bool haveRows = shown_.has_value() && !running;
+    for (QPushButton* button : {StudyExportPngButton, StudyExportSvgButton, StudyExportCsvButton})
+        button->setEnabled(haveRows);
+}
+
+void TStudyForm::StudyParameterBoxChange() {
+    FillDefaults({StudyParameterBox, StudyFromField, StudyToField, StudyCountField, ""},
+                 AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
+}
+
+void TStudyForm::StudySecondParameterBoxChange() {
+    const int index = StudySecondParameterBox->currentIndex();
+    for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
+        field->setEnabled(index > 0);
+    if (index > 0) {
+        FillDefaults({StudySecondParameterBox, StudySecondFromField, StudySecondToField,
+                      StudySecondCountField, ""},
+                     AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
+    }
+}
+
+std::optional<Study> TStudyForm::readStudy() {
+    std::string message;
+    std::vector<StudyAxis> axes;
+    const StudyInput first =
+        AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
+    const std::optional<StudyAxis> firstAxis = ReadAxis(
+        {StudyParameterBox, StudyFromField, StudyToField, StudyCountField, ""}, first, message);
+    if (!firstAxis) {
+        ShowMessage(Text(message));
+        return std::nullopt;
+    }
+    axes.push_back(*firstAxis);
+    if (const int second = StudySecondParameterBox->currentIndex(); second > 0) {
+        const StudyInput input = AllStudyInputs()[static_cast<std::size_t>(second - 1)];
+        if (input == first) {
+            ShowMessage(QStringLiteral("Вторая величина должна отличаться от первой."));
+            return std::nullopt;
+        }
+        const std::optional<StudyAxis> secondAxis =
+            ReadAxis({StudySecondParameterBox, StudySecondFromField, StudySecondToField,
+                      StudySecondCountField, " второй величины"},
+                     input, message);
+        if (!secondAxis) {
+            ShowMessage(Text(message));
+            return std::nullopt;
+        }
+        axes.push_back(*secondAxis);
+    }
+    if (CheckStudyAxes(axes) == StudyAxesFault::TooManyPoints) {
+        ShowMessage(QStringLiteral("Слишком много точек: не более %1 на карту.")
+                        .arg(static_cast<qulonglong>(StudyPointLimit)));
+        return std::nullopt;
+    }
+    const char separator = SystemDecimalSeparator();
+    Study study{Form1->ReadTexts(),
+                {FormatGeneral(SectorTheta0, separator), FormatGeneral(SectorTheta1, separator)},
+                axes};
+    if (const std::optional<std::string> refusal = StudyBaseRefusal(study, separator)) {
+        ShowMessage(Text(*refusal));
+        return std::nullopt;
+    }
+    return study;
+}
+
+void TStudyForm::StudyBuildButtonClick() {
+    if (Running()) return;
+    const std::optional<Study> study = readStudy();
+    if (!study) return;
+    StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
+    StudyProgressBar->setValue(0);
+    StudyReadoutLabel->setText(QStringLiteral("Идет расчет…"));
+    setRunning(true);
+    running_ = *study;
+    runner_->Start(*study, SystemDecimalSeparator());
+}
+
+void TStudyForm::StudyCancelButtonClick() {
+    runner_->Cancel();
+}
+
+void TStudyForm::runFinished() {
+    const StudyResult& result = runner_->Result();
+    if (result.cancelled) {
+        StudyReadoutLabel->setText(QStringLiteral("Построение прервано."));
+        StudyProgressBar->setValue(0);
+        setRunning(false);
+        return;
+    }
+    shown_ = running_;
+    rows_ = result;
+    setRunning(false);
+    ShowQuantity();
+}
+
+QWidget* TStudyForm::shownChart() const {
+    return StudyChartStack->currentWidget();
+}
+
+void TStudyForm::ShowQuantity() {
+    if (!shown_) return;
+    const StudyQuantity& quantity =
+        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+    std::vector<std::optional<double>> values;
+    std::size_t gaps = 0;
+    for (const StudyRow& row : rows_.rows) {
+        if (row.figures) {
+            values.push_back(quantity.value(*row.figures));
+        } else {
+            values.emplace_back();
+            ++gaps;
+        }
+    }
+    const std::optional<std::size_t> best = BestPoint(values, quantity.best);
+    const std::vector<StudyAxis>& axes = shown_->axes;
+    if (axes.size() == 1) {
+        CurveData curve;
+        for (const StudyRow& row : rows_.rows) curve.x.push_back(row.values[0]);
+        curve.y = values;
+        curve.xTitle = StudyInputCaption(axes[0].input);
+        curve.yTitle = quantity.caption;
+        curve.best = best;
+        StudyCurveView->SetData(std::move(curve));
+        StudyChartStack->setCurrentWidget(StudyCurveView);
+    } else {
+        HeatMapData map;
+        map.columns = static_cast<int>(axes[0].count);
+        map.rows = static_cast<int>(axes[1].count);
+        map.xFirst = axes[0].from;
+        map.xLast = axes[0].to;
+        map.yFirst = axes[1].from;
+        map.yLast = axes[1].to;
+        map.xTitle = StudyInputCaption(axes[0].input);
+        map.yTitle = StudyInputCaption(axes[1].input);
+        map.valueTitle = quantity.caption;
+        bool any = false;
+        for (const std::optional<double>& value : values) {
+            if (!value) continue;
+            map.low = any ? std::min(map.low, *value) : *value;
+            map.high = any ? std::max(map.high, *value) : *value;
+            any = true;
+        }
+        if (quantity.decibels) map.low = std::max(map.low, map.high - LevelSpanDb);
+        map.values = std::move(values);
+        map.best = best;
+        StudyHeatMapView->SetData(std::move(map));
+        StudyChartStack->setCurrentWidget(StudyHeatMapView);
+    }
+    QString summary =
+        QStringLiteral("Точек: %1, без расчета: %2.").arg(rows_.rows.size()).arg(gaps);
+    if (best) summary += QStringLiteral(" Оптимум: ") + pointText(*best) + QStringLiteral(".");
+    summary += QStringLiteral(" Щелчок по точке переносит ее в поля главного окна.");
+    StudyReadoutLabel->setText(summary);
+}
+
+// "Длина вибратора, L = 0,5; ...: Усиление Ga, dBi = 1,032", or the point's
+// message where it has no figures.
+QString TStudyForm::pointText(std::size_t index) const {
+    const char separator = SystemDecimalSeparator();
+    const StudyRow& row = rows_.rows[index];
+    QStringList inputs;
+    for (std::size_t a = 0; a < shown_->axes.size(); ++a) {
+        inputs << StudyInputCaption(shown_->axes[a].input) + QStringLiteral(" = ") +
+                      Text(FormatGeneral(row.values[a], separator));
+    }
+    QString text = inputs.join(QStringLiteral("; ")) + QStringLiteral(": ");
+    if (!row.figures) return text + Text(row.message);
+    const StudyQuantity& quantity =
+        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+    return text + quantity.caption + QStringLiteral(" = ") +
+           Text(FormatFixed(quantity.value(*row.figures), 12, quantity.decimals, separator));
+}
+
+void TStudyForm::pointHovered(int index) {
+    if (!shown_ || index < 0 || static_cast<std::size_t>(index) >= rows_.rows.size()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QString text = pointText(static_cast<std::size_t>(index));
+    StudyReadoutLabel->setText(text);
+    QToolTip::showText(QCursor::pos(), text, shownChart());
+}
+
+// The point's texts, the same a user would type, go into the main window's
+// fields; the ideal-ground box first, since ticking it writes the angle.
+void TStudyForm::pointClicked(int index) {
+    if (!shown_ || Form1 == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= rows_.rows.size()) {
+        return;
+    }
+    const MainWindowTexts texts =
+        StudyPointTexts(*shown_, static_cast<std::size_t>(index), SystemDecimalSeparator());
+    if (Form1->IdealGNDCheckBox->isChecked() != texts.IdealGNDCheckBox)
+        Form1->IdealGNDCheckBox->setChecked(texts.IdealGNDCheckBox);
+    const std::pair<QLineEdit*, const std::string*> fields[] = {
+        {Form1->LField, &texts.LField},         {Form1->DField, &texts.DField},
+        {Form1->ThetaField, &texts.ThetaField}, {Form1->FreqField, &texts.FreqField},
+        {Form1->EPSField, &texts.EPSField},     {Form1->SigmaField, &texts.SigmaField},
+    };
+    for (const auto& [field, text] : fields) field->setText(Text(*text));
+    StudyReadoutLabel->setText(QStringLiteral("В главное окно перенесена точка ") +
+                               pointText(static_cast<std::size_t>(index)));
+}
+
+bool TStudyForm::saveFile(const QString& path, const std::string& content) {
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(content.data(), static_cast<qint64>(content.size())) ==
+                           static_cast<qint64>(content.size()) &&
+                       file.commit();
+    if (!saved)
+        ShowMessage(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral("."));
+    return saved;
+}
+
+bool TStudyForm::ExportPng(const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    shownChart()->grab().save(&buffer, "PNG");
+    return saveFile(path, bytes.toStdString());
+}
+
+bool TStudyForm::ExportSvg(const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(shownChart()->size());
+    svg.setViewBox(QRect(QPoint(0, 0), shownChart()->size()));
+    svg.setTitle(windowTitle());
+    {
+        QPainter painter(&svg);
+        if (shownChart() == StudyHeatMapView) {
+            StudyHeatMapView->Paint(painter);
+        } else {
+            StudyCurveView->render(&painter);
+        }
+    }
+    return saveFile(path, bytes.toStdString());
+}
+
+bool TStudyForm::ExportCsv(const QString& path) {
+    if (!shown_) return false;
+    std::ostringstream csv;
+    WriteStudyCsv(csv, *shown_, rows_);
+    return saveFile(path, csv.str());
+}
+
+void TStudyForm::closeEvent(QCloseEvent* event) {
+    runner_->Cancel();
+    event->accept();
+}
+
+void ShowStudyForm() {
+    const bool made = StudyForm == nullptr;
+    if (made) StudyForm = std::make_unique<TStudyForm>();
+    if (made && Form1 != nullptr) {
+        StudyForm->move(Form1->frameGeometry().topLeft() + QPoint(40, 40));
+        // Kept above the main window by the window manager, yet modeless.
+        StudyForm->winId();
+        if (Form1->windowHandle() != nullptr)
+            StudyForm->windowHandle()->setTransientParent(Form1->windowHandle());
+    }
+    StudyForm->show();
+    StudyForm->raise();
+    StudyForm->activateWindow();
+}
+
+}  // namespace quandrel
