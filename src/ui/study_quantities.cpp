@@ -5,21 +5,23 @@ namespace quandrel {
 const std::vector<StudyQuantity>& StudyQuantities() {
     static const std::vector<StudyQuantity> quantities = {
         {QStringLiteral("Усиление Ga, dBi"), [](const CommandFigures& f) { return f.gainDbi; },
-         BestIs::Highest, 3, true},
+         BestIs::Highest, 3, true, false},
         {QStringLiteral("Сопротивление излучения, Ом"),
-         [](const CommandFigures& f) { return f.resistanceOhm; }, BestIs::Nowhere, 2, false},
+         [](const CommandFigures& f) { return f.resistanceOhm; }, BestIs::Nowhere, 2, false, false},
         {QStringLiteral("Максимум диаграммы, dBi"),
-         [](const CommandFigures& f) { return f.pattern.maxGainDbi; }, BestIs::Highest, 3, true},
+         [](const CommandFigures& f) { return f.pattern.maxGainDbi; }, BestIs::Highest, 3, true,
+         false},
         {QStringLiteral("Угол максимума излучения, град."),
-         [](const CommandFigures& f) { return f.pattern.takeoffDeg; }, BestIs::Lowest, 2, false},
+         [](const CommandFigures& f) { return f.pattern.takeoffDeg; }, BestIs::Lowest, 2, false,
+         false},
         {QStringLiteral("Ширина лепестка по уровню -3 dB, град."),
          [](const CommandFigures& f) {
              return f.pattern.beamwidthHighDeg - f.pattern.beamwidthLowDeg;
          },
-         BestIs::Nowhere, 2, false},
+         BestIs::Nowhere, 2, false, false},
         {QStringLiteral("КПД в секторе углов, %"),
          [](const CommandFigures& f) { return f.efficiencyPct.value_or(0); }, BestIs::Highest, 2,
-         false},
+         false, true},
     };
     return quantities;
 }

@@ -21,6 +21,7 @@ struct StudyQuantity {
     BestIs best;
     int decimals;   // shown in the readout
     bool decibels;  // a level in dB: the colour scale spans at most 40 dB
+    bool ofSector;  // the efficiency: its chart title names the sector
 };
 
 // Gain, resistance, pattern maximum, takeoff angle, beam width, efficiency,

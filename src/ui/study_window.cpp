@@ -378,6 +378,12 @@ void TStudyForm::runFinished() {
     ShowQuantity();
 }
 
+QString TStudyForm::quantityTitle(const StudyQuantity& quantity) const {
+    if (!quantity.ofSector || !shown_) return quantity.caption;
+    return QStringLiteral("КПД в секторе %1–%2 град., %")
+        .arg(Text(shown_->sector.Theta0Field), Text(shown_->sector.Theta1Field));
+}
+
 QWidget* TStudyForm::shownChart() const {
     return StudyChartStack->currentWidget();
 }
@@ -403,7 +409,7 @@ void TStudyForm::ShowQuantity() {
         for (const StudyRow& row : rows_.rows) curve.x.push_back(row.values[0]);
         curve.y = values;
         curve.xTitle = StudyInputCaption(axes[0].input);
-        curve.yTitle = quantity.caption;
+        curve.yTitle = quantityTitle(quantity);
         curve.best = best;
         StudyCurveView->SetData(std::move(curve));
         StudyChartStack->setCurrentWidget(StudyCurveView);
@@ -417,7 +423,7 @@ void TStudyForm::ShowQuantity() {
         map.yLast = axes[1].to;
         map.xTitle = StudyInputCaption(axes[0].input);
         map.yTitle = StudyInputCaption(axes[1].input);
-        map.valueTitle = quantity.caption;
+        map.valueTitle = quantityTitle(quantity);
         bool any = false;
         for (const std::optional<double>& value : values) {
             if (!value) continue;
@@ -452,7 +458,7 @@ QString TStudyForm::pointText(std::size_t index) const {
     if (!row.figures) return text + Text(row.message);
     const StudyQuantity& quantity =
         StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
-    return text + quantity.caption + QStringLiteral(" = ") +
+    return text + quantityTitle(quantity) + QStringLiteral(" = ") +
            Text(FormatFixed(quantity.value(*row.figures), 12, quantity.decimals, separator));
 }
 

@@ -21,6 +21,7 @@ namespace quandrel {
 class StudyCurve;
 class StudyHeatMap;
 class StudyRunner;
+struct StudyQuantity;
 
 // The study window: how the figures change over a range of one input (a
 // curve) or of two (a heat map), around the main window's fields as they are
@@ -81,6 +82,7 @@ class TStudyForm : public QWidget {
     void pointClicked(int index);
     QWidget* shownChart() const;
     QString pointText(std::size_t index) const;
+    QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
     bool saveFile(const QString& path, const std::string& content);
 
