@@ -91,7 +91,7 @@ TEST_F(StudyEngine, ARowIsWhatTheCommandsGiveAtThatPoint) {
         {"conductivity", {{}, {}, {{StudyInput::Sigma, 0, 0.1, 2}}}, {"", ""}},
         {"a refused point", {{}, {}, {{StudyInput::Angle, 0, 10, 2}}}, {AngleMessage, ""}},
         {"a faulted point",
-         {AtGroundLevel(), {}, {{StudyInput::Length, 1e-12, 0.25, 2}}},
+         {AtGroundLevel(), {}, {{StudyInput::Length, 1e-200, 0.25, 2}}},
          {"Invalid floating point operation", ""}},
     };
     for (const auto& row : cases) {
