@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/field_pattern.h"
+#include "model/field_kernel.h"
 #include "model/power_integrals.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
@@ -22,13 +22,14 @@ void BuildPatternTableOverPower(bool Ideal, double kL, double kH, double eps, do
                                 double f, double P, PatternTable& table, double& OuterArcLevel,
                                 PatternTable* gainsDbi) {
     // Every gain is computed before any output is written, so a fault leaves
-    // the caller's table and level as they were.
+    // the caller's table and level as they were. The one watch covers each
+    // field with its gain: a fault of the field shows in the gain's check.
     PatternTable gains;
     {
         const FpFaultWatch watch;
         for (int i = 0; i < PatternPoints; ++i) {
             const double theta = static_cast<double>(i * ExtendedPi / 180);
-            const double F = FieldPattern(Ideal, theta, kL, kH, eps, sigma, f);
+            const double F = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
             // The gain over an isotropic radiator, against the one total power.
             const double g = static_cast<double>(2.0L * F * F * 4 * ExtendedPi / P);
             gains[i] = GainDbi(watch.Check(g));
