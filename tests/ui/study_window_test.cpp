@@ -35,7 +35,7 @@ namespace {
 // The positions of the inputs in the window's lists.
 constexpr int Length = 0, Height = 1, Angle = 2;
 constexpr int NoSecondInput = 0;
-constexpr int GainQuantity = 0;
+constexpr int TakeoffQuantity = 3;
 
 const QString RealGroundAngle = QStringLiteral(
     "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
@@ -152,7 +152,7 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
     QCOMPARE(Find<QProgressBar>(StudyForm.get(), "StudyProgressBar")->value(), 9);
 
     // Another figure is shown from the same rows, without computing again.
-    Box("StudyQuantityBox")->setCurrentIndex(3);
+    Box("StudyQuantityBox")->setCurrentIndex(TakeoffQuantity);
     QCOMPARE(Curve()->chart()->axes(Qt::Vertical).front()->titleText(),
              QStringLiteral("Угол максимума излучения, град."));
     QVERIFY(*Curve()->Data().y[0] < 90);
