@@ -1,6 +1,5 @@
 #include "ui/study_window.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,17 +7,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
 #include <sstream>
+#include <variant>
 
 #include "commands/program_state.h"
 #include "commands/study_csv.h"
@@ -27,9 +24,12 @@
 #include "ui/Unit1.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
+#include "ui/study_chart_data.h"
 #include "ui/study_curve.h"
+#include "ui/study_export.h"
 #include "ui/study_heat_map.h"
 #include "ui/study_quantities.h"
+#include "ui/study_range_fields.h"
 #include "ui/study_runner.h"
 
 namespace quandrel {
@@ -42,51 +42,8 @@ constexpr int DesignDpi = 96;
 constexpr int FontPixelHeight = 12;
 constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
-// A colour scale of levels spans at most this many decibels below the best,
-// so that the floor of a vanishing gain does not wash out the rest.
-constexpr double LevelSpanDb = 40;
-
-// The range each input starts with when it is chosen: the lengths and heights
-// users try first, the angles of DX and short-range work, the HF bands, the
-// soils from dry sand to sea water.
-struct DefaultRange {
-    StudyInput input;
-    double from;
-    double to;
-    int count;
-};
-
-constexpr DefaultRange DefaultRanges[] = {
-    {StudyInput::Length, 0.05, 1, 96}, {StudyInput::Height, 0, 2, 101},
-    {StudyInput::Angle, 1, 89, 89},    {StudyInput::Freq, 1, 30, 59},
-    {StudyInput::Eps, 2, 80, 79},      {StudyInput::Sigma, 0, 0.05, 51},
-};
-
-// The texts of one axis's fields and the words its messages use.
-struct AxisFields {
-    QComboBox* box;
-    QLineEdit* from;
-    QLineEdit* to;
-    QLineEdit* count;
-    const char* whose;  // "" for the first input, " второй величины" for the second
-};
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string Std(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-void FillDefaults(const AxisFields& axis, StudyInput input) {
-    const char separator = SystemDecimalSeparator();
-    for (const DefaultRange& range : DefaultRanges) {
-        if (range.input != input) continue;
-        axis.from->setText(Text(FormatGeneral(range.from, separator)));
-        axis.to->setText(Text(FormatGeneral(range.to, separator)));
-        axis.count->setText(QString::number(range.count));
-    }
 }
 
 QLineEdit* NewField(QWidget* parent, const char* name) {
@@ -97,34 +54,6 @@ QLineEdit* NewField(QWidget* parent, const char* name) {
 
 QLabel* NewCaption(QWidget* parent, const QString& caption) {
     return new QLabel(caption, parent);
-}
-
-// One axis as the user typed it, or the message that refuses it.
-std::optional<StudyAxis> ReadAxis(const AxisFields& fields, StudyInput input,
-                                  std::string& message) {
-    const char separator = SystemDecimalSeparator();
-    StudyAxis axis;
-    axis.input = input;
-    const std::optional<double> from = ParseNumber(Std(fields.from), separator);
-    const std::optional<double> to = ParseNumber(Std(fields.to), separator);
-    const std::optional<std::size_t> count = ParseStudyCount(Std(fields.count));
-    const std::string whose = fields.whose;
-    if (!from) {
-        message = "Неверное начальное значение диапазона" + whose + ".";
-    } else if (!to) {
-        message = "Неверное конечное значение диапазона" + whose + ".";
-    } else if (*from == *to) {
-        message = "Начало и конец диапазона" + whose + " совпадают.";
-    } else if (!count || *count < 2) {
-        message = "Число точек" + whose + " должно быть целым, от 2 до " +
-                  std::to_string(StudyPointLimit) + ".";
-    } else {
-        axis.from = *from;
-        axis.to = *to;
-        axis.count = *count;
-        return axis;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -289,8 +218,8 @@ void TStudyForm::setRunning(bool running) {
 }
 
 void TStudyForm::StudyParameterBoxChange() {
-    FillDefaults({StudyParameterBox, StudyFromField, StudyToField, StudyCountField, ""},
-                 AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
+    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, ""},
+                     AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
 }
 
 void TStudyForm::StudySecondParameterBoxChange() {
@@ -298,39 +227,36 @@ void TStudyForm::StudySecondParameterBoxChange() {
     for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
         field->setEnabled(index > 0);
     if (index > 0) {
-        FillDefaults({StudySecondParameterBox, StudySecondFromField, StudySecondToField,
-                      StudySecondCountField, ""},
-                     AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
+        FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, ""},
+                         AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
     }
 }
 
 std::optional<Study> TStudyForm::readStudy() {
-    std::string message;
     std::vector<StudyAxis> axes;
     const StudyInput first =
         AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
-    const std::optional<StudyAxis> firstAxis = ReadAxis(
-        {StudyParameterBox, StudyFromField, StudyToField, StudyCountField, ""}, first, message);
-    if (!firstAxis) {
-        ShowMessage(Text(message));
+    std::variant<StudyAxis, std::string> range =
+        ReadRange({StudyFromField, StudyToField, StudyCountField, ""}, first);
+    if (const auto* refusal = std::get_if<std::string>(&range)) {
+        ShowMessage(Text(*refusal));
         return std::nullopt;
     }
-    axes.push_back(*firstAxis);
+    axes.push_back(std::get<StudyAxis>(range));
     if (const int second = StudySecondParameterBox->currentIndex(); second > 0) {
         const StudyInput input = AllStudyInputs()[static_cast<std::size_t>(second - 1)];
         if (input == first) {
             ShowMessage(QStringLiteral("Вторая величина должна отличаться от первой."));
             return std::nullopt;
         }
-        const std::optional<StudyAxis> secondAxis =
-            ReadAxis({StudySecondParameterBox, StudySecondFromField, StudySecondToField,
-                      StudySecondCountField, " второй величины"},
-                     input, message);
-        if (!secondAxis) {
-            ShowMessage(Text(message));
+        range = ReadRange(
+            {StudySecondFromField, StudySecondToField, StudySecondCountField, " второй величины"},
+            input);
+        if (const auto* refusal = std::get_if<std::string>(&range)) {
+            ShowMessage(Text(*refusal));
             return std::nullopt;
         }
-        axes.push_back(*secondAxis);
+        axes.push_back(std::get<StudyAxis>(range));
     }
     if (CheckStudyAxes(axes) == StudyAxesFault::TooManyPoints) {
         ShowMessage(QStringLiteral("Слишком много точек: не более %1 на карту.")
@@ -392,53 +318,23 @@ void TStudyForm::ShowQuantity() {
     if (!shown_) return;
     const StudyQuantity& quantity =
         StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
-    std::vector<std::optional<double>> values;
-    std::size_t gaps = 0;
-    for (const StudyRow& row : rows_.rows) {
-        if (row.figures) {
-            values.push_back(quantity.value(*row.figures));
-        } else {
-            values.emplace_back();
-            ++gaps;
-        }
-    }
-    const std::optional<std::size_t> best = BestPoint(values, quantity.best);
-    const std::vector<StudyAxis>& axes = shown_->axes;
-    if (axes.size() == 1) {
-        CurveData curve;
-        for (const StudyRow& row : rows_.rows) curve.x.push_back(row.values[0]);
-        curve.y = values;
-        curve.xTitle = StudyInputCaption(axes[0].input);
-        curve.yTitle = quantityTitle(quantity);
-        curve.best = best;
+    std::optional<std::size_t> best;
+    if (shown_->axes.size() == 1) {
+        CurveData curve = StudyCurveData(*shown_, rows_, quantity, quantityTitle(quantity));
+        best = curve.best;
         StudyCurveView->SetData(std::move(curve));
         StudyChartStack->setCurrentWidget(StudyCurveView);
     } else {
-        HeatMapData map;
-        map.columns = static_cast<int>(axes[0].count);
-        map.rows = static_cast<int>(axes[1].count);
-        map.xFirst = axes[0].from;
-        map.xLast = axes[0].to;
-        map.yFirst = axes[1].from;
-        map.yLast = axes[1].to;
-        map.xTitle = StudyInputCaption(axes[0].input);
-        map.yTitle = StudyInputCaption(axes[1].input);
-        map.valueTitle = quantityTitle(quantity);
-        bool any = false;
-        for (const std::optional<double>& value : values) {
-            if (!value) continue;
-            map.low = any ? std::min(map.low, *value) : *value;
-            map.high = any ? std::max(map.high, *value) : *value;
-            any = true;
-        }
-        if (quantity.decibels) map.low = std::max(map.low, map.high - LevelSpanDb);
-        map.values = std::move(values);
-        map.best = best;
+        HeatMapData map = StudyHeatMapData(*shown_, rows_, quantity, quantityTitle(quantity));
+        best = map.best;
         StudyHeatMapView->SetData(std::move(map));
         StudyChartStack->setCurrentWidget(StudyHeatMapView);
     }
-    QString summary =
-        QStringLiteral("Точек: %1, без расчета: %2.").arg(rows_.rows.size()).arg(gaps);
+    const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
+                                    [](const StudyRow& row) { return !row.figures; });
+    QString summary = QStringLiteral("Точек: %1, без расчета: %2.")
+                          .arg(static_cast<qulonglong>(rows_.rows.size()))
+                          .arg(static_cast<qlonglong>(gaps));
     if (best) summary += QStringLiteral(" Оптимум: ") + pointText(*best) + QStringLiteral(".");
     summary += QStringLiteral(" Щелчок по точке переносит ее в поля главного окна.");
     StudyReadoutLabel->setText(summary);
@@ -493,49 +389,32 @@ void TStudyForm::pointClicked(int index) {
                                pointText(static_cast<std::size_t>(index)));
 }
 
-bool TStudyForm::saveFile(const QString& path, const std::string& content) {
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(content.data(), static_cast<qint64>(content.size())) ==
-                           static_cast<qint64>(content.size()) &&
-                       file.commit();
+bool TStudyForm::saveFile(const QString& path, const QByteArray& content) {
+    const bool saved = SaveWhole(path, content);
     if (!saved)
         ShowMessage(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral("."));
     return saved;
 }
 
 bool TStudyForm::ExportPng(const QString& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    shownChart()->grab().save(&buffer, "PNG");
-    return saveFile(path, bytes.toStdString());
+    return saveFile(path, PngOf(shownChart()));
 }
 
 bool TStudyForm::ExportSvg(const QString& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(shownChart()->size());
-    svg.setViewBox(QRect(QPoint(0, 0), shownChart()->size()));
-    svg.setTitle(windowTitle());
-    {
-        QPainter painter(&svg);
-        if (shownChart() == StudyHeatMapView) {
-            StudyHeatMapView->Paint(painter);
-        } else {
-            StudyCurveView->render(&painter);
-        }
-    }
-    return saveFile(path, bytes.toStdString());
+    return saveFile(path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
+                        if (shownChart() == StudyHeatMapView) {
+                            StudyHeatMapView->Paint(painter);
+                        } else {
+                            StudyCurveView->render(&painter);
+                        }
+                    }));
 }
 
 bool TStudyForm::ExportCsv(const QString& path) {
     if (!shown_) return false;
     std::ostringstream csv;
     WriteStudyCsv(csv, *shown_, rows_);
-    return saveFile(path, csv.str());
+    return saveFile(path, QByteArray::fromStdString(csv.str()));
 }
 
 void TStudyForm::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "commands/study.h"
 
+class QByteArray;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -84,7 +85,7 @@ class TStudyForm : public QWidget {
     QString pointText(std::size_t index) const;
     QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
-    bool saveFile(const QString& path, const std::string& content);
+    bool saveFile(const QString& path, const QByteArray& content);
 
     std::unique_ptr<StudyRunner> runner_;
     Study running_;               // the study being computed
