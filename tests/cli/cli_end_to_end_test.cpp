@@ -582,5 +582,19 @@ TEST(CliEndToEnd, StudyOutputThatCannotBeWrittenIsStatus3) {
     EXPECT_EQ(run.err, "quandrel-cli: cannot write the output: No space left on device\n");
 }
 
+// On a terminal the progress counts up to the whole grid and is wiped; the
+// runs above, with stderr a file, show none.
+TEST(CliEndToEnd, StudyProgressOnATerminal) {
+    const std::string terminal = TempBase() + ".tty";
+    const std::string command =
+        "script -qec " +
+        Quoted(Quoted(QUANDREL_CLI_PATH) + " study --vary length=0.1:1:50 >/dev/null") +
+        " /dev/null >" + Quoted(terminal);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string shown = FileText(terminal);
+    std::remove(terminal.c_str());
+    EXPECT_NE(shown.find("\rstudy: 50 of 50 points\r\033[K"), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace quandrel
