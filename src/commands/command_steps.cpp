@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "model/power_integrals.h"
-#include "platform/extended_pi.h"
 #include "plot/pattern_table.h"
 
 namespace quandrel {
@@ -56,16 +55,15 @@ CommandFigures EfficiencyFigures(const ValidatedInputs& in, const SectorCheck& s
                                  std::uint32_t steps) {
     const PatternReport report = ReportAt(in, in.kL, steps);
     CommandFigures figures = report.result.figures;
-    figures.efficiencyPct = EfficiencyPercent(SectorEfficiencyOverPower(
-        in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, DegreesToRadians(sector.theta0Degrees),
-        DegreesToRadians(sector.theta1Degrees), steps, report.power));
+    figures.efficiencyPct = EfficiencyPercent(
+        SectorEfficiencyOverPower(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
+                                  sector.theta1, steps, report.power));
     return figures;
 }
 
 double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector) {
-    return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
-                            DegreesToRadians(sector.theta0Degrees),
-                            DegreesToRadians(sector.theta1Degrees));
+    return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
+                            sector.theta1);
 }
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {

@@ -11,7 +11,6 @@
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
 #include "model/length_objectives.h"
-#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -75,8 +74,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
     const ValidatedInputs& in = check.inputs;
     try {
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
-                                                     DegreesToRadians(checkedSector.theta0Degrees),
-                                                     DegreesToRadians(checkedSector.theta1Degrees));
+                                                     checkedSector.theta0, checkedSector.theta1);
         const ClimbOutcome climb =
             HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, SectorSearchMessages);
         if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);

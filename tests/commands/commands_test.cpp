@@ -160,6 +160,10 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
     absurdGround.EPSField = "1E200";
     MainWindowTexts badHeight;
     badHeight.DField = "-1";
+    // The first move reaches a length below 0, which ends the climb before
+    // its first evaluation: the ground's overflow is never met.
+    MainWindowTexts absurdGroundBackwards = absurdGround;
+    absurdGroundBackwards.Step0Field = "-1";
     const struct {
         const char* name;
         MainCommand command;
@@ -175,6 +179,9 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         {"no radiated power in a search", Search, tinyAtGroundLevel,
          "Invalid floating point operation"},
         {"reflection overflows", Calculate, absurdGround, "Floating point overflow"},
+        {"reflection overflows in a search", Search, absurdGround, "Floating point overflow"},
+        {"the first move reaches 0 before the overflowing ground is met", Search,
+         absurdGroundBackwards, GainSearchReachedZero},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -273,6 +280,9 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     noAccuracy.AccuracyField = "0";
     MainWindowTexts noRadiatedPower;
     noRadiatedPower.LField = "1E-200";
+    MainWindowTexts absurdGroundBackwards;
+    absurdGroundBackwards.EPSField = "1E200";
+    absurdGroundBackwards.Step0Field = "-1";
     noRadiatedPower.DField = "0";
     const SectorTexts upper = {"60", "90"};
     const struct {
@@ -303,6 +313,8 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
          true},
         {"a fault, search", SectorSearch, noRadiatedPower, upper, "Floating point division by zero",
          false, true},
+        {"the first move reaches 0 before the overflowing ground is met", SectorSearch,
+         absurdGroundBackwards, upper, SectorSearchReachedZero, false, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
