@@ -68,7 +68,9 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
 }  // namespace
 
 CliSubcommand StudySubcommand() {
-    return {"study", "the figures over a range of one or two inputs, as CSV or json",
+    return {"study",
+            "the figures over a range of one or two inputs, as CSV or json; a refused point is "
+            "a row of its own",
             AddStudyOptions, RunStudyCommand};
 }
 
