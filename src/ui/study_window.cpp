@@ -81,8 +81,8 @@ void TStudyForm::createControls() {
     StudySecondParameterBox->setObjectName(QStringLiteral("StudySecondParameterBox"));
     StudySecondParameterBox->addItem(QStringLiteral("нет (кривая)"));
     for (StudyInput input : AllStudyInputs()) {
-        StudyParameterBox->addItem(StudyInputCaption(input), static_cast<int>(input));
-        StudySecondParameterBox->addItem(StudyInputCaption(input), static_cast<int>(input));
+        StudyParameterBox->addItem(StudyInputCaption(input));
+        StudySecondParameterBox->addItem(StudyInputCaption(input));
     }
     StudyFromField = NewField(this, "StudyFromField");
     StudyToField = NewField(this, "StudyToField");
