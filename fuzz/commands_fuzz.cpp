@@ -16,6 +16,7 @@
 #include "commands/commands.h"
 #include "commands/converter.h"
 #include "commands/program_state.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -95,6 +96,13 @@ void CheckNumberText(const std::string& text) {
     if (!std::regex_match(text, NumberText())) Fail("malformed number text", text);
 }
 
+// A text the converter writes back: a number the main window reads again (in
+// its fixed form, or with all the digits a typed value has).
+void CheckReadBack(const std::string& text, char separator) {
+    const std::optional<double> value = ParseNumber(text, separator);
+    if (!value || !std::isfinite(*value)) Fail("written back text not read", text);
+}
+
 void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search) {
     if (outcome.message) {
         if (outcome.result) Fail("a message and a result", *outcome.message);
@@ -121,9 +129,9 @@ void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool se
     }
 }
 
+// A computed field is either rewritten with a number or left blank.
 void CheckConverterEdit(const ConverterEdit& edit) {
-    if (edit.message) CheckMessage(*edit.message);
-    if (edit.newText) CheckNumberText(*edit.newText);
+    if (edit.newText && !edit.newText->empty()) CheckNumberText(*edit.newText);
 }
 
 // The converter as a user drives it: open it from a field, edit the
@@ -135,7 +143,7 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
         CheckMessage(*opening);
         return;
     }
-    const ConverterOpening opened = OpenConverter(separator);
+    ConverterOpening opened = OpenConverter(separator);
     CheckNumberText(opened.Freq1Field);
     CheckNumberText(opened.LambdaField);
     // Metres beyond the double range leave the field empty, with the message.
@@ -143,12 +151,17 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
         CheckMessage(*opened.message);
     else
         CheckNumberText(opened.LengthField);
-    CheckConverterEdit(FrequencyEdited(texts[2], opened.LambdaField, separator));
-    CheckConverterEdit(LengthEdited(texts[2], texts[3], separator));
-    const ConverterWriteBack back = ConverterOk(separator);
-    CheckNumberText(back.FreqField);
-    if (back.DField) CheckNumberText(*back.DField);
-    if (back.LField) CheckNumberText(*back.LField);
+    const ConverterEdit frequency =
+        FrequencyEdited(texts[2], opened.LambdaField, opened.shown, separator);
+    CheckConverterEdit(frequency);
+    const ConverterEdit length = LengthEdited(texts[2], texts[3], opened.shown, separator);
+    CheckConverterEdit(length);
+    const ConverterWriteBack back = ConverterOk(
+        {texts[2], texts[3], length.newText.value_or(opened.LambdaField)}, opened.shown, separator);
+    if (back.message) CheckMessage(*back.message);
+    for (const auto* written : {&back.FreqField, &back.DField, &back.LField}) {
+        if (*written) CheckReadBack(**written, separator);
+    }
 }
 
 }  // namespace

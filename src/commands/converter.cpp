@@ -40,12 +40,24 @@ bool StillTyping(const std::string& text, char decimalSeparator) {
     return text.empty() || text == std::string(1, decimalSeparator);
 }
 
-ConverterEdit Refused() {
-    return {BadValuesMessage, std::nullopt};
+// Nothing valid to show in the computed field: it is left blank.
+ConverterEdit Blank() {
+    return {std::string()};
 }
 
-ConverterEdit Writes(std::string text) {
-    return {std::nullopt, std::move(text)};
+// Freq1Field's value: the full frequency handed over while it shows the text
+// the converter opened with, else what it says.
+std::optional<double> FrequencyValue(const std::string& freqText, const ConverterShown& shown,
+                                     char decimalSeparator) {
+    if (freqText == shown.openedFreq) return shown.openedFreqValue;
+    return ParseNumber(freqText, decimalSeparator);
+}
+
+// A value the user typed or handed over, written back: in the field's fixed
+// form where that holds it exactly, else with all its digits.
+std::string CarriedText(double value, const std::string& fixedText, char decimalSeparator) {
+    if (ParseNumber(fixedText, decimalSeparator) == value) return fixedText;
+    return FormatGeneral(value, decimalSeparator);
 }
 
 }  // namespace
@@ -60,45 +72,81 @@ ConverterOpening OpenConverter(char decimalSeparator) {
     } else {
         opening.message = BadValuesMessage;
     }
+    ConverterShown& shown = opening.shown;
+    shown.openedFreq = opening.Freq1Field;
+    shown.openedFreqValue = ConvFreq;
+    shown.openedMetres = opening.LengthField;
+    shown.metres = opening.LengthField;
+    shown.lambdaBehindMetres = ConvLambda;
     return opening;
 }
 
+// LambdaField is read-only: what it shows is ConvLambda rounded, so the
+// wavelengths held are ConvLambda itself, not its text read back.
 ConverterEdit FrequencyEdited(const std::string& freqText, const std::string& lambdaText,
-                              char decimalSeparator) {
+                              ConverterShown& shown, char decimalSeparator) {
     if (StillTyping(freqText, decimalSeparator) || StillTyping(lambdaText, decimalSeparator)) {
         return {};
     }
-    // Each value that converts is stored at once, before the range test.
-    const std::optional<double> freq = ParseNumber(freqText, decimalSeparator);
+    // A frequency that converts is stored at once, before the range test.
+    const std::optional<double> freq = FrequencyValue(freqText, shown, decimalSeparator);
     if (freq) ConvFreq = *freq;
-    const std::optional<double> lambda = ParseNumber(lambdaText, decimalSeparator);
-    if (lambda) ConvLambda = *lambda;
-    if (!freq || !lambda || !(ConvFreq > 0 && ConvLambda >= 0)) return Refused();
+    shown.metres.clear();
+    if (!freq || !(ConvFreq > 0 && ConvLambda >= 0)) return Blank();
     const double metres = Metres(ConvLambda, ConvFreq);
-    if (!std::isfinite(metres)) return Refused();
-    return Writes(LengthText(metres, decimalSeparator));
+    if (!std::isfinite(metres)) return Blank();
+    shown.metres = LengthText(metres, decimalSeparator);
+    shown.lambdaBehindMetres = ConvLambda;
+    shown.typedBehindMetres = shown.lambdaFromTypedMetres;
+    return {shown.metres};
 }
 
 ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengthText,
-                           char decimalSeparator) {
+                           ConverterShown& shown, char decimalSeparator) {
     if (StillTyping(freqText, decimalSeparator) || StillTyping(lengthText, decimalSeparator)) {
         return {};
     }
-    const std::optional<double> freq = ParseNumber(freqText, decimalSeparator);
+    const std::optional<double> freq = FrequencyValue(freqText, shown, decimalSeparator);
     if (freq) ConvFreq = *freq;
+    if (!freq || !(ConvFreq > 0)) return Blank();
+    // Metres the converter wrote stand for the wavelengths they came from.
+    if (lengthText == shown.metres) {
+        ConvLambda = shown.lambdaBehindMetres;
+        shown.lambdaFromTypedMetres = shown.typedBehindMetres;
+        return {LengthText(ConvLambda, decimalSeparator)};
+    }
     const std::optional<double> metres = ParseNumber(lengthText, decimalSeparator);
-    if (!freq || !metres || !(ConvFreq > 0 && *metres >= 0)) return Refused();
+    if (!metres || !(*metres >= 0)) return Blank();
     const double lambda = Wavelengths(*metres, ConvFreq);
-    if (!std::isfinite(lambda)) return Refused();
+    if (!std::isfinite(lambda)) return Blank();
     ConvLambda = lambda;
-    return Writes(LengthText(ConvLambda, decimalSeparator));
+    shown.lambdaFromTypedMetres = true;
+    return {LengthText(ConvLambda, decimalSeparator)};
 }
 
-ConverterWriteBack ConverterOk(char decimalSeparator) {
+ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown& shown,
+                               char decimalSeparator) {
     ConverterWriteBack writeBack;
-    writeBack.FreqField = FrequencyText(ConvFreq, decimalSeparator);
-    if (ConvTarget == "DField") writeBack.DField = LengthText(ConvLambda, decimalSeparator);
-    if (ConvTarget == "LField") writeBack.LField = LengthText(ConvLambda, decimalSeparator);
+    const std::optional<double> freq = FrequencyValue(texts.Freq1Field, shown, decimalSeparator);
+    const std::optional<double> metres = ParseNumber(texts.LengthField, decimalSeparator);
+    const bool metresValid = texts.LengthField == shown.metres || (metres && *metres >= 0);
+    if (!freq || !(*freq > 0) || !metresValid || texts.LengthField.empty() ||
+        texts.LambdaField.empty()) {
+        writeBack.message = BadValuesMessage;
+        return writeBack;
+    }
+    const bool freqChanged = texts.Freq1Field != shown.openedFreq;
+    if (freqChanged) {
+        writeBack.FreqField =
+            CarriedText(ConvFreq, FrequencyText(ConvFreq, decimalSeparator), decimalSeparator);
+    }
+    if (!freqChanged && !shown.lambdaFromTypedMetres) return writeBack;
+    const std::string lambdaText = LengthText(ConvLambda, decimalSeparator);
+    const std::string written = shown.lambdaFromTypedMetres
+                                    ? lambdaText
+                                    : CarriedText(ConvLambda, lambdaText, decimalSeparator);
+    if (ConvTarget == "DField") writeBack.DField = written;
+    if (ConvTarget == "LField") writeBack.LField = written;
     return writeBack;
 }
 

@@ -6,12 +6,30 @@
 namespace quandrel {
 
 // The wavelength converter's logic over the texts of its edits. Each handler
-// updates ConvFreq / ConvLambda as the converter does and returns what to show:
-// nothing (the guard held), a message ("Неправильные значения!"), or the new
-// text of the one field it writes.
+// updates ConvFreq / ConvLambda as the converter does and returns the new text
+// of the one field it writes, or nothing (the guard held).
+//
+// A value is carried at its full precision: a field that still holds the text
+// the converter wrote into it stands for the value behind that text, not for
+// its rounded digits, and OK writes back only what the user changed. While the
+// texts do not give a valid conversion the field computed from them is
+// blank; only OK reports it, so that no message interrupts the typing.
 struct ConverterEdit {
-    std::optional<std::string> message;
     std::optional<std::string> newText;
+};
+
+// What the converter wrote and what stands behind it, from the opening on.
+struct ConverterShown {
+    std::string openedFreq;  // Freq1Field as opened, standing for ConvFreq as handed over
+    double openedFreqValue = 0;
+    std::string openedMetres;  // LengthField as opened
+    // The metres the converter wrote last, and the wavelengths they came from.
+    std::string metres;
+    double lambdaBehindMetres = 0;
+    bool typedBehindMetres = false;
+    // Whether ConvLambda was computed from metres the user typed (else it is
+    // the length handed over, only carried).
+    bool lambdaFromTypedMetres = false;
 };
 
 // Texts to fill the converter with at opening, from ConvFreq and ConvLambda.
@@ -21,23 +39,34 @@ struct ConverterOpening {
     std::string LambdaField;  // ConvLambda, 7 decimals
     std::string LengthField;  // metres, 7 decimals; left empty when they overflow
     std::optional<std::string> message;  // "Неправильные значения!" when the metres overflow
+    ConverterShown shown;
 };
 ConverterOpening OpenConverter(char decimalSeparator);
 
-// The frequency was edited: returns the new text of LengthField.
+// The frequency was edited: returns the new text of LengthField, the metres
+// for the wavelengths held.
 ConverterEdit FrequencyEdited(const std::string& freqText, const std::string& lambdaText,
-                              char decimalSeparator);
+                              ConverterShown& shown, char decimalSeparator);
 // The metres were edited: returns the new text of LambdaField.
 ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengthText,
-                           char decimalSeparator);
+                           ConverterShown& shown, char decimalSeparator);
 
-// OK: the texts to write back into the main window.
+// OK: the texts to write back into the main window, each only where the user
+// changed it (the wavelengths also when the frequency changed), or the message
+// when the converter's texts do not give a valid conversion, nothing written.
 struct ConverterWriteBack {
-    std::string FreqField;
+    std::optional<std::string> message;
+    std::optional<std::string> FreqField;
     std::optional<std::string> DField;
     std::optional<std::string> LField;
 };
-ConverterWriteBack ConverterOk(char decimalSeparator);
+struct ConverterTexts {
+    std::string Freq1Field;
+    std::string LengthField;
+    std::string LambdaField;
+};
+ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown& shown,
+                               char decimalSeparator);
 
 // The double-clicks on LField / DField: check the field and the frequency,
 // set ConvLambda, ConvFreq and ConvTarget. Returns the message when the

@@ -12,19 +12,19 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-
 #include "commands/converter.h"
 #include "commands/program_state.h"
 #include "platform/decimal_separator.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/busy_cursor.h"
+#include "ui/controls.h"
 #include "ui/double_click.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
 #include "ui/study_window.h"
+#include "ui/text_room.h"
 
 namespace quandrel {
 
@@ -38,22 +38,33 @@ constexpr int ClientWidth = 721;
 constexpr int ClientHeight = 295;
 constexpr int FontPixelHeight = 14;
 
-// Each input edit, the text the commands read it into and its name.
+// Each input edit, the text the commands read it into, its name and its tool
+// tip (meaning, unit and range: the captions carry no units).
 struct EditBinding {
     QLineEdit* TForm1::*control;
     std::string MainWindowTexts::*text;
     const char* name;
+    const char* toolTip;
 };
 
 constexpr EditBinding Edits[] = {
-    {&TForm1::LField, &MainWindowTexts::LField, "LField"},
-    {&TForm1::DField, &MainWindowTexts::DField, "DField"},
-    {&TForm1::ThetaField, &MainWindowTexts::ThetaField, "ThetaField"},
-    {&TForm1::Step0Field, &MainWindowTexts::Step0Field, "Step0Field"},
-    {&TForm1::AccuracyField, &MainWindowTexts::AccuracyField, "AccuracyField"},
-    {&TForm1::FreqField, &MainWindowTexts::FreqField, "FreqField"},
-    {&TForm1::EPSField, &MainWindowTexts::EPSField, "EPSField"},
-    {&TForm1::SigmaField, &MainWindowTexts::SigmaField, "SigmaField"},
+    {&TForm1::LField, &MainWindowTexts::LField, "LField",
+     "Длина вибратора в длинах волн (L), больше 0. Двойной щелчок: пересчет из метров"},
+    {&TForm1::DField, &MainWindowTexts::DField, "DField",
+     "Высота нижнего конца вибратора над землей в длинах волн (L), не меньше 0. Двойной "
+     "щелчок: пересчет из метров"},
+    {&TForm1::ThetaField, &MainWindowTexts::ThetaField, "ThetaField",
+     "Угол возвышения в градусах: больше 0 и меньше 90 (над идеальной землей от 0)"},
+    {&TForm1::Step0Field, &MainWindowTexts::Step0Field, "Step0Field",
+     "Начальный шаг поиска длины в длинах волн (L): не 0, по модулю не меньше десяти "
+     "значений точности"},
+    {&TForm1::AccuracyField, &MainWindowTexts::AccuracyField, "AccuracyField",
+     "Точность поиска длины в длинах волн (L), больше 0"},
+    {&TForm1::FreqField, &MainWindowTexts::FreqField, "FreqField", "Частота в МГц, больше 0"},
+    {&TForm1::EPSField, &MainWindowTexts::EPSField, "EPSField",
+     "Относительная диэлектрическая проницаемость земли EPS, больше 1"},
+    {&TForm1::SigmaField, &MainWindowTexts::SigmaField, "SigmaField",
+     "Проводимость земли Sigma в См/м, не меньше 0"},
 };
 
 struct LabelCaption {
@@ -73,19 +84,8 @@ constexpr LabelCaption Labels[] = {
     {&TForm1::Label6, "Label6", "Частота:"},
 };
 
-template <class Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-// Widens or heightens a captioned control to what its caption needs, never
-// shrinks it below its place in the layout.
-void GrowToFitCaption(QWidget* control) {
-    const QSize needed = control->sizeHint();
-    control->resize(std::max(control->width(), needed.width()),
-                    std::max(control->height(), needed.height()));
-}
+// The longest line the memo shows, which stays on one line of its own.
+const char* const LongestMemoLine = "Outer arc level: 0.78 dBi. DblClick here for efficiency.";
 
 }  // namespace
 
@@ -106,10 +106,11 @@ TForm1::~TForm1() {
 
 void TForm1::setUpWindow() {
     setObjectName(QStringLiteral("Form1"));
-    // A fixed single border with a system menu and a minimise box, no maximise.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed single border with a system menu and a minimise box, no
+    // maximise; customised, so that window managers are told which boxes.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Quandrel (ver 1.2)."));
     setFixedSize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     setFont(DesignFont(FontPixelHeight, DesignDpi, this));
@@ -124,15 +125,14 @@ void TForm1::createControls() {
     const MainWindowTexts initialTexts;
     for (const EditBinding& edit : Edits) {
         this->*edit.control =
-            Named(new QLineEdit(QString::fromStdString(initialTexts.*edit.text), this), edit.name);
+            NewNumberField(this, edit.name, QString::fromStdString(initialTexts.*edit.text),
+                           QString::fromUtf8(edit.toolTip));
     }
     for (const LabelCaption& label : Labels) {
-        auto* control = Named(new QLabel(QString::fromUtf8(label.caption), this), label.name);
-        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        this->*label.control = control;
+        this->*label.control = NewCaption(this, label.name, QString::fromUtf8(label.caption));
     }
-    Button1 = Named(new QPushButton(QStringLiteral("Вычислить"), this), "Button1");
-    Button2 = Named(new QPushButton(QStringLiteral("Максимум усиления"), this), "Button2");
+    Button1 = NewButton(this, "Button1", QStringLiteral("Вычислить"));
+    Button2 = NewButton(this, "Button2", QStringLiteral("Максимум усиления"));
     IdealGNDCheckBox =
         Named(new QCheckBox(QStringLiteral("Идеальная земля"), this), "IdealGNDCheckBox");
 
@@ -140,9 +140,12 @@ void TForm1::createControls() {
     ResField->setReadOnly(true);
     ResField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ResField->setContextMenuPolicy(Qt::CustomContextMenu);
 
     GainPlotImage = Named(new PlotImage(this), "GainPlotImage");
     GainPlotImage->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A click gives the plot the focus, so that the menu key opens its menu.
+    GainPlotImage->setFocusPolicy(Qt::ClickFocus);
     MainPopupMenu = Named(new QMenu(this), "MainPopupMenu");
     EfficiencyWindowCallMenuItem =
         Named(MainPopupMenu->addAction(QStringLiteral("Расчет эффективности (КПД)")),
@@ -152,35 +155,23 @@ void TForm1::createControls() {
     StudyWindowCallMenuItem =
         Named(MainPopupMenu->addAction(QStringLiteral("Исследование зависимостей…")),
               "StudyWindowCallMenuItem");
-    ResField->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TForm1::placeControls() {
-    struct Placement {
-        QWidget* control;
-        int left, top, width, height;
-    };
-    const Placement placements[] = {
-        {LField, 10, 30, 129, 24},           {Label1, 10, 10, 133, 16},
-        {DField, 158, 30, 168, 24},          {Label2, 158, 10, 147, 16},
-        {ThetaField, 158, 79, 168, 24},      {Label5, 158, 59, 164, 16},
-        {Button1, 10, 158, 316, 30},         {Button2, 10, 256, 316, 31},
-        {Step0Field, 10, 217, 149, 24},      {Label7, 10, 197, 107, 16},
-        {AccuracyField, 167, 217, 159, 24},  {Label8, 167, 197, 65, 16},
-        {GainPlotImage, 345, 10, 369, 184},  {ResField, 345, 207, 365, 80},
-        {FreqField, 69, 118, 50, 24},        {EPSField, 167, 118, 51, 24},
-        {SigmaField, 276, 118, 50, 24},      {Label3, 226, 123, 42, 16},
-        {Label4, 128, 123, 30, 16},          {Label6, 10, 123, 62, 16},
-        {IdealGNDCheckBox, 10, 79, 139, 21},
-    };
-    for (const Placement& placement : placements) {
-        PlaceControl(placement.control, placement.left, placement.top, placement.width,
-                     placement.height, DesignDpi);
-    }
-    // Captions size their controls, so that a typeface wider than the one
-    // the layout was drawn with never cuts one short.
-    for (const LabelCaption& label : Labels) GrowToFitCaption(this->*label.control);
-    GrowToFitCaption(IdealGNDCheckBox);
+    PlaceControls({{LField, {10, 30, 129, 24}},          {Label1, {10, 10, 133, 16}},
+                   {DField, {158, 30, 168, 24}},         {Label2, {158, 10, 147, 16}},
+                   {ThetaField, {158, 79, 168, 24}},     {Label5, {158, 59, 164, 16}},
+                   {Button1, {10, 158, 316, 30}},        {Button2, {10, 256, 316, 31}},
+                   {Step0Field, {10, 217, 149, 24}},     {Label7, {10, 197, 107, 16}},
+                   {AccuracyField, {167, 217, 159, 24}}, {Label8, {167, 197, 65, 16}},
+                   {GainPlotImage, {345, 10, 369, 184}}, {ResField, {345, 207, 365, 80}},
+                   {FreqField, {69, 118, 50, 24}},       {EPSField, {167, 118, 51, 24}},
+                   {SigmaField, {276, 118, 50, 24}},     {Label3, {226, 123, 42, 16}},
+                   {Label4, {128, 123, 30, 16}},         {Label6, {10, 123, 62, 16}},
+                   {IdealGNDCheckBox, {10, 79, 139, 21}}},
+                  DesignDpi);
+    MakeRoomForCaptions(this);
+    MakeRoomForLine(ResField, QString::fromLatin1(LongestMemoLine));
 }
 
 void TForm1::orderTabs() {
@@ -200,20 +191,25 @@ void TForm1::connectHandlers() {
     OnDoubleClick(LField, this, [this] { LFieldDblClick(); });
     OnDoubleClick(DField, this, [this] { DFieldDblClick(); });
     OnDoubleClick(ResField, this, [this] { ResFieldDblClick(); });
+    for (const EditBinding& edit : Edits) ConfirmsWith(this->*edit.control, Button1);
     connect(GainPlotImage, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { MainPopupMenu->popup(GainPlotImage->mapToGlobal(at)); });
+    connect(ResField, &QWidget::customContextMenuRequested, this, &TForm1::showMemoMenu);
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
-    // The memo's own menu (copy, select all) with the study window added.
-    connect(ResField, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = ResField->createStandardContextMenu();
-        menu->setObjectName(QStringLiteral("ResFieldPopupMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSeparator();
-        menu->addAction(StudyWindowCallMenuItem);
-        menu->popup(ResField->mapToGlobal(at));
-    });
+}
+
+// The memo's own menu (copy, select all) with the study window's item and,
+// last, the item that opens the efficiency window, as its last line invites.
+void TForm1::showMemoMenu(const QPoint& at) {
+    QMenu* menu = ResField->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("ResFieldPopupMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(StudyWindowCallMenuItem);
+    menu->addAction(EfficiencyWindowCallMenuItem);
+    menu->popup(ResField->viewport()->mapToGlobal(at));
 }
 
 void TForm1::centreOnDesktop() {

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 
 namespace quandrel {
@@ -80,6 +81,7 @@ class TForm1 : public QWidget {
     void connectHandlers();
     void setUpWindow();
     void centreOnDesktop();
+    void showMemoMenu(const QPoint& at);
     void applyMainWindowOutcome(const CommandOutcome& outcome);
     void openConverterUnless(const std::optional<std::string>& message);
 };

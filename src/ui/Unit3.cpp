@@ -5,15 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "commands/converter.h"
 #include "platform/decimal_separator.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/message.h"
+#include "ui/program.h"
 #include "ui/secondary_window.h"
+#include "ui/text_room.h"
 
 namespace quandrel {
 
-std::unique_ptr<TLabmdaFreqLengthForm> LabmdaFreqLengthForm;
+TLabmdaFreqLengthForm* LabmdaFreqLengthForm = nullptr;
 
 namespace {
 
@@ -27,39 +29,55 @@ void SetText(QLineEdit* field, const std::string& text) {
     field->setText(QString::fromStdString(text));
 }
 
-// A recomputation either reports the texts as wrong or rewrites one field.
 void ApplyEdit(const ConverterEdit& edit, QLineEdit* written) {
-    if (edit.message) {
-        ShowMessage(QString::fromStdString(*edit.message));
-    } else if (edit.newText) {
-        SetText(written, *edit.newText);
-    }
+    if (edit.newText) SetText(written, *edit.newText);
 }
 
 }  // namespace
 
 TLabmdaFreqLengthForm::TLabmdaFreqLengthForm() {
+    LabmdaFreqLengthForm = this;
     setObjectName(QStringLiteral("LabmdaFreqLengthForm"));
     SetUpDialogFrame(this, QStringLiteral("Пересчет метров в Lambda"), Design);
     CreateControls();
+    PlaceControls();
     ConnectHandlers();
 }
 
+TLabmdaFreqLengthForm::~TLabmdaFreqLengthForm() {
+    if (LabmdaFreqLengthForm == this) LabmdaFreqLengthForm = nullptr;
+}
+
 void TLabmdaFreqLengthForm::CreateControls() {
-    const int dpi = Design.designDpi;
-    Freq1Field = NewControl<QLineEdit>(this, "Freq1Field", QString(), {10, 30, 70, 24}, dpi);
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Частота:"), {10, 10, 62, 16}, dpi);
-    LambdaField = NewControl<QLineEdit>(this, "LambdaField", QString(), {236, 30, 120, 24}, dpi);
+    Freq1Field =
+        NewNumberField(this, "Freq1Field", QString(), QStringLiteral("Частота в МГц, больше 0"));
+    Label1 = NewCaption(this, "Label1", QStringLiteral("Частота:"));
+    LambdaField = NewNumberField(this, "LambdaField", QString(),
+                                 QStringLiteral("Та же длина в длинах волн (L); считается сама"));
     LambdaField->setReadOnly(true);
-    LengthField = NewControl<QLineEdit>(this, "LengthField", QString(), {98, 30, 120, 24}, dpi);
-    Label2 = NewLabel(this, "Label2", QStringLiteral("Длина в L:"), {236, 10, 67, 16}, dpi);
-    Label3 = NewLabel(this, "Label3", QStringLiteral("Длина в метрах:"), {98, 10, 110, 16}, dpi);
-    OKLengthButton = NewControl<QPushButton>(this, "OKLengthButton", QStringLiteral("OK"),
-                                             {98, 69, 159, 31}, dpi);
+    LengthField = NewNumberField(this, "LengthField", QString(),
+                                 QStringLiteral("Длина в метрах, не меньше 0"));
+    Label2 = NewCaption(this, "Label2", QStringLiteral("Длина в L:"));
+    Label3 = NewCaption(this, "Label3", QStringLiteral("Длина в метрах:"));
+    OKLengthButton = NewButton(this, "OKLengthButton", QStringLiteral("OK"));
 
     setTabOrder(OKLengthButton, Freq1Field);
     setTabOrder(Freq1Field, LengthField);
     setTabOrder(LengthField, LambdaField);
+}
+
+void TLabmdaFreqLengthForm::PlaceControls() {
+    quandrel::PlaceControls({{Freq1Field, {10, 30, 70, 24}},
+                             {Label1, {10, 10, 62, 16}},
+                             {LambdaField, {236, 30, 120, 24}},
+                             {LengthField, {98, 30, 120, 24}},
+                             {Label2, {236, 10, 67, 16}},
+                             {Label3, {98, 10, 110, 16}},
+                             {OKLengthButton, {98, 69, 159, 31}}},
+                            Design.designDpi);
+    MakeRoomForCaptions(this);
+    // A frequency of seven characters, such as 14.0745 or 144.800, shows whole.
+    MakeRoomForText(Freq1Field, QStringLiteral("14.0745"));
 }
 
 void TLabmdaFreqLengthForm::ConnectHandlers() {
@@ -67,6 +85,8 @@ void TLabmdaFreqLengthForm::ConnectHandlers() {
     connect(LengthField, &QLineEdit::textChanged, this, &TLabmdaFreqLengthForm::LengthFieldChange);
     connect(OKLengthButton, &QPushButton::clicked, this,
             &TLabmdaFreqLengthForm::OKLengthButtonClick);
+    ConfirmsWith(Freq1Field, OKLengthButton);
+    ConfirmsWith(LengthField, OKLengthButton);
 }
 
 void TLabmdaFreqLengthForm::closeEvent(QCloseEvent* event) {
@@ -75,21 +95,35 @@ void TLabmdaFreqLengthForm::closeEvent(QCloseEvent* event) {
 }
 
 // Setting LengthField runs LengthFieldChange within this handler, which
-// derives the wavelengths again from the metres as shown.
+// takes the wavelengths behind the metres it wrote. While the wavelengths are
+// blank (the metres did not give any) a new frequency converts the metres
+// shown instead.
 void TLabmdaFreqLengthForm::Freq1FieldChange() {
-    ApplyEdit(FrequencyEdited(TextOf(Freq1Field), TextOf(LambdaField), SystemDecimalSeparator()),
-              LengthField);
+    if (LambdaField->text().isEmpty()) {
+        LengthFieldChange();
+        return;
+    }
+    ApplyEdit(
+        FrequencyEdited(TextOf(Freq1Field), TextOf(LambdaField), shown_, SystemDecimalSeparator()),
+        LengthField);
 }
 
 void TLabmdaFreqLengthForm::LengthFieldChange() {
-    ApplyEdit(LengthEdited(TextOf(Freq1Field), TextOf(LengthField), SystemDecimalSeparator()),
-              LambdaField);
+    ApplyEdit(
+        LengthEdited(TextOf(Freq1Field), TextOf(LengthField), shown_, SystemDecimalSeparator()),
+        LambdaField);
 }
 
 // Writing DField runs the main window's DFieldChange, as typing the height would.
 void TLabmdaFreqLengthForm::OKLengthButtonClick() {
-    const ConverterWriteBack writeBack = ConverterOk(SystemDecimalSeparator());
-    SetText(Form1->FreqField, writeBack.FreqField);
+    const ConverterWriteBack writeBack =
+        ConverterOk({TextOf(Freq1Field), TextOf(LengthField), TextOf(LambdaField)}, shown_,
+                    SystemDecimalSeparator());
+    if (writeBack.message) {
+        ShowMessage(QString::fromStdString(*writeBack.message));
+        return;
+    }
+    if (writeBack.FreqField) SetText(Form1->FreqField, *writeBack.FreqField);
     if (writeBack.DField) SetText(Form1->DField, *writeBack.DField);
     if (writeBack.LField) SetText(Form1->LField, *writeBack.LField);
     close();
@@ -100,14 +134,13 @@ void TLabmdaFreqLengthForm::FormClose() {
 }
 
 // The change handlers are connected before the texts are set: filling
-// Freq1Field runs Freq1FieldChange, which stops at its guard while LambdaField
-// is empty, and filling LengthField runs LengthFieldChange. Metres beyond the
+// Freq1Field runs Freq1FieldChange, which does nothing while the other fields
+// are empty, and filling LengthField runs LengthFieldChange. Metres beyond the
 // double range leave LengthField empty; the open converter then says so.
 void ShowLambdaForm() {
-    LabmdaFreqLengthForm.reset();
-    LabmdaFreqLengthForm = std::make_unique<TLabmdaFreqLengthForm>();
-    TLabmdaFreqLengthForm& form = *LabmdaFreqLengthForm;
+    TLabmdaFreqLengthForm& form = Program::Running().NewConverter();
     const ConverterOpening opening = OpenConverter(SystemDecimalSeparator());
+    form.shown_ = opening.shown;
     SetText(form.Freq1Field, opening.Freq1Field);
     SetText(form.LambdaField, opening.LambdaField);
     SetText(form.LengthField, opening.LengthField);

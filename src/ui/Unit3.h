@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
+
+#include "commands/converter.h"
 
 class QCloseEvent;
 class QLabel;
@@ -19,6 +19,7 @@ class TLabmdaFreqLengthForm : public QWidget {
 
   public:
     TLabmdaFreqLengthForm();
+    ~TLabmdaFreqLengthForm() override;
 
     QLineEdit* Freq1Field;
     QLabel* Label1;
@@ -39,10 +40,16 @@ class TLabmdaFreqLengthForm : public QWidget {
 
   private:
     void CreateControls();
+    void PlaceControls();
     void ConnectHandlers();
+
+    friend void ShowLambdaForm();
+    // What the converter wrote into its fields since it opened.
+    ConverterShown shown_;
 };
 
-extern std::unique_ptr<TLabmdaFreqLengthForm> LabmdaFreqLengthForm;
+// The converter, set while it exists (the Program owns it).
+extern TLabmdaFreqLengthForm* LabmdaFreqLengthForm;
 
 // Replaces the converter with a new one filled from ConvFreq and ConvLambda,
 // shows it in front of the main window and disables the main window.

@@ -12,12 +12,15 @@
 #include "platform/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/busy_cursor.h"
+#include "ui/controls.h"
 #include "ui/message.h"
+#include "ui/program.h"
 #include "ui/secondary_window.h"
+#include "ui/text_room.h"
 
 namespace quandrel {
 
-std::unique_ptr<TKPDCalcForm> KPDCalcForm;
+TKPDCalcForm* KPDCalcForm = nullptr;
 
 namespace {
 
@@ -45,40 +48,40 @@ void DrawFrameThroughTitle(QGroupBox* group) {
 }  // namespace
 
 TKPDCalcForm::TKPDCalcForm() {
+    KPDCalcForm = this;
     setObjectName(QStringLiteral("KPDCalcForm"));
     SetUpDialogFrame(this, QStringLiteral("Расчет эффективности."), Design);
     CreateControls();
+    PlaceControls();
     ConnectHandlers();
 }
 
+TKPDCalcForm::~TKPDCalcForm() {
+    if (KPDCalcForm == this) KPDCalcForm = nullptr;
+}
+
 void TKPDCalcForm::CreateControls() {
-    const int dpi = Design.designDpi;
     StaticText1 =
-        NewLabel(this, "StaticText1", QStringLiteral("Расчет эффективности (КПД) вертикала по "),
-                 {8, 8, 229, 17}, dpi);
-    StaticText2 = NewLabel(this, "StaticText2",
-                           QStringLiteral("мощности излучения в секторе углов возвышения"),
-                           {8, 32, 262, 17}, dpi);
-    Label1 = NewLabel(this, "Label1", QStringLiteral("от"), {40, 68, 11, 13}, dpi);
+        NewCaption(this, "StaticText1", QStringLiteral("Расчет эффективности (КПД) вертикала по "));
+    StaticText2 = NewCaption(this, "StaticText2",
+                             QStringLiteral("мощности излучения в секторе углов возвышения"));
+    Label1 = NewCaption(this, "Label1", QStringLiteral("от"));
     Theta0Field =
-        NewControl<QLineEdit>(this, "Theta0Field", QStringLiteral("0"), {64, 64, 65, 21}, dpi);
-    Label2 = NewLabel(this, "Label2", QStringLiteral("до"), {144, 68, 12, 13}, dpi);
-    Theta1Field =
-        NewControl<QLineEdit>(this, "Theta1Field", QStringLiteral("20"), {168, 64, 65, 21}, dpi);
-    Label3 = NewLabel(this, "Label3", QStringLiteral("град."), {240, 68, 26, 13}, dpi);
-    KPDCalcButton = NewControl<QPushButton>(
-        this, "KPDCalcButton", QStringLiteral("OK (Рассчитать)"), {8, 96, 273, 25}, dpi);
-    GroupBox1 = NewControl<QGroupBox>(this, "GroupBox1", QStringLiteral("Оптимальная длина"),
-                                      {8, 128, 273, 89}, dpi);
+        NewNumberField(this, "Theta0Field", QStringLiteral("0"),
+                       QStringLiteral("Начальный угол сектора в градусах: от 0 и меньше 90"));
+    Label2 = NewCaption(this, "Label2", QStringLiteral("до"));
+    Theta1Field = NewNumberField(
+        this, "Theta1Field", QStringLiteral("20"),
+        QStringLiteral("Конечный угол сектора в градусах: больше начального, не больше 90"));
+    Label3 = NewCaption(this, "Label3", QStringLiteral("град."));
+    KPDCalcButton = NewButton(this, "KPDCalcButton", QStringLiteral("OK (Рассчитать)"));
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Оптимальная длина"), this), "GroupBox1");
     StaticText3 =
-        NewLabel(GroupBox1, "StaticText3", QStringLiteral("Поиск длины вертикала по максимуму"),
-                 {16, 16, 203, 17}, dpi);
+        NewCaption(GroupBox1, "StaticText3", QStringLiteral("Поиск длины вертикала по максимуму"));
     StaticText4 =
-        NewLabel(GroupBox1, "StaticText4", QStringLiteral("мощности в указанном секторе углов."),
-                 {16, 32, 201, 17}, dpi);
+        NewCaption(GroupBox1, "StaticText4", QStringLiteral("мощности в указанном секторе углов."));
     MaxSectorRadiadionButton =
-        NewControl<QPushButton>(GroupBox1, "MaxSectorRadiadionButton",
-                                QStringLiteral("OK (начать поиск)"), {8, 56, 257, 25}, dpi);
+        NewButton(GroupBox1, "MaxSectorRadiadionButton", QStringLiteral("OK (начать поиск)"));
 
     DrawFrameThroughTitle(GroupBox1);
 
@@ -87,10 +90,30 @@ void TKPDCalcForm::CreateControls() {
     setTabOrder(KPDCalcButton, MaxSectorRadiadionButton);
 }
 
+void TKPDCalcForm::PlaceControls() {
+    quandrel::PlaceControls({{StaticText1, {8, 8, 229, 17}},
+                             {StaticText2, {8, 32, 262, 17}},
+                             {Label1, {40, 68, 11, 13}},
+                             {Theta0Field, {64, 64, 65, 21}},
+                             {Label2, {144, 68, 12, 13}},
+                             {Theta1Field, {168, 64, 65, 21}},
+                             {Label3, {240, 68, 26, 13}},
+                             {KPDCalcButton, {8, 96, 273, 25}},
+                             {GroupBox1, {8, 128, 273, 89}},
+                             // In the group box, at its own coordinates.
+                             {StaticText3, {16, 16, 203, 17}},
+                             {StaticText4, {16, 32, 201, 17}},
+                             {MaxSectorRadiadionButton, {8, 56, 257, 25}}},
+                            Design.designDpi);
+    MakeRoomForCaptions(this);
+}
+
 void TKPDCalcForm::ConnectHandlers() {
     connect(KPDCalcButton, &QPushButton::clicked, this, &TKPDCalcForm::KPDCalcButtonClick);
     connect(MaxSectorRadiadionButton, &QPushButton::clicked, this,
             &TKPDCalcForm::MaxSectorRadiadionButtonClick);
+    ConfirmsWith(Theta0Field, KPDCalcButton);
+    ConfirmsWith(Theta1Field, KPDCalcButton);
 }
 
 void TKPDCalcForm::closeEvent(QCloseEvent* event) {
@@ -122,14 +145,11 @@ void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
 }
 
 void ShowEfficiencyForm() {
-    KPDCalcForm.reset();
-    KPDCalcForm = std::make_unique<TKPDCalcForm>();
+    TKPDCalcForm& form = Program::Running().NewEfficiencyWindow();
     const char separator = SystemDecimalSeparator();
-    KPDCalcForm->Theta0Field->setText(
-        QString::fromStdString(FormatGeneral(SectorTheta0, separator)));
-    KPDCalcForm->Theta1Field->setText(
-        QString::fromStdString(FormatGeneral(SectorTheta1, separator)));
-    PresentOverMainWindow(KPDCalcForm.get(), KPDCalcForm->Theta0Field);
+    form.Theta0Field->setText(QString::fromStdString(FormatGeneral(SectorTheta0, separator)));
+    form.Theta1Field->setText(QString::fromStdString(FormatGeneral(SectorTheta1, separator)));
+    PresentOverMainWindow(&form, form.Theta0Field);
 }
 
 }  // namespace quandrel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
 
 class QCloseEvent;
@@ -22,6 +20,7 @@ class TKPDCalcForm : public QWidget {
 
   public:
     TKPDCalcForm();
+    ~TKPDCalcForm() override;
 
     QLabel* StaticText1;
     QLabel* StaticText2;
@@ -46,11 +45,13 @@ class TKPDCalcForm : public QWidget {
 
   private:
     void CreateControls();
+    void PlaceControls();
     void ConnectHandlers();
     void ApplyOutcome(const CommandOutcome& outcome);
 };
 
-extern std::unique_ptr<TKPDCalcForm> KPDCalcForm;
+// The efficiency window, set while it exists (the Program owns it).
+extern TKPDCalcForm* KPDCalcForm;
 
 // Replaces the efficiency window with a new one showing the stored sector,
 // shows it in front of the main window and disables the main window.

@@ -13,9 +13,13 @@ class DoubleClickFilter : public QObject {
     DoubleClickFilter(QObject* context, std::function<void()> handler)
         : QObject(context), handler_(std::move(handler)) {}
 
+    // The filter sees the events before the widget's own check of its state,
+    // so a control of a disabled window (the main window behind an open
+    // secondary one) would otherwise still react.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonDblClick &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->isEnabled()) {
             handler_();
         }
         return QObject::eventFilter(watched, event);

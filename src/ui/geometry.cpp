@@ -28,16 +28,32 @@ void PlaceControl(QWidget* control, int left, int top, int width, int height, in
                          Scaled(width, designDpi, control), Scaled(height, designDpi, control));
 }
 
+namespace {
+
+QStringList& FaceForTests() {
+    static QStringList families;
+    return families;
+}
+
+}  // namespace
+
 QFont DesignFont(int pixelHeight, int designDpi, const QWidget* widget) {
     QFont font;
     // Where the layout's own typeface is missing, a narrow sans-serif with
     // Cyrillic glyphs keeps every caption within the width it was laid out
-    // for and its line height within the edits' height.
-    font.setFamilies(QStringList{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed",
-                                 "DejaVu Sans"});
+    // for and its line height within the edits' height; the package depends
+    // on it. With any other face the windows make room for their captions.
+    font.setFamilies(!FaceForTests().isEmpty()
+                         ? FaceForTests()
+                         : QStringList{"MS Sans Serif", "Microsoft Sans Serif",
+                                       "DejaVu Sans Condensed", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(Scaled(pixelHeight, designDpi, widget));
     return font;
+}
+
+void UseDesignFaceForTests(const QString& family) {
+    FaceForTests() = family.isEmpty() ? QStringList() : QStringList{family};
 }
 
 }  // namespace quandrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 class QWidget;
 
@@ -23,5 +24,10 @@ void PlaceControl(QWidget* control, int left, int top, int width, int height, in
 // The forms' typeface ("MS Sans Serif", else a similar sans-serif with Cyrillic
 // glyphs) with a character height of pixelHeight design pixels, scaled.
 QFont DesignFont(int pixelHeight, int designDpi, const QWidget* widget);
+
+// Windows created from now on use `family` in place of the layout's faces, so
+// that a test can show them in another typeface; an empty name brings the
+// layout's faces back.
+void UseDesignFaceForTests(const QString& family);
 
 }  // namespace quandrel

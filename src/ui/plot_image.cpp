@@ -12,21 +12,37 @@ PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage& PlotImage::PreparedBitmap() {
-    if (bitmap_.isNull()) bitmap_ = QImage(size(), QImage::Format_RGB32);
-    return bitmap_;
+QSize PlotImage::DeviceSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+void PlotImage::Draw() {
+    if (bitmap_.size() != DeviceSize()) {
+        bitmap_ = QImage(DeviceSize(), QImage::Format_RGB32);
+        // The labels' point size is turned into pixels at the screen's
+        // resolution times the ratio.
+        const qreal inchesPerMetre = 1 / 0.0254;
+        bitmap_.setDotsPerMeterX(qRound(logicalDpiX() * devicePixelRatioF() * inchesPerMetre));
+        bitmap_.setDotsPerMeterY(qRound(logicalDpiY() * devicePixelRatioF() * inchesPerMetre));
+    }
+    Canvas canvas(bitmap_, palette().color(QPalette::Button));
+    if (pattern_) {
+        PlotPattern(canvas, *pattern_);
+    } else {
+        DrawPolarGrid(canvas);
+    }
+    update();
 }
 
 void PlotImage::DrawGrid() {
-    Canvas canvas(PreparedBitmap(), palette().color(QPalette::Button));
-    DrawPolarGrid(canvas);
-    update();
+    pattern_.reset();
+    Draw();
 }
 
 void PlotImage::DrawPattern(const PatternTable& pattern) {
-    Canvas canvas(PreparedBitmap(), palette().color(QPalette::Button));
-    PlotPattern(canvas, pattern);
-    update();
+    pattern_ = pattern;
+    Draw();
 }
 
 void PlotImage::paintEvent(QPaintEvent*) {
@@ -35,7 +51,9 @@ void PlotImage::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().color(QPalette::Button));
         return;
     }
-    painter.drawImage(0, 0, bitmap_);
+    if (bitmap_.size() != DeviceSize()) Draw();
+    // One bitmap pixel to one device pixel.
+    painter.drawImage(rect(), bitmap_);
 }
 
 }  // namespace quandrel

@@ -2,14 +2,18 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "plot/pattern_table.h"
 
 namespace quandrel {
 
 // The image control of the elevation plot: it owns the bitmap the grid and the
-// trace are drawn on and shows it. The bitmap is made with the control's size
-// on its first use.
+// trace are drawn on and shows it. The bitmap has the control's size in the
+// screen's device pixels: at a device pixel ratio of 1 the plot is the
+// pixel-exact drawing of its size, at a higher ratio it is drawn at that
+// resolution (its labels' font too) rather than enlarged. It is drawn afresh
+// when the ratio changes (the window moved to another screen).
 class PlotImage : public QWidget {
     Q_OBJECT
 
@@ -27,8 +31,11 @@ class PlotImage : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QImage& PreparedBitmap();
+    QSize DeviceSize() const;
+    void Draw();
 
+    // The pattern drawn over the grid, if any.
+    std::optional<PatternTable> pattern_;
     QImage bitmap_;
 };
 

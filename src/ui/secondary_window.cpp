@@ -2,11 +2,38 @@
 
 #include <algorithm>
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include "ui/Unit1.h"
+#include "ui/geometry.h"
 
 namespace quandrel {
+
+namespace {
+
+// Escape that no control takes closes the window, as its close box does.
+class EscapeCloses : public QObject {
+  public:
+    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        window_->close();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+}  // namespace
 
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design) {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -15,6 +42,7 @@ void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesig
     window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
                          Scaled(design.clientHeight, design.designDpi, window));
     window->setFont(DesignFont(design.fontPixelHeight, design.designDpi, window));
+    window->installEventFilter(new EscapeCloses(window));
 }
 
 namespace {
@@ -36,23 +64,62 @@ QPoint CentredOverMainWindow(const QWidget* window) {
     return corner;
 }
 
+// A click on the disabled main window makes the window manager activate it,
+// leaving the keyboard with a window that ignores it; the activation is
+// handed on to the secondary window in front. Lives as long as that window.
+class HandActivationOn : public QObject {
+  public:
+    explicit HandActivationOn(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QLatin1String(Name));
+        Form1->installEventFilter(this);
+    }
+    ~HandActivationOn() override {
+        if (Form1 != nullptr) Form1->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Form1 && event->type() == QEvent::WindowActivate && !Form1->isEnabled() &&
+            window_->isVisible()) {
+            // After the activation in progress has been delivered.
+            QTimer::singleShot(0, window_, [window = window_] { window->activateWindow(); });
+        }
+        return false;
+    }
+
+    static constexpr const char* Name = "HandActivationOn";
+
+  private:
+    QWidget* window_;
+};
+
 }  // namespace
 
+// Without a transient parent of its own Qt makes a parentless dialog
+// transient for a hidden leader window, which window managers do not keep
+// below it.
+void MakeTransientForMainWindow(QWidget* window) {
+    window->winId();
+    Form1->winId();
+    window->windowHandle()->setTransientParent(Form1->windowHandle());
+}
+
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
-    if (Form1 != nullptr) window->move(CentredOverMainWindow(window));
+    if (Form1 != nullptr) {
+        window->move(CentredOverMainWindow(window));
+        MakeTransientForMainWindow(window);
+        if (window->findChild<QObject*>(QLatin1String(HandActivationOn::Name),
+                                        Qt::FindDirectChildrenOnly) == nullptr) {
+            new HandActivationOn(window);
+        }
+    }
     window->show();
     window->raise();
     window->activateWindow();
-    focusTarget->setFocus();
+    // The focus frame is drawn once the keyboard has moved the focus; the
+    // first control is where the keyboard starts in this window.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    focusTarget->setFocus(Qt::TabFocusReason);
     if (Form1 != nullptr) Form1->setEnabled(false);
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& design,
-                 int designDpi) {
-    QLabel* label = NewControl<QLabel>(parent, name, caption, design, designDpi);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-    return label;
 }
 
 void ReleaseMainWindow() {

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolTip>
-#include <QWindow>
 
 #include <algorithm>
 #include <sstream>
@@ -24,6 +23,8 @@
 #include "ui/Unit1.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
+#include "ui/program.h"
+#include "ui/secondary_window.h"
 #include "ui/study_chart_data.h"
 #include "ui/study_curve.h"
 #include "ui/study_export.h"
@@ -34,7 +35,7 @@
 
 namespace quandrel {
 
-std::unique_ptr<TStudyForm> StudyForm;
+TStudyForm* StudyForm = nullptr;
 
 namespace {
 
@@ -59,6 +60,7 @@ QLabel* NewCaption(QWidget* parent, const QString& caption) {
 }  // namespace
 
 TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
+    StudyForm = this;
     setObjectName(QStringLiteral("StudyForm"));
     setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Исследование зависимостей"));
@@ -72,7 +74,9 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
     setRunning(false);
 }
 
-TStudyForm::~TStudyForm() = default;
+TStudyForm::~TStudyForm() {
+    if (StudyForm == this) StudyForm = nullptr;
+}
 
 void TStudyForm::createControls() {
     StudyParameterBox = new QComboBox(this);
@@ -423,18 +427,15 @@ void TStudyForm::closeEvent(QCloseEvent* event) {
 }
 
 void ShowStudyForm() {
-    const bool made = StudyForm == nullptr;
-    if (made) StudyForm = std::make_unique<TStudyForm>();
-    if (made && Form1 != nullptr) {
-        StudyForm->move(Form1->frameGeometry().topLeft() + QPoint(40, 40));
-        // Kept above the main window by the window manager, yet modeless.
-        StudyForm->winId();
-        if (Form1->windowHandle() != nullptr)
-            StudyForm->windowHandle()->setTransientParent(Form1->windowHandle());
+    const bool first = StudyForm == nullptr;
+    TStudyForm& form = Program::Running().StudyWindow();
+    if (first && Form1 != nullptr) {
+        form.move(Form1->frameGeometry().topLeft() + QPoint(40, 40));
+        MakeTransientForMainWindow(&form);
     }
-    StudyForm->show();
-    StudyForm->raise();
-    StudyForm->activateWindow();
+    form.show();
+    form.raise();
+    form.activateWindow();
 }
 
 }  // namespace quandrel

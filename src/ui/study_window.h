@@ -93,10 +93,11 @@ class TStudyForm : public QWidget {
     StudyResult rows_;
 };
 
-extern std::unique_ptr<TStudyForm> StudyForm;
+// The study window while it exists (the Program owns it).
+extern TStudyForm* StudyForm;
 
-// Shows the study window (made on first use, kept with its settings after
-// closing) beside the main window, which stays enabled.
+// Shows the study window (made at the first opening, kept with its settings
+// after closing) beside the main window, which stays enabled.
 void ShowStudyForm();
 
 }  // namespace quandrel

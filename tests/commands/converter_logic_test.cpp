@@ -49,27 +49,76 @@ TEST_F(Converter, DoubleClicksCheckTheFieldThenTheFrequency) {
 
 TEST_F(Converter, OpenEditAndWriteBack) {
     ASSERT_FALSE(PrepareConverterForLength("25E-2", "14", '.'));
-    const ConverterOpening opening = OpenConverter('.');
+    ConverterOpening opening = OpenConverter('.');
     EXPECT_EQ(opening.Freq1Field, "14.000");
     EXPECT_EQ(opening.LengthField, "5.3535714");
     EXPECT_EQ(opening.LambdaField, "0.2500000");
     EXPECT_FALSE(opening.message);
+    ConverterShown& shown = opening.shown;
 
-    // Filling LengthField runs its change handler: wavelengths from the metres shown.
-    const ConverterEdit filled = LengthEdited(opening.Freq1Field, opening.LengthField, '.');
+    // Filling LengthField runs its change handler: the metres the converter
+    // wrote stand for the wavelengths they came from.
+    const ConverterEdit filled = LengthEdited(opening.Freq1Field, opening.LengthField, shown, '.');
     EXPECT_EQ(filled.newText.value_or(""), "0.2500000");
-    EXPECT_FALSE(filled.message);
 
-    const ConverterWriteBack ok = ConverterOk('.');
-    EXPECT_EQ(ok.FreqField, "14.000");
-    EXPECT_EQ(ok.LField.value_or(""), "0.2500000");
-    EXPECT_FALSE(ok.DField);
+    // OK at once: nothing was edited, nothing is written back.
+    const ConverterWriteBack untouched =
+        ConverterOk({opening.Freq1Field, opening.LengthField, opening.LambdaField}, shown, '.');
+    EXPECT_FALSE(untouched.message);
+    EXPECT_FALSE(untouched.FreqField);
+    EXPECT_FALSE(untouched.LField);
+    EXPECT_FALSE(untouched.DField);
 
     // A new frequency keeps the wavelengths and moves the metres.
-    const ConverterEdit seven = FrequencyEdited("7", "0.2500000", '.');
+    const ConverterEdit seven = FrequencyEdited("7", "0.2500000", shown, '.');
     EXPECT_EQ(seven.newText.value_or(""), "10.7071429");
     EXPECT_EQ(ConvFreq, 7);
-    EXPECT_EQ(ConverterOk('.').FreqField, "7.000");
+    const ConverterEdit metres = LengthEdited("7", "10.7071429", shown, '.');
+    EXPECT_EQ(metres.newText.value_or(""), "0.2500000");
+    EXPECT_EQ(ConvLambda, 0.25);
+    const ConverterWriteBack ok = ConverterOk({"7", "10.7071429", "0.2500000"}, shown, '.');
+    EXPECT_EQ(ok.FreqField.value_or(""), "7.000");
+    EXPECT_EQ(ok.LField.value_or(""), "0.2500000");
+    EXPECT_FALSE(ok.DField);
+}
+
+// The converter shows 14.0745 MHz as 14.075 and a quarter wave as 5.3252336 m;
+// neither rounding may reach a value the user did not edit.
+TEST_F(Converter, RoundedTextsStandForTheirFullValues) {
+    ASSERT_FALSE(PrepareConverterForLength("0.25", "14.0745", '.'));
+    ConverterOpening opening = OpenConverter('.');
+    ConverterShown& shown = opening.shown;
+    EXPECT_EQ(opening.Freq1Field, "14.075");
+    LengthEdited(opening.Freq1Field, opening.LengthField, shown, '.');
+    EXPECT_EQ(ConvFreq, 14.0745);
+    EXPECT_EQ(ConvLambda, 0.25);
+    const ConverterTexts asOpened{opening.Freq1Field, opening.LengthField, opening.LambdaField};
+    const ConverterWriteBack untouched = ConverterOk(asOpened, shown, '.');
+    EXPECT_FALSE(untouched.FreqField);
+    EXPECT_FALSE(untouched.LField);
+
+    // Typed metres convert at the full frequency; the frequency stays unwritten.
+    const ConverterEdit typed = LengthEdited(opening.Freq1Field, "10", shown, '.');
+    EXPECT_EQ(typed.newText.value_or(""), "0.4694630");  // 10 * 14.0745 / 299.8
+    const ConverterWriteBack metresOnly =
+        ConverterOk({opening.Freq1Field, "10", "0.4694630"}, shown, '.');
+    EXPECT_FALSE(metresOnly.FreqField);
+    EXPECT_EQ(metresOnly.LField.value_or(""), "0.4694630");
+
+    // Typing back the metres shown at opening brings back the length handed over.
+    LengthEdited(opening.Freq1Field, opening.LengthField, shown, '.');
+    EXPECT_EQ(ConvLambda, 0.25);
+    EXPECT_FALSE(ConverterOk(asOpened, shown, '.').LField);
+
+    // A typed frequency is written back with all its digits, the length held
+    // with the digits it has.
+    ConvLambda = 0.123456789;
+    shown.lambdaFromTypedMetres = false;
+    FrequencyEdited("7.0745", "0.1234568", shown, '.');
+    const ConverterWriteBack typedFrequency =
+        ConverterOk({"7.0745", shown.metres, "0.1234568"}, shown, '.');
+    EXPECT_EQ(typedFrequency.FreqField.value_or(""), "7.0745");
+    EXPECT_EQ(typedFrequency.LField.value_or(""), "0.123456789");
 }
 
 TEST_F(Converter, WritesBackOnlyIntoTheNamedField) {
@@ -85,11 +134,14 @@ TEST_F(Converter, WritesBackOnlyIntoTheNamedField) {
                  {"", std::nullopt, std::nullopt},
                  {"dfield", std::nullopt, std::nullopt},
                  {"LField ", std::nullopt, std::nullopt}};
+    // The frequency as typed differs from the one the converter opened with.
+    ConverterShown shown;
+    shown.openedFreq = "7.000";
     for (const auto& row : cases) {
         SCOPED_TRACE(row.target);
         ConvTarget = row.target;
-        const ConverterWriteBack ok = ConverterOk('.');
-        EXPECT_EQ(ok.FreqField, "14.000");
+        const ConverterWriteBack ok = ConverterOk({"14", "6.4242857", "0.3000000"}, shown, '.');
+        EXPECT_EQ(ok.FreqField.value_or(""), "14.000");
         EXPECT_EQ(ok.DField, row.expectedD);
         EXPECT_EQ(ok.LField, row.expectedL);
     }
@@ -112,9 +164,10 @@ TEST_F(Converter, TheGuardKeepsHalfTypedTextsSilent) {
         SCOPED_TRACE(row.name);
         ConvFreq = 14;
         ConvLambda = 0.25;
-        for (const ConverterEdit& edit : {FrequencyEdited(row.freq, row.second, row.separator),
-                                          LengthEdited(row.freq, row.second, row.separator)}) {
-            EXPECT_FALSE(edit.message);
+        ConverterShown shown;
+        for (const ConverterEdit& edit :
+             {FrequencyEdited(row.freq, row.second, shown, row.separator),
+              LengthEdited(row.freq, row.second, shown, row.separator)}) {
             EXPECT_FALSE(edit.newText);
         }
         EXPECT_EQ(ConvFreq, 14);
@@ -122,36 +175,63 @@ TEST_F(Converter, TheGuardKeepsHalfTypedTextsSilent) {
     }
 }
 
-TEST_F(Converter, BadValuesAreReportedAndWriteNoField) {
+// No message while typing: the field computed from bad texts goes blank.
+TEST_F(Converter, BadValuesBlankTheComputedField) {
     const struct {
         const char* name;
         bool frequencyEdited;
         char separator;
         const char* freq;
         const char* second;
-        double expectedFreq;    // what ConvFreq holds afterwards
-        double expectedLambda;  // what ConvLambda holds afterwards
+        double expectedFreq;  // what ConvFreq holds afterwards
     } cases[] = {
         // A frequency that converts is stored before the range test.
-        {"frequency 0", true, '.', "0", "0.2500000", 0, 0.25},
-        {"negative frequency, metres edited", false, '.', "-7", "5", -7, 0.25},
-        {"letter in the metres", false, '.', "14.000", "5a", 14, 0.25},
-        {"minus typed first into the metres", false, '.', "14.000", "-", 14, 0.25},
-        {"a full stop under a comma locale is a letter", true, ',', "14.5", "0,25", 14, 0.25},
-        {"metres overflow", true, '.', "1E-300", "1E10", 1e-300, 1e10},
-        {"wavelengths overflow", false, '.', "1E300", "1E300", 1e300, 0.25},
+        {"frequency 0", true, '.', "0", "0.2500000", 0},
+        {"frequency 0 and the separator", true, '.', "0.", "0.2500000", 0},
+        {"negative frequency, metres edited", false, '.', "-7", "5", -7},
+        {"letter in the metres", false, '.', "14.000", "5a", 14},
+        {"minus typed first into the metres", false, '.', "14.000", "-", 14},
+        {"negative metres", false, '.', "14.000", "-5", 14},
+        {"a full stop under a comma locale is a letter", true, ',', "14.5", "0,25", 14},
+        {"metres overflow", true, '.', "1E-307", "0.2500000", 1e-307},
+        {"wavelengths overflow", false, '.', "1E300", "1E300", 1e300},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ConvFreq = 14;
         ConvLambda = 0.25;
+        ConverterShown shown;
         const ConverterEdit edit = row.frequencyEdited
-                                       ? FrequencyEdited(row.freq, row.second, row.separator)
-                                       : LengthEdited(row.freq, row.second, row.separator);
-        EXPECT_EQ(edit.message.value_or(""), BadValues);
-        EXPECT_FALSE(edit.newText);
+                                       ? FrequencyEdited(row.freq, row.second, shown, row.separator)
+                                       : LengthEdited(row.freq, row.second, shown, row.separator);
+        EXPECT_EQ(edit.newText.value_or("not written"), "");
         EXPECT_EQ(ConvFreq, row.expectedFreq);
-        EXPECT_EQ(ConvLambda, row.expectedLambda);
+        EXPECT_EQ(ConvLambda, 0.25);
+    }
+}
+
+// OK reports texts that give no valid conversion and writes nothing.
+TEST_F(Converter, OkRefusesWhatDoesNotConvert) {
+    ASSERT_FALSE(PrepareConverterForLength("25E-2", "14", '.'));
+    const ConverterOpening opening = OpenConverter('.');
+    const struct {
+        const char* name;
+        ConverterTexts texts;
+    } cases[] = {
+        {"frequency 0", {"0", "", "0.2500000"}},
+        {"frequency cleared", {"", "5.3535714", "0.2500000"}},
+        {"frequency a lone separator", {".", "5.3535714", "0.2500000"}},
+        {"negative frequency", {"-7", "5.3535714", "0.2500000"}},
+        {"metres cleared", {"14.000", "", "0.2500000"}},
+        {"negative metres", {"14.000", "-5", ""}},
+        {"letters in the metres", {"14.000", "5a", ""}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const ConverterWriteBack ok = ConverterOk(row.texts, opening.shown, '.');
+        EXPECT_EQ(ok.message.value_or(""), BadValues);
+        EXPECT_FALSE(ok.FreqField);
+        EXPECT_FALSE(ok.LField);
     }
 }
 
@@ -165,11 +245,14 @@ TEST_F(Converter, OpeningWhereTheMetresOverflow) {
 
 TEST_F(Converter, CommaLocale) {
     ASSERT_FALSE(PrepareConverterForHeight("0,3", "14", ','));
-    const ConverterOpening opening = OpenConverter(',');
+    ConverterOpening opening = OpenConverter(',');
     EXPECT_EQ(opening.Freq1Field, "14,000");
     EXPECT_EQ(opening.LambdaField, "0,3000000");
-    EXPECT_EQ(FrequencyEdited("7", opening.LambdaField, ',').newText.value_or(""), "12,8485714");
-    EXPECT_EQ(ConverterOk(',').DField.value_or(""), "0,3000000");
+    const ConverterEdit seven = FrequencyEdited("7", opening.LambdaField, opening.shown, ',');
+    EXPECT_EQ(seven.newText.value_or(""), "12,8485714");
+    const ConverterWriteBack ok = ConverterOk({"7", "12,8485714", "0,3000000"}, opening.shown, ',');
+    EXPECT_EQ(ok.FreqField.value_or(""), "7,000");
+    EXPECT_EQ(ok.DField.value_or(""), "0,3000000");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace quandrel {
@@ -61,15 +63,15 @@ TEST(ParallelPoints, AFailingPointStopsTheRunAndIsRethrown) {
     ParallelControl control;
     control.threads = 4;
     std::atomic<std::size_t> calls{0};
-    EXPECT_THROW(RunPointsInParallel(
-                     100000,
-                     [&](std::size_t i) {
-                         ++calls;
-                         if (i == 10) throw std::runtime_error("point 10");
-                     },
-                     control),
-                 std::runtime_error);
-    EXPECT_LT(calls.load(), 100000u);
+    // The points take a millisecond each, so that the run's stop shows in
+    // the count whatever the scheduler does meanwhile.
+    const auto point = [&](std::size_t i) {
+        ++calls;
+        if (i == 10) throw std::runtime_error("point 10");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    EXPECT_THROW(RunPointsInParallel(100000, point, control), std::runtime_error);
+    EXPECT_LT(calls.load(), 10000u);
 }
 
 }  // namespace

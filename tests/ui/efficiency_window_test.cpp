@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include "commands/program_state.h"
 #include "window_test_support.h"
@@ -53,16 +52,19 @@ class EfficiencyWindowTest : public QObject {
     void sectorSearchWritesTheOptimumLength();
     void sectorSearchMessages_data();
     void sectorSearchMessages();
+    void sectorSearchShowsTheHourglass();
+
+    void clickDoesNotFallThroughTheClosingWindow();
+    void staysInFrontOfTheMainWindow();
+    void keyboardConfirmsAndEscapeCloses();
 
   private:
-    TForm1* MainWindow() const { return program->mainWindow.get(); }
+    TForm1* MainWindow() const { return program->mainWindow; }
     QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
     QPlainTextEdit* Memo() const { return Find<QPlainTextEdit>(MainWindow(), "ResField"); }
-    QLineEdit* SectorField(const char* name) const {
-        return Find<QLineEdit>(KPDCalcForm.get(), name);
-    }
+    QLineEdit* SectorField(const char* name) const { return Find<QLineEdit>(KPDCalcForm, name); }
     QPushButton* EfficiencyButton(const char* name) const {
-        return Find<QPushButton>(KPDCalcForm.get(), name);
+        return Find<QPushButton>(KPDCalcForm, name);
     }
     bool EfficiencyWindowShown() const { return KPDCalcForm && KPDCalcForm->isVisible(); }
 
@@ -92,20 +94,20 @@ class EfficiencyWindowTest : public QObject {
 // The test screen has the window's design resolution of 96 pixels per inch.
 void EfficiencyWindowTest::layoutAtTheScreensResolution() {
     CalculateAndOpen();
-    QVERIFY(HasDialogFrameWithCloseBoxOnly(KPDCalcForm.get()));
+    QVERIFY(HasDialogFrameWithCloseBoxOnly(KPDCalcForm));
     QCOMPARE(KPDCalcForm->size(), QSize(289, 221));
-    QVERIFY(CentredOver(KPDCalcForm.get(), MainWindow()));
+    QVERIFY(CentredOver(KPDCalcForm, MainWindow()));
     QCOMPARE(KPDCalcForm->font().pixelSize(), 11);
     QCOMPARE(EfficiencyButton("KPDCalcButton")->geometry(), QRect(8, 96, 273, 25));
     // Inside the group box, at its own coordinates.
     QPushButton* search = EfficiencyButton("MaxSectorRadiadionButton");
-    QCOMPARE(search->parentWidget(), Find<QWidget>(KPDCalcForm.get(), "GroupBox1"));
+    QCOMPARE(search->parentWidget(), Find<QWidget>(KPDCalcForm, "GroupBox1"));
     QCOMPARE(search->geometry(), QRect(8, 56, 257, 25));
     QCOMPARE(
         TabCycleFrom(SectorField("Theta0Field")),
         (QStringList{"Theta0Field", "Theta1Field", "KPDCalcButton", "MaxSectorRadiadionButton"}));
     QCOMPARE(KPDCalcForm->focusWidget(), SectorField("Theta0Field"));
-    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm.get()).join(", "), QString());
+    QCOMPARE(CutOrCoveredCaptions(KPDCalcForm).join(", "), QString());
 }
 
 void EfficiencyWindowTest::openingShowsTheStoredSector_data() {
@@ -241,19 +243,12 @@ void EfficiencyWindowTest::windowClosesOnlyAfterTheMessageBoxIsDismissed() {
     OpenByMemo();
     QString text;
     bool windowShownBehindTheBox = false;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        answer.stop();
-        text = box->text();
+    const MessageBoxAnswer answer([&](const QMessageBox& box) {
+        text = box.text();
         windowShownBehindTheBox = EfficiencyWindowShown();
-        box->done(QMessageBox::Ok);
     });
-    answer.start();
     Press("KPDCalcButton");
-    answer.stop();
+    QVERIFY(answer.answered);
     QCOMPARE(text, QStringLiteral("Неверное значение длины вибратора."));
     QVERIFY(windowShownBehindTheBox);
     ExpectClosedWithMainWindowEnabled();
@@ -340,6 +335,63 @@ void EfficiencyWindowTest::sectorSearchMessages() {
     QCOMPARE(Memo()->toPlainText(), memoBefore);
     QCOMPARE(SectorTheta0, 5.0);
     QCOMPARE(SectorTheta1, 25.0);
+}
+
+void EfficiencyWindowTest::sectorSearchShowsTheHourglass() {
+    CalculateAndOpen();
+    QPushButton* button = EfficiencyButton("MaxSectorRadiadionButton");
+    const QList<Qt::CursorShape> shapes =
+        CursorShapesDuring(button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QVERIFY(program->messages.isEmpty());
+}
+
+// A double-click on "OK (начать поиск)" held over "Максимум усиления": the first
+// click runs the sector search and closes the window, the second reaches no
+// button beneath.
+void EfficiencyWindowTest::clickDoesNotFallThroughTheClosingWindow() {
+    CalculateAndOpen();
+    QPushButton* search = EfficiencyButton("MaxSectorRadiadionButton");
+    QWidget* beneath = Find<QPushButton>(MainWindow(), "Button2");
+    PutOver(KPDCalcForm, search, beneath);
+    DoubleClickOnScreen(search->mapToGlobal(QPoint(search->width() / 2, search->height() / 2)));
+
+    ExpectClosedWithMainWindowEnabled();
+    const QStringList lines = MemoLines(Memo());
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[2].startsWith("Efficiency ( 0 - 20 ) = "));
+    QVERIFY(program->messages.isEmpty());
+
+    // A click of its own on the main window afterwards is taken.
+    QTest::mouseClick(Find<QPushButton>(MainWindow(), "Button2"), Qt::LeftButton);
+    QCOMPARE(MemoLines(Memo()).size(), 2);
+}
+
+// Transient for the main window itself (not for a hidden leader), so window
+// managers keep it in front; an activation of the disabled main window is
+// handed on to it.
+void EfficiencyWindowTest::staysInFrontOfTheMainWindow() {
+    CalculateAndOpen();
+    QVERIFY(TransientForMainWindow(KPDCalcForm));
+    QCOMPARE(KPDCalcForm->parentWidget(), nullptr);
+    MainWindow()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(KPDCalcForm));
+}
+
+void EfficiencyWindowTest::keyboardConfirmsAndEscapeCloses() {
+    CalculateAndOpen();
+    TypeSector("10", "30");
+    QTest::keyClick(SectorField("Theta1Field"), Qt::Key_Return);
+    QCOMPARE(MemoLines(Memo()).value(2), QStringLiteral("Efficiency ( 10 - 30 ) = 16 %"));
+    ExpectClosedWithMainWindowEnabled();
+
+    // Escape is the close box: the sector typed is not stored.
+    OpenByMemo();
+    TypeSector("1", "2");
+    QTest::keyClick(SectorField("Theta0Field"), Qt::Key_Escape);
+    ExpectClosedWithMainWindowEnabled();
+    QCOMPARE(SectorTheta0, 10.0);
+    QCOMPARE(SectorTheta1, 30.0);
 }
 
 QTEST_MAIN(EfficiencyWindowTest)

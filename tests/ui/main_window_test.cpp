@@ -4,17 +4,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include "../plot/image_probe.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
 #include "ui/Unit1.h"
@@ -23,6 +25,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
+#include "window_test_support.h"
 
 using namespace quandrel;
 
@@ -40,12 +43,7 @@ const QRgb Gray = qRgb(128, 128, 128);
 const QRgb White = qRgb(255, 255, 255);
 
 int CountPixels(const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    }
-    return count;
+    return ::CountPixels(image, image.rect(), colour);
 }
 
 // What a failed command must leave exactly as it was.
@@ -63,7 +61,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -98,24 +95,32 @@ class MainWindowTest : public QObject {
     void efficiencyWindowOpensAfterACalculation();
 
     void realMessageBoxShowsTitleTextAndOneButton();
+    void programSetsTitleIconAndDesktopName();
+
+    void disabledMainWindowTakesNoDoubleClick();
+    void pastedTabsAndLineBreaksCountAsBlanks_data();
+    void pastedTabsAndLineBreaksCountAsBlanks();
+    void keyboardRunsTheCalculation_data();
+    void keyboardRunsTheCalculation();
+    void menuKeyOpensThePopupMenus_data();
+    void menuKeyOpensThePopupMenus();
+    void memoMenuOffersTheEfficiencyWindow();
+    void everyInputFieldExplainsItself();
+    void searchShowsTheHourglass();
 
   private:
     template <class Control>
-    Control* Find(const char* name) const;
+    Control* Find(const char* name) const {
+        return testing::Find<Control>(form_, name);
+    }
     QLineEdit* Field(const QString& name) const;
     VisibleState Snapshot() const;
     void VerifyUnchanged(const VisibleState& before) const;
 
-    std::unique_ptr<TForm1> form_;
-    QStringList messages_;
+    std::unique_ptr<testing::ProgramUnderTest> program_;
+    TForm1* form_ = nullptr;
+    QStringList& Messages() { return program_->messages; }
 };
-
-template <class Control>
-Control* MainWindowTest::Find(const char* name) const {
-    auto* control = form_->findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) qFatal("no control named %s", name);
-    return control;
-}
 
 QLineEdit* MainWindowTest::Field(const QString& name) const {
     return Find<QLineEdit>(name.toLatin1().constData());
@@ -136,25 +141,14 @@ void MainWindowTest::VerifyUnchanged(const VisibleState& before) const {
     QCOMPARE(after.menuItemEnabled, before.menuItemEnabled);
 }
 
-void MainWindowTest::initTestCase() {
-    QApplication::setApplicationName(QStringLiteral("Quandrel"));
-}
-
 void MainWindowTest::init() {
-    messages_.clear();
-    SetMessageHandlerForTests([this](const QString& text) { messages_.append(text); });
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    program_ = std::make_unique<testing::ProgramUnderTest>();
+    form_ = program_->mainWindow;
 }
 
 void MainWindowTest::cleanup() {
-    KPDCalcForm.reset();
-    LabmdaFreqLengthForm.reset();
-    form_.reset();
-    SetMessageHandlerForTests({});
-    ResetProgramState();
-    ConvTarget.clear();
+    program_.reset();
+    form_ = nullptr;
 }
 
 void MainWindowTest::everyControlCarriesItsMemberName() {
@@ -284,25 +278,10 @@ void MainWindowTest::controlsAreScaledFromTheDesignResolution() {
 }
 
 void MainWindowTest::captionsAreNeverCutOrCovered() {
-    const QList<QLabel*> labels = form_->findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 8);
-    QList<QWidget*> others;
-    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QLabel*>(child) == nullptr && !child->isWindow()) others.append(child);
-    }
+    QCOMPARE(form_->findChildren<QLabel*>().size(), 8);
     // The text itself, not the label's box: the layout lets a label's box
     // reach under the edit beside it.
-    for (const QLabel* label : labels) {
-        const QFontMetrics metrics(label->font());
-        const QRect text(label->pos(),
-                         QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
-        QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
-                 qPrintable(label->objectName()));
-        for (const QWidget* other : others) {
-            QVERIFY2(!text.intersects(other->geometry()),
-                     qPrintable(label->objectName() + " under " + other->objectName()));
-        }
-    }
+    QCOMPARE(testing::CutOrCoveredCaptions(form_).join(", "), QString());
     auto* checkBox = Find<QCheckBox>("IdealGNDCheckBox");
     QVERIFY(checkBox->sizeHint().width() <= checkBox->width());
     QVERIFY(!checkBox->geometry().intersects(Field("ThetaField")->geometry()));
@@ -312,18 +291,13 @@ void MainWindowTest::tabOrderFollowsTheLayout() {
     const QStringList expected = {"LField",     "DField",        "ThetaField", "IdealGNDCheckBox",
                                   "FreqField",  "EPSField",      "SigmaField", "Button1",
                                   "Step0Field", "AccuracyField", "Button2",    "ResField"};
-    QStringList actual;
-    QWidget* widget = Field("LField");
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus) actual.append(widget->objectName());
-        widget = widget->nextInFocusChain();
-    } while (widget != Field("LField") && actual.size() <= expected.size());
+    const QStringList actual = testing::TabCycleFrom(Field("LField"));
     QCOMPARE(actual, expected);
 }
 
 void MainWindowTest::mainWindowPointerFollowsTheWindow() {
-    QCOMPARE(Form1, form_.get());
-    form_.reset();
+    QCOMPARE(Form1, form_);
+    program_.reset();
     QCOMPARE(Form1, nullptr);
 }
 
@@ -343,7 +317,7 @@ void MainWindowTest::startShowsTheEmptyGridAndNoResult() {
 
 void MainWindowTest::calculationWritesTheTwoLinesAndTheTrace() {
     QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(Messages().isEmpty());
     QCOMPARE(Find<QPlainTextEdit>("ResField")->toPlainText(),
              QStringLiteral("Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;\n"
                             "Outer arc level: 0.78 dBi. DblClick here for efficiency."));
@@ -422,19 +396,19 @@ void MainWindowTest::failedCommandShowsItsMessageAndChangesNothing() {
     const VisibleState before = Snapshot();
     auto* pressed = Find<QPushButton>(button.toLatin1().constData());
     QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(messages_, QStringList{message});
+    QCOMPARE(Messages(), QStringList{message});
     VerifyUnchanged(before);
     QVERIFY(!pressed->testAttribute(Qt::WA_SetCursor));
 }
 
 void MainWindowTest::failureAfterSuccessKeepsTheEarlierResult() {
     form_->Button2Click();
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(Messages().isEmpty());
     const VisibleState afterSearch = Snapshot();
     QVERIFY(afterSearch.calcDone);
     Field("LField")->setText(QStringLiteral("-1"));
     form_->Button1Click();
-    QCOMPARE(messages_, QStringList{LengthMessage});
+    QCOMPARE(Messages(), QStringList{LengthMessage});
     QCOMPARE(Find<QPlainTextEdit>("ResField")->toPlainText(), afterSearch.memo);
     QVERIFY(Find<PlotImage>("GainPlotImage")->Bitmap() == afterSearch.plot);
     QVERIFY(CalcDone);
@@ -444,7 +418,7 @@ void MainWindowTest::failureAfterSuccessKeepsTheEarlierResult() {
 void MainWindowTest::searchWritesTheOptimumLength() {
     auto* button = Find<QPushButton>("Button2");
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(Messages().isEmpty());
     QCOMPARE(Field("LField")->text(), QStringLiteral("0.4960512"));
     const QStringList lines =
         Find<QPlainTextEdit>("ResField")->toPlainText().split(QLatin1Char('\n'));
@@ -503,7 +477,7 @@ void MainWindowTest::idealGroundBoxSwitchesTheGroundFields() {
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(Field("ThetaField")->text(), QStringLiteral("0"));
     form_->Button1Click();
-    QCOMPARE(messages_, QStringList{AngleMessage});
+    QCOMPARE(Messages(), QStringList{AngleMessage});
 }
 
 void MainWindowTest::typedHeightRaisesTheStepCount_data() {
@@ -571,13 +545,13 @@ void MainWindowTest::fieldDoubleClickChecksBeforeOpeningTheConverter() {
     Field("FreqField")->setText(frequency);
     QTest::mouseDClick(Field(clicked), Qt::LeftButton);
     if (!message.isEmpty()) {
-        QCOMPARE(messages_, QStringList{message});
+        QCOMPARE(Messages(), QStringList{message});
         QVERIFY(form_->isEnabled());
         QVERIFY(LabmdaFreqLengthForm == nullptr || !LabmdaFreqLengthForm->isVisible());
         QVERIFY(ConvTarget.empty());
         return;
     }
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(Messages().isEmpty());
     QCOMPARE(QString::fromStdString(ConvTarget), clicked);
     QVERIFY(LabmdaFreqLengthForm != nullptr && LabmdaFreqLengthForm->isVisible());
     QVERIFY(!form_->isEnabled());
@@ -585,7 +559,7 @@ void MainWindowTest::fieldDoubleClickChecksBeforeOpeningTheConverter() {
 
 void MainWindowTest::memoDoubleClickDoesNothingBeforeACalculation() {
     QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(Messages().isEmpty());
     QVERIFY(form_->isEnabled());
     QVERIFY(KPDCalcForm == nullptr || !KPDCalcForm->isVisible());
 }
@@ -604,7 +578,7 @@ void MainWindowTest::efficiencyWindowOpensAfterACalculation() {
     } else {
         QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
     }
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(Messages().isEmpty());
     QVERIFY(KPDCalcForm != nullptr && KPDCalcForm->isVisible());
     QVERIFY(!form_->isEnabled());
 }
@@ -615,28 +589,188 @@ void MainWindowTest::realMessageBoxShowsTitleTextAndOneButton() {
     QString title;
     QString text;
     int buttons = -1;
-    bool answered = false;
-    // Answers the box as soon as it is up; closes it whatever it holds.
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        title = box->windowTitle();
-        text = box->text();
-        buttons = box->buttons().size();
-        answered = true;
-        answer.stop();
-        box->done(QMessageBox::Ok);
+    const testing::MessageBoxAnswer answer([&](const QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        buttons = static_cast<int>(box.buttons().size());
     });
-    answer.start();
     form_->Button1Click();
-    answer.stop();
-    QVERIFY(answered);
+    QVERIFY(answer.answered);
     QCOMPARE(title, QStringLiteral("Quandrel"));
     QCOMPARE(text, LengthMessage);
     QCOMPARE(buttons, 1);
     QVERIFY(Find<QPlainTextEdit>("ResField")->toPlainText().isEmpty());
+}
+
+void MainWindowTest::programSetsTitleIconAndDesktopName() {
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quandrel"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("quandrel"));
+    QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
+    // The secondary windows exist from the start, hidden and parentless.
+    for (const QWidget* window :
+         {static_cast<QWidget*>(KPDCalcForm), static_cast<QWidget*>(LabmdaFreqLengthForm)}) {
+        QVERIFY(window != nullptr);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->parentWidget(), nullptr);
+    }
+}
+
+// While a secondary window is open, the main window behind it reacts to no
+// double-click: not on the length field, not on the memo.
+void MainWindowTest::disabledMainWindowTakesNoDoubleClick() {
+    form_->Button1Click();
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    TKPDCalcForm* efficiencyWindow = KPDCalcForm;
+    QVERIFY(efficiencyWindow->isVisible());
+    testing::TypeInto(testing::Find<QLineEdit>(efficiencyWindow, "Theta0Field"), "5");
+
+    QTest::mouseDClick(Field("LField"), Qt::LeftButton);
+    QVERIFY(!LabmdaFreqLengthForm->isVisible());
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    QCOMPARE(KPDCalcForm, efficiencyWindow);
+    QCOMPARE(testing::Find<QLineEdit>(efficiencyWindow, "Theta0Field")->text(),
+             QStringLiteral("5"));
+    QVERIFY(!form_->isEnabled());
+
+    // The same behind the converter.
+    efficiencyWindow->close();
+    QTest::mouseDClick(Field("DField"), Qt::LeftButton);
+    QVERIFY(LabmdaFreqLengthForm->isVisible());
+    QTest::mouseDClick(Find<QPlainTextEdit>("ResField")->viewport(), Qt::LeftButton);
+    QTest::mouseDClick(Field("LField"), Qt::LeftButton);
+    QVERIFY(!KPDCalcForm->isVisible());
+    QCOMPARE(QString::fromStdString(ConvTarget), QStringLiteral("DField"));
+    QVERIFY(Messages().isEmpty());
+}
+
+void MainWindowTest::pastedTabsAndLineBreaksCountAsBlanks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line break after") << "0.3\n"
+                                      << "0.3 ";
+    QTest::newRow("tab after") << "0.3\t"
+                               << "0.3 ";
+    QTest::newRow("tab before, CR LF after") << "\t0.3\r\n"
+                                             << " 0.3  ";
+}
+
+void MainWindowTest::pastedTabsAndLineBreaksCountAsBlanks() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QApplication::clipboard()->setText(pasted);
+    Field("LField")->selectAll();
+    Field("LField")->paste();
+    QCOMPARE(Field("LField")->text(), shown);
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join(", ")));
+    QCOMPARE(Find<QPlainTextEdit>("ResField")->blockCount(), 2);
+}
+
+void MainWindowTest::keyboardRunsTheCalculation_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return on the button") << "Button1" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the length") << "LField" << int(Qt::Key_Return);
+    QTest::newRow("Enter in Sigma") << "SigmaField" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the accuracy") << "AccuracyField" << int(Qt::Key_Return);
+}
+
+void MainWindowTest::keyboardRunsTheCalculation() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QWidget* control = Find<QWidget>(focused.toLatin1().constData());
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+    QVERIFY(Messages().isEmpty());
+    QVERIFY(Find<QPlainTextEdit>("ResField")->toPlainText().startsWith("Ga = 0.6239991 dBi;"));
+    QVERIFY(CalcDone);
+}
+
+void MainWindowTest::menuKeyOpensThePopupMenus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("plot") << "GainPlotImage"
+                          << "MainPopupMenu";
+    QTest::newRow("memo") << "ResField"
+                          << "ResFieldPopupMenu";
+}
+
+// The context-menu key on the focused control, as the keyboard sends it.
+void MainWindowTest::menuKeyOpensThePopupMenus() {
+    QFETCH(QString, control);
+    QFETCH(QString, menu);
+    QWidget* widget = Find<QWidget>(control.toLatin1().constData());
+    QVERIFY(widget->focusPolicy() & Qt::ClickFocus);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) widget = memo->viewport();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &key);
+    QMenu* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == menu && window->isVisible())
+            shown = qobject_cast<QMenu*>(window);
+    }
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->actions().contains(form_->EfficiencyWindowCallMenuItem));
+    shown->close();
+}
+
+// The memo's own menu keeps its standard items and adds the efficiency
+// window's, enabled once a calculation is done.
+void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
+    form_->Button1Click();
+    auto* memo = Find<QPlainTextEdit>("ResField");
+    emit memo->customContextMenuRequested(QPoint(5, 5));
+    QMenu* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "ResFieldPopupMenu" && window->isVisible())
+            shown = qobject_cast<QMenu*>(window);
+    }
+    QVERIFY(shown != nullptr);
+    QStringList texts;
+    for (const QAction* action : shown->actions()) texts.append(action->text());
+    QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
+    QCOMPARE(texts.last(), QStringLiteral("Расчет эффективности (КПД)"));
+    form_->EfficiencyWindowCallMenuItem->trigger();
+    QVERIFY(KPDCalcForm->isVisible());
+    shown->close();
+}
+
+// Every input field of the three windows tells its meaning, unit and range.
+void MainWindowTest::everyInputFieldExplainsItself() {
+    const std::pair<const char*, const char*> mainFields[] = {
+        {"LField", "длинах волн"},     {"DField", "длинах волн"},        {"ThetaField", "градусах"},
+        {"Step0Field", "длинах волн"}, {"AccuracyField", "длинах волн"}, {"FreqField", "МГц"},
+        {"EPSField", "больше 1"},      {"SigmaField", "См/м"},
+    };
+    for (const auto& [name, unit] : mainFields) {
+        QVERIFY2(Find<QLineEdit>(name)->toolTip().contains(QString::fromUtf8(unit)), name);
+    }
+    form_->Button1Click();
+    ShowEfficiencyForm();
+    for (const char* name : {"Theta0Field", "Theta1Field"}) {
+        QVERIFY2(testing::Find<QLineEdit>(KPDCalcForm, name)->toolTip().contains("градусах"), name);
+    }
+    KPDCalcForm->close();
+    form_->LFieldDblClick();
+    const std::pair<const char*, const char*> converterFields[] = {
+        {"Freq1Field", "МГц"}, {"LengthField", "метрах"}, {"LambdaField", "длинах волн"}};
+    for (const auto& [name, unit] : converterFields) {
+        QVERIFY2(testing::Find<QLineEdit>(LabmdaFreqLengthForm, name)
+                     ->toolTip()
+                     .contains(QString::fromUtf8(unit)),
+                 name);
+    }
+}
+
+void MainWindowTest::searchShowsTheHourglass() {
+    auto* button = Find<QPushButton>("Button2");
+    const QList<Qt::CursorShape> shapes = testing::CursorShapesDuring(
+        button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QCOMPARE(shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QVERIFY(Messages().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

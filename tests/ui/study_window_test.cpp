@@ -25,6 +25,7 @@
 #include "platform/number_text.h"
 #include "ui/study_curve.h"
 #include "ui/study_heat_map.h"
+#include "ui/study_window.h"
 #include "window_test_support.h"
 
 using namespace quandrel;
@@ -64,13 +65,13 @@ class StudyWindowTest : public QObject {
     void badFieldsShowAMessageAndComputeNothing();
 
   private:
-    TForm1* MainWindow() const { return program->mainWindow.get(); }
+    TForm1* MainWindow() const { return program->mainWindow; }
     QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
-    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(StudyForm.get(), name); }
-    QComboBox* Box(const char* name) const { return Find<QComboBox>(StudyForm.get(), name); }
-    StudyCurve* Curve() const { return Find<StudyCurve>(StudyForm.get(), "StudyCurveView"); }
-    StudyHeatMap* Map() const { return Find<StudyHeatMap>(StudyForm.get(), "StudyHeatMapView"); }
-    QString Readout() const { return Find<QLabel>(StudyForm.get(), "StudyReadoutLabel")->text(); }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(StudyForm, name); }
+    QComboBox* Box(const char* name) const { return Find<QComboBox>(StudyForm, name); }
+    StudyCurve* Curve() const { return Find<StudyCurve>(StudyForm, "StudyCurveView"); }
+    StudyHeatMap* Map() const { return Find<StudyHeatMap>(StudyForm, "StudyHeatMapView"); }
+    QString Readout() const { return Find<QLabel>(StudyForm, "StudyReadoutLabel")->text(); }
 
     void Choose(int first, const QString& from, const QString& to, const QString& count,
                 int second = NoSecondInput, const QString& secondFrom = {},
@@ -86,7 +87,7 @@ class StudyWindowTest : public QObject {
         TypeInto(Field("StudySecondCountField"), secondCount);
     }
     void Build() {
-        QTest::mouseClick(Find<QPushButton>(StudyForm.get(), "StudyBuildButton"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(StudyForm, "StudyBuildButton"), Qt::LeftButton);
     }
     bool BuildAndWait() {
         Build();
@@ -136,7 +137,7 @@ void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
 void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
     Choose(Length, "0.1", "0.9", "9");
     QVERIFY(BuildAndWait());
-    QCOMPARE(Find<QStackedWidget>(StudyForm.get(), "StudyChartStack")->currentWidget(),
+    QCOMPARE(Find<QStackedWidget>(StudyForm, "StudyChartStack")->currentWidget(),
              static_cast<QWidget*>(Curve()));
     const CurveData& curve = Curve()->Data();
     QCOMPARE(curve.x.size(), std::size_t(9));
@@ -149,7 +150,7 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
     QCOMPARE(Curve()->chart()->axes(Qt::Vertical).front()->titleText(),
              QStringLiteral("Усиление Ga, dBi"));
     QVERIFY(Readout().contains(QStringLiteral("Оптимум: Длина вибратора, L = ")));
-    QCOMPARE(Find<QProgressBar>(StudyForm.get(), "StudyProgressBar")->value(), 9);
+    QCOMPARE(Find<QProgressBar>(StudyForm, "StudyProgressBar")->value(), 9);
 
     // Another figure is shown from the same rows, without computing again.
     Box("StudyQuantityBox")->setCurrentIndex(TakeoffQuantity);
@@ -169,7 +170,7 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
 void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
     Choose(Angle, "0", "30", "4", 1 + Height, "0", "1", "3");
     QVERIFY(BuildAndWait());
-    QCOMPARE(Find<QStackedWidget>(StudyForm.get(), "StudyChartStack")->currentWidget(),
+    QCOMPARE(Find<QStackedWidget>(StudyForm, "StudyChartStack")->currentWidget(),
              static_cast<QWidget*>(Map()));
     const HeatMapData& map = Map()->Data();
     QCOMPARE(map.columns, 4);
@@ -252,14 +253,14 @@ void StudyWindowTest::cancelStopsTheRunAndKeepsTheWindowResponsive() {
     Choose(Length, "0.05", "1", "201", 1 + Height, "0", "2", "201");
     Build();
     QVERIFY(StudyForm->Running());
-    QPushButton* cancel = Find<QPushButton>(StudyForm.get(), "StudyCancelButton");
+    QPushButton* cancel = Find<QPushButton>(StudyForm, "StudyCancelButton");
     QVERIFY(cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000));
     QCOMPARE(Readout(), QStringLiteral("Построение прервано."));
     QCOMPARE(Map()->Data().columns, 0);
-    QVERIFY(!Find<QPushButton>(StudyForm.get(), "StudyExportCsvButton")->isEnabled());
-    QVERIFY(Find<QPushButton>(StudyForm.get(), "StudyBuildButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>(StudyForm, "StudyExportCsvButton")->isEnabled());
+    QVERIFY(Find<QPushButton>(StudyForm, "StudyBuildButton")->isEnabled());
 }
 
 void StudyWindowTest::badFieldsShowAMessageAndComputeNothing_data() {

@@ -1,22 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "commands/program_state.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/message.h"
-#include "ui/study_window.h"
+#include "ui/program.h"
 
 namespace quandrel::testing {
 
@@ -82,7 +87,7 @@ inline QStringList CutOrCoveredCaptions(const QWidget* window) {
         const auto siblings =
             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* sibling : siblings) {
-            if (qobject_cast<const QLabel*>(sibling) == nullptr &&
+            if (qobject_cast<const QLabel*>(sibling) == nullptr && !sibling->isWindow() &&
                 text.intersects(sibling->geometry())) {
                 faults.append(label->objectName() + " under " + sibling->objectName());
             }
@@ -91,35 +96,120 @@ inline QStringList CutOrCoveredCaptions(const QWidget* window) {
     return faults;
 }
 
+// Answers the next real message box as soon as it is up (with OK), after
+// handing it to `look` while it is still shown.
+class MessageBoxAnswer {
+  public:
+    explicit MessageBoxAnswer(std::function<void(const QMessageBox&)> look)
+        : look_(std::move(look)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            timer_.stop();
+            look_(*box);
+            answered = true;
+            box->done(QMessageBox::Ok);
+        });
+        timer_.start();
+    }
+
+    bool answered = false;
+
+  private:
+    std::function<void(const QMessageBox&)> look_;
+    QTimer timer_;
+};
+
+// The top-level window of the program under a point of the screen: a shown
+// secondary window lies in front of the main window.
+inline QWidget* WindowAt(QPoint global) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(KPDCalcForm), static_cast<QWidget*>(LabmdaFreqLengthForm)}) {
+        if (window != nullptr && window->isVisible() && window->geometry().contains(global))
+            return window;
+    }
+    return Form1;
+}
+
+// A double-click at a point of the screen as a window system delivers it:
+// each press and release goes to the window under the point at that moment,
+// so a window that the first click closes no longer receives the second.
+inline void DoubleClickOnScreen(QPoint global) {
+    // Far from the last click of the test, 20 ms between events.
+    int timestamp = QTest::lastMouseTimestamp + 1000;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QWindow* window = WindowAt(global)->windowHandle();
+        const bool press = type == QEvent::MouseButtonPress;
+        qt_handleMouseEvent(window, window->mapFromGlobal(global), global,
+                            press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                            Qt::NoModifier, timestamp);
+        timestamp += 20;
+        QApplication::processEvents();
+    }
+    QTest::lastMouseTimestamp = timestamp + QTest::mouseDoubleClickInterval;
+}
+
+// The window's position moved so that the centre of `control` lies over the
+// centre of `target` (a control of another window).
+inline void PutOver(QWidget* window, const QWidget* control, const QWidget* target) {
+    const QPoint centre(control->width() / 2, control->height() / 2);
+    const QPoint targetCentre(target->width() / 2, target->height() / 2);
+    window->move(window->pos() + target->mapToGlobal(targetCentre) - control->mapToGlobal(centre));
+}
+
+// The cursor shapes `button` takes while `action` runs, in order.
+template <typename Action>
+QList<Qt::CursorShape> CursorShapesDuring(QWidget* button, Action action) {
+    struct Recorder : QObject {
+        QList<Qt::CursorShape> shapes;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::CursorChange)
+                shapes.append(static_cast<QWidget*>(watched)->cursor().shape());
+            return false;
+        }
+    } recorder;
+    button->installEventFilter(&recorder);
+    action();
+    button->removeEventFilter(&recorder);
+    return recorder.shapes;
+}
+
+// Whether `window` is transient for the main window's native window.
+inline bool TransientForMainWindow(const QWidget* window) {
+    return window->windowHandle() != nullptr && Form1->windowHandle() != nullptr &&
+           window->windowHandle()->transientParent() == Form1->windowHandle();
+}
+
 inline QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// One run of the program per test: the globals as at start, the main window
-// shown and both secondary windows created hidden as at start-up, and every
-// message collected instead of shown. Destruction takes all windows down
-// before the application object goes.
+// One run of the program per test, started as the program starts (its own
+// Program object), with the globals as at start and every message collected
+// instead of shown. Destruction takes all windows down before the
+// application object goes.
 class ProgramUnderTest {
   public:
     ProgramUnderTest() {
         ResetProgramState();
         SetMessageHandlerForTests([this](const QString& text) { messages.append(text); });
-        mainWindow = std::make_unique<TForm1>();
-        LabmdaFreqLengthForm = std::make_unique<TLabmdaFreqLengthForm>();
-        KPDCalcForm = std::make_unique<TKPDCalcForm>();
-        mainWindow->show();
+        program = std::make_unique<Program>();
+        mainWindow = &program->MainWindow();
+        program->Show();
+        if (!QTest::qWaitForWindowExposed(mainWindow)) qFatal("the main window was not shown");
     }
     ~ProgramUnderTest() {
-        StudyForm.reset();
-        KPDCalcForm.reset();
-        LabmdaFreqLengthForm.reset();
-        mainWindow.reset();
+        program.reset();
         SetMessageHandlerForTests({});
+        ResetProgramState();
     }
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-    std::unique_ptr<TForm1> mainWindow;
+    std::unique_ptr<Program> program;
+    TForm1* mainWindow = nullptr;
     QStringList messages;
 };
 

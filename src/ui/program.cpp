@@ -1,0 +1,94 @@
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/click_guard.h"
+#include "ui/study_window.h"
+
+// The icon's resource lives in this static library; nothing else refers to
+// it, so it is registered by hand. Outside any namespace, as Qt requires.
+static void RegisterIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace quandrel {
+
+namespace {
+
+Program* running = nullptr;
+
+// Qt's standard texts (the edits' context menus, the buttons of its dialogs)
+// in the windows' language where the system's translations are installed.
+std::unique_ptr<QTranslator> LoadQtTranslations() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+}  // namespace
+
+Program::Program() {
+    running = this;
+    // The title captions every message box. Only the name is set: the display
+    // name falls back to it, and a display name of its own would be appended
+    // to the main window's caption by the window system integration.
+    QApplication::setApplicationName(QStringLiteral("Quandrel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUANDREL_VERSION));
+    // Task bars and window managers match the windows with the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
+    RegisterIcons();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandrel.svg")));
+    qtTranslations_ = LoadQtTranslations();
+    clickGuard_ = std::make_unique<ClickFallThroughGuard>();
+
+    mainWindow_ = std::make_unique<TForm1>();
+    converter_ = std::make_unique<TLabmdaFreqLengthForm>();
+    efficiencyWindow_ = std::make_unique<TKPDCalcForm>();
+}
+
+Program::~Program() {
+    studyWindow_.reset();
+    efficiencyWindow_.reset();
+    converter_.reset();
+    mainWindow_.reset();
+    running = nullptr;
+    if (qtTranslations_) QCoreApplication::removeTranslator(qtTranslations_.get());
+}
+
+Program& Program::Running() {
+    return *running;
+}
+
+void Program::Show() {
+    mainWindow_->show();
+}
+
+TLabmdaFreqLengthForm& Program::NewConverter() {
+    converter_.reset();
+    converter_ = std::make_unique<TLabmdaFreqLengthForm>();
+    return *converter_;
+}
+
+TKPDCalcForm& Program::NewEfficiencyWindow() {
+    efficiencyWindow_.reset();
+    efficiencyWindow_ = std::make_unique<TKPDCalcForm>();
+    return *efficiencyWindow_;
+}
+
+TStudyForm& Program::StudyWindow() {
+    if (!studyWindow_) studyWindow_ = std::make_unique<TStudyForm>();
+    return *studyWindow_;
+}
+
+}  // namespace quandrel

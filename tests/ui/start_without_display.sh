@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The window program started without a display: one line saying what is
+# missing, status 1; --help and --version answer without one.
+# Usage: start_without_display.sh PATH_TO_QUANDREL
+set -u
+program=$1
+failures=0
+
+expect() {  # expect NAME STATUS STDOUT_LINES STDERR_LINES -- COMMAND...
+  local name=$1 status=$2 out_lines=$3 err_lines=$4
+  shift 5
+  local out err actual
+  out=$(mktemp) err=$(mktemp)
+  "$@" >"$out" 2>"$err"
+  actual=$?
+  local outs errs
+  outs=$(grep -c '' "$out") errs=$(grep -c '' "$err")
+  if [ "$actual" -ne "$status" ] || { [ "$out_lines" != any ] && [ "$outs" -ne "$out_lines" ]; } ||
+     [ "$errs" -ne "$err_lines" ]; then
+    echo "FAIL $name: status $actual (want $status), stdout $outs lines, stderr $errs lines:"
+    cat "$out" "$err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name: $(head -n1 "$err" "$out" | grep -v '^==>' | grep -v '^$' | head -n1)"
+  fi
+  rm -f "$out" "$err"
+}
+
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/tmp)
+expect "no display" 1 0 1 -- "${bare[@]}" "$program"
+expect "unreachable display" 1 0 1 -- "${bare[@]}" DISPLAY=:1234 "$program"
+expect "--help" 0 any 0 -- "${bare[@]}" "$program" --help
+expect "--version" 0 1 0 -- "${bare[@]}" "$program" --version
+exit $((failures > 0))
