@@ -21,6 +21,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/program.h"
@@ -45,12 +46,6 @@ constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QLineEdit* NewField(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    return field;
 }
 
 QLabel* NewCaption(QWidget* parent, const QString& caption) {
@@ -88,22 +83,23 @@ void TStudyForm::createControls() {
         StudyParameterBox->addItem(StudyInputCaption(input));
         StudySecondParameterBox->addItem(StudyInputCaption(input));
     }
-    StudyFromField = NewField(this, "StudyFromField");
-    StudyToField = NewField(this, "StudyToField");
-    StudyCountField = NewField(this, "StudyCountField");
-    StudySecondFromField = NewField(this, "StudySecondFromField");
-    StudySecondToField = NewField(this, "StudySecondToField");
-    StudySecondCountField = NewField(this, "StudySecondCountField");
+    const QString from = QStringLiteral("Начало диапазона, в единицах величины");
+    const QString to = QStringLiteral("Конец диапазона, в единицах величины");
+    const QString count = QStringLiteral("Число точек, целое от 2; концы диапазона входят в них");
+    StudyFromField = NewNumberField(this, "StudyFromField", {}, from);
+    StudyToField = NewNumberField(this, "StudyToField", {}, to);
+    StudyCountField = NewNumberField(this, "StudyCountField", {}, count);
+    StudySecondFromField = NewNumberField(this, "StudySecondFromField", {}, from);
+    StudySecondToField = NewNumberField(this, "StudySecondToField", {}, to);
+    StudySecondCountField = NewNumberField(this, "StudySecondCountField", {}, count);
 
     StudyQuantityBox = new QComboBox(this);
     StudyQuantityBox->setObjectName(QStringLiteral("StudyQuantityBox"));
     for (const StudyQuantity& quantity : StudyQuantities())
         StudyQuantityBox->addItem(quantity.caption);
 
-    StudyBuildButton = new QPushButton(QStringLiteral("Построить"), this);
-    StudyBuildButton->setObjectName(QStringLiteral("StudyBuildButton"));
-    StudyCancelButton = new QPushButton(QStringLiteral("Отмена"), this);
-    StudyCancelButton->setObjectName(QStringLiteral("StudyCancelButton"));
+    StudyBuildButton = NewButton(this, "StudyBuildButton", QStringLiteral("Построить"));
+    StudyCancelButton = NewButton(this, "StudyCancelButton", QStringLiteral("Отмена"));
     StudyProgressBar = new QProgressBar(this);
     StudyProgressBar->setObjectName(QStringLiteral("StudyProgressBar"));
     StudyProgressBar->setValue(0);
@@ -124,12 +120,12 @@ void TStudyForm::createControls() {
         "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
         "окна; КПД считается для сектора окна эффективности."));
 
-    StudyExportPngButton = new QPushButton(QStringLiteral("Сохранить PNG…"), this);
-    StudyExportPngButton->setObjectName(QStringLiteral("StudyExportPngButton"));
-    StudyExportSvgButton = new QPushButton(QStringLiteral("Сохранить SVG…"), this);
-    StudyExportSvgButton->setObjectName(QStringLiteral("StudyExportSvgButton"));
-    StudyExportCsvButton = new QPushButton(QStringLiteral("Сохранить CSV…"), this);
-    StudyExportCsvButton->setObjectName(QStringLiteral("StudyExportCsvButton"));
+    StudyExportPngButton =
+        NewButton(this, "StudyExportPngButton", QStringLiteral("Сохранить PNG…"));
+    StudyExportSvgButton =
+        NewButton(this, "StudyExportSvgButton", QStringLiteral("Сохранить SVG…"));
+    StudyExportCsvButton =
+        NewButton(this, "StudyExportCsvButton", QStringLiteral("Сохранить CSV…"));
 }
 
 void TStudyForm::placeControls() {
@@ -172,6 +168,10 @@ void TStudyForm::placeControls() {
 void TStudyForm::connectHandlers() {
     connect(StudyBuildButton, &QPushButton::clicked, this, &TStudyForm::StudyBuildButtonClick);
     connect(StudyCancelButton, &QPushButton::clicked, this, &TStudyForm::StudyCancelButtonClick);
+    for (QLineEdit* field : {StudyFromField, StudyToField, StudyCountField, StudySecondFromField,
+                             StudySecondToField, StudySecondCountField}) {
+        ConfirmsWith(field, StudyBuildButton);
+    }
     connect(StudyParameterBox, &QComboBox::currentIndexChanged, this,
             &TStudyForm::StudyParameterBoxChange);
     connect(StudySecondParameterBox, &QComboBox::currentIndexChanged, this,

@@ -136,7 +136,9 @@ void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
 
 void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
     Choose(Length, "0.1", "0.9", "9");
-    QVERIFY(BuildAndWait());
+    // Return in a field builds, as "Построить" does.
+    QTest::keyClick(Field("StudyCountField"), Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000));
     QCOMPARE(Find<QStackedWidget>(StudyForm, "StudyChartStack")->currentWidget(),
              static_cast<QWidget*>(Curve()));
     const CurveData& curve = Curve()->Data();
