@@ -42,8 +42,10 @@ namespace {
 
 constexpr int DesignDpi = 96;
 constexpr int FontPixelHeight = 12;
+// The window opens at this size (it is resizable), in pixels at 96 per inch.
 constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
+
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
