@@ -13,7 +13,8 @@ struct CliRequest {
     std::string command;  // the subcommand's name
     MainWindowTexts texts;
     SectorTexts sector;
-    std::string format;  // as given to --format; empty for the command's default
+    std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
+    std::string format;             // as given to --format; empty for the command's default
 };
 
 struct CliArguments {

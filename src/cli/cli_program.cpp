@@ -49,9 +49,9 @@ int CheckedStatus(int status, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCliProgram(const std::vector<std::string>& arguments, char decimalSeparator,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err, bool errIsTerminal) {
     errno = 0;
-    const int status = Run(arguments, {decimalSeparator, out, err});
+    const int status = Run(arguments, {decimalSeparator, out, err, errIsTerminal});
     return CheckedStatus(status, out, err);
 }
 

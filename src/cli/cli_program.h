@@ -11,7 +11,8 @@ namespace quandrel {
 // writes to `out` / `err`, then flushes both. Returns the exit status (see
 // cli/exit_status.h); 3 with one line on `err` when `out` could not take
 // the output.
+// `errIsTerminal` lets a long command show its progress on `err`.
 int RunCliProgram(const std::vector<std::string>& arguments, char decimalSeparator,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, bool errIsTerminal = false);
 
 }  // namespace quandrel

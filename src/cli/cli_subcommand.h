@@ -16,6 +16,7 @@ struct CliOutput {
     char decimalSeparator;
     std::ostream& out;
     std::ostream& err;
+    bool errIsTerminal;  // whether progress may be shown on `err`
 };
 
 // One subcommand of quandrel-cli. `addOptions` registers its options on its

@@ -7,15 +7,17 @@
 
 namespace quandrel {
 
-namespace {
-
 // Keys in the order the contract lists them, the command first.
 using json = nlohmann::ordered_json;
+
+namespace {
 
 // A text the command has read successfully, as the number it read.
 double ValueRead(const std::string& text, char decimalSeparator) {
     return ParseNumber(text, decimalSeparator).value_or(0);
 }
+
+}  // namespace
 
 json InputsJson(const CliRequest& request, const InputsRead& read, char decimalSeparator) {
     const MainWindowTexts& texts = request.texts;
@@ -37,25 +39,26 @@ json InputsJson(const CliRequest& request, const InputsRead& read, char decimalS
     return inputs;
 }
 
-}  // namespace
+void AddFiguresJson(json& object, const CommandFigures& figures) {
+    object["gain_dbi"] = figures.gainDbi;
+    object["resistance_ohm"] = figures.resistanceOhm;
+    object["resistance_kind"] = figures.resistanceKind;
+    object["max_gain_dbi"] = figures.pattern.maxGainDbi;
+    object["takeoff_deg"] = figures.pattern.takeoffDeg;
+    object["beamwidth_deg"] = {figures.pattern.beamwidthLowDeg, figures.pattern.beamwidthHighDeg};
+    if (figures.lengthWl) object["length_wl"] = *figures.lengthWl;
+    if (figures.passes) object["passes"] = *figures.passes;
+    if (figures.efficiencyPct) object["efficiency_pct"] = *figures.efficiencyPct;
+}
 
 void WriteCommandJson(std::ostream& out, const CliRequest& request, const InputsRead& read,
                       const CommandResult& result, bool withRows, char decimalSeparator) {
-    const CommandFigures& figures = result.figures;
     json object = {
         {"command", request.command},
         {"inputs", InputsJson(request, read, decimalSeparator)},
         {"lines", result.lines},
-        {"gain_dbi", figures.gainDbi},
-        {"resistance_ohm", figures.resistanceOhm},
-        {"resistance_kind", figures.resistanceKind},
-        {"max_gain_dbi", figures.pattern.maxGainDbi},
-        {"takeoff_deg", figures.pattern.takeoffDeg},
-        {"beamwidth_deg", {figures.pattern.beamwidthLowDeg, figures.pattern.beamwidthHighDeg}},
     };
-    if (figures.lengthWl) object["length_wl"] = *figures.lengthWl;
-    if (figures.passes) object["passes"] = *figures.passes;
-    if (figures.efficiencyPct) object["efficiency_pct"] = *figures.efficiencyPct;
+    AddFiguresJson(object, result.figures);
     if (withRows) {
         json rows = json::array();
         for (int degree = 0; degree < PatternPoints; ++degree) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/cli_arguments.h"
@@ -12,6 +13,13 @@ struct InputsRead {
     bool searchFields = false;  // --step and --accuracy
     bool sector = false;        // --from and --to
 };
+
+// The inputs a command read, as the numbers read, under their json keys.
+nlohmann::ordered_json InputsJson(const CliRequest& request, const InputsRead& read,
+                                  char decimalSeparator);
+// The figures behind the lines, added to `object` under their json keys;
+// those a command does not have are left out.
+void AddFiguresJson(nlohmann::ordered_json& object, const CommandFigures& figures);
 
 // One json object on one line: the command, the inputs as read, the result
 // lines and the figures behind them at full precision (every number reads

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,5 +10,5 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return quandrel::RunCliProgram(arguments, quandrel::SystemDecimalSeparator(), std::cout,
-                                   std::cerr);
+                                   std::cerr, isatty(STDERR_FILENO) == 1);
 }

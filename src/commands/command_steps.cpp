@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/power_integrals.h"
+#include "plot/pattern_table.h"
 
 namespace quandrel {
 
@@ -23,15 +24,18 @@ struct PatternReport {
     double power = 0;
 };
 
-// The table comes first, as its faults are the ones a user meets first; the
-// figures the lines do not show come last.
-PatternReport ReportAt(const ValidatedInputs& in, double kL) {
+// The total power comes first, then the table, as their faults are the ones a
+// user meets first; the figures the lines do not show come last. The one total
+// power serves the table, the gain and the resistance.
+PatternReport ReportAt(const ValidatedInputs& in, double kL,
+                       std::uint32_t steps = IntegrationSteps) {
     PatternReport report;
     CommandResult& result = report.result;
-    BuildPatternTable(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, result.pattern,
-                      result.OuterArcLevel, &result.gainsDbi);
-    report.gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
-    report.power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f);
+    report.power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f, steps);
+    BuildPatternTableOverPower(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, report.power,
+                               result.pattern, result.OuterArcLevel, &result.gainsDbi);
+    report.gain =
+        GainOverPower(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, report.power);
     result.figures.gainDbi = GainLineDbi(report.gain);
     result.figures.resistanceOhm = RadiationResistance(report.power);
     result.figures.resistanceKind = ResistanceKind(kL);
@@ -40,6 +44,21 @@ PatternReport ReportAt(const ValidatedInputs& in, double kL) {
 }
 
 }  // namespace
+
+CommandFigures EfficiencyFigures(const ValidatedInputs& in, const SectorCheck& sector,
+                                 std::uint32_t steps) {
+    const PatternReport report = ReportAt(in, in.kL, steps);
+    CommandFigures figures = report.result.figures;
+    figures.efficiencyPct = EfficiencyPercent(
+        SectorEfficiencyOverPower(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
+                                  sector.theta1, steps, report.power));
+    return figures;
+}
+
+double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector) {
+    return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
+                            sector.theta1);
+}
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {
     PatternReport report = ReportAt(in, in.kL);

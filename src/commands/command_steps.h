@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "commands/commands.h"
@@ -18,6 +19,16 @@ CommandOutcome ResultOutcome(CommandResult result);
 // (the gain calculation and the sector efficiency command).
 CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
                          char decimalSeparator);
+
+// The figures the sector efficiency command gives at the typed length (a
+// study's point, shown whole), over `steps` trapezoid intervals and reading
+// nothing global, so that points may be computed in parallel threads.
+CommandFigures EfficiencyFigures(const ValidatedInputs& inputs, const SectorCheck& sector,
+                                 std::uint32_t steps);
+
+// The sector's efficiency (a fraction) at the length kL: the figure of the
+// efficiency line.
+double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector);
 
 // The pattern at the length a converged climb found, the new text of LField,
 // and the "Lopt = ..." line and arc-level line for it (the two searches).

@@ -12,8 +12,6 @@
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
 #include "model/length_objectives.h"
-#include "model/power_integrals.h"
-#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -63,9 +61,7 @@ SectorCommandInputs ReadInputs(const MainWindowTexts& texts, const SectorTexts& 
 // The efficiency line for the sector at the length kL.
 void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
                        const SectorCheck& sector, char decimalSeparator) {
-    const double efficiency = SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
-                                               DegreesToRadians(sector.theta0Degrees),
-                                               DegreesToRadians(sector.theta1Degrees));
+    const double efficiency = SectorEfficiencyAt(in, kL, sector);
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
     result.figures.efficiencyPct = EfficiencyPercent(efficiency);
@@ -95,8 +91,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
     const ValidatedInputs& in = read.in;
     try {
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
-                                                     DegreesToRadians(read.sector.theta0Degrees),
-                                                     DegreesToRadians(read.sector.theta1Degrees));
+                                                     read.sector.theta0, read.sector.theta1);
         const ClimbOutcome climb = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) return SectorSearchGaveUp(climb.stop);
 

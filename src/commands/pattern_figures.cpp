@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "commands/input_rules.h"
-#include "model/field_pattern.h"
+#include "model/field_kernel.h"
 #include "platform/extended_pi.h"
+#include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
 namespace quandrel {
@@ -27,13 +28,16 @@ constexpr double EdgeScanStepDeg = 0.1;
 const double HalfPowerRatio = std::pow(10.0, -0.3);
 
 // The squared field at an elevation in degrees: the gain up to the one total
-// power, so the shape of the pattern needs no integral.
+// power, so the shape of the pattern needs no integral. Unchecked: one fault
+// watch covers all the evaluations of a refinement (hundreds of them), which
+// ends in a finite number of steps whatever the values.
 class SquaredField {
   public:
     SquaredField(const ValidatedInputs& in, double kL) : in_(in), kL_(kL) {}
     double operator()(double degrees) const {
         const double theta = DegreesToRadians(degrees);
-        const double F = FieldPattern(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
+        const double F =
+            unchecked::FieldPatternOf(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
         return F * F;
     }
 
@@ -101,19 +105,33 @@ double BeamEdge(const SquaredField& power, double peakDeg, double level, int dir
     }
 }
 
+// The pattern beyond the zenith mirrors the one below it to within rounding,
+// so the largest sample may be the mirror image of the lowest peak by a bit or
+// two: the peak is the lowest elevation whose gain is the maximum to within
+// such a rounding.
+int LowestPeakSample(const PatternTable& gainsDbi) {
+    constexpr double RoundingDb = 1e-9;
+    const double highest = gainsDbi[OuterArcLevelIndex(gainsDbi)];
+    int sample = 0;
+    while (gainsDbi[sample] < highest - RoundingDb) ++sample;
+    return sample;
+}
+
 }  // namespace
 
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
     const SquaredField power(inputs, kL);
-    const int sample = OuterArcLevelIndex(gainsDbi);
+    const int sample = LowestPeakSample(gainsDbi);
+    const FpFaultWatch watch;
     PatternFigures figures;
-    figures.maxGainDbi = gainsDbi[sample];
+    figures.maxGainDbi = OuterArcLevelOf(gainsDbi);
     figures.takeoffDeg =
         PeakIn(power, std::max(LowestDeg, sample - 1.0), std::min(HighestDeg, sample + 1.0));
     const double level = power(figures.takeoffDeg) * HalfPowerRatio;
     figures.beamwidthLowDeg = BeamEdge(power, figures.takeoffDeg, level, -1);
     figures.beamwidthHighDeg = BeamEdge(power, figures.takeoffDeg, level, +1);
+    watch.Check(level);
     return figures;
 }
 
@@ -122,8 +140,8 @@ PatternFigures PatternFiguresAt(const ValidatedInputs& inputs, double kL,
     PatternTable radii;
     PatternTable gainsDbi;
     double level = 0;
-    BuildPatternTable(inputs.Ideal, kL, inputs.kH, inputs.eps, inputs.sigma, inputs.f,
-                      integrationSteps, radii, level, &gainsDbi);
+    BuildPatternTable(inputs.Ideal, kL, inputs.kH, inputs.eps, inputs.sigma, inputs.f, radii, level,
+                      &gainsDbi, integrationSteps);
     return PatternFiguresFromTable(inputs, kL, gainsDbi);
 }
 

@@ -38,10 +38,14 @@ std::uint32_t StepsForHeight(double heightWavelengths) {
 
 }  // namespace
 
-void RaiseIntegrationStepsForHeight(const std::string& heightText, char decimalSeparator) {
+std::uint32_t IntegrationStepsForHeight(const std::string& heightText, char decimalSeparator) {
     // A text that does not convert counts as height 0, which asks for nothing.
-    const double height = ParseNumber(heightText, decimalSeparator).value_or(0);
-    IntegrationSteps = std::max(IntegrationSteps, StepsForHeight(height));
+    return StepsForHeight(ParseNumber(heightText, decimalSeparator).value_or(0));
+}
+
+void RaiseIntegrationStepsForHeight(const std::string& heightText, char decimalSeparator) {
+    IntegrationSteps =
+        std::max(IntegrationSteps, IntegrationStepsForHeight(heightText, decimalSeparator));
 }
 
 }  // namespace quandrel

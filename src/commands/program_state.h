@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quandrel {
@@ -21,5 +22,9 @@ void ResetProgramState();
 // text asks for (360 above 3, 720 above 10, 1440 above 20 wavelengths), never
 // lowers it. A text that does not convert changes nothing.
 void RaiseIntegrationStepsForHeight(const std::string& heightText, char decimalSeparator);
+
+// The step count one change of the height field to `heightText` gives when the
+// count starts from 180: what a fresh command at that height integrates with.
+std::uint32_t IntegrationStepsForHeight(const std::string& heightText, char decimalSeparator);
 
 }  // namespace quandrel

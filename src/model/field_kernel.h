@@ -12,34 +12,28 @@
 // precomputed angle terms give bit for bit the same field as fresh ones.
 namespace quandrel::unchecked {
 
-// Integral of the current sin(kH + kL - z) against cos(z s) along the wire,
-// s = sin(theta). Each closed-form term is left out inside its zone.
-inline double RadIntegralCosOf(double s, double kL, double kH) {
-    const double cosTop = std::cos(s * (kL + kH));
-    double r = 0;
-    if (std::fabs(s - 1) > NearZeroThreshold) {
-        r = (cosTop - std::cos(kL + s * kH)) / (1 - s);
+// sinc(a) - sinc(b) for |a|, |b| <= 1, given a^2 - b^2 formed without
+// cancellation: the series sum over n >= 1 of (-1)^n (a^2n - b^2n) / (2n+1)!,
+// with (a^2n - b^2n) = (a^2 - b^2) h_n and h_n = sum of a^2k b^2(n-1-k). Every
+// h_n is positive and the sum is dominated by its first term, so nothing
+// cancels however small a and b are.
+inline double SmallSincDifference(double a, double b, double squaresDifference) {
+    const double alpha = a * a;
+    const double beta = b * b;
+    double h = 1;           // h_n
+    double alphaPower = 1;  // alpha^(n-1)
+    double factorial = 6;   // (2n+1)!
+    double sum = 0;
+    double sign = -1;
+    // 13 terms reach below 1e-20 of the first for |a|, |b| <= 1.
+    for (int n = 1; n <= 13; ++n) {
+        sum += sign * h / factorial;
+        alphaPower *= alpha;
+        h = alphaPower + beta * h;
+        factorial *= (2.0 * n + 2) * (2.0 * n + 3);
+        sign = -sign;
     }
-    if (std::fabs(s + 1) > NearZeroThreshold) {
-        r = r + (cosTop - std::cos(kL - s * kH)) / (1 + s);
-    }
-    return r / 2;
-}
-
-// Integral of the current against sin(z s). Inside the zenith zone (and its
-// mirror at s = -1) a fixed form replaces the closed one, returned unhalved.
-inline double RadIntegralSinOf(double s, double kL, double kH) {
-    if (std::fabs(s - 1) < NearZeroThreshold) {
-        return -0.5 * std::cos(kL + kH) + 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
-    }
-    if (std::fabs(s + 1) < NearZeroThreshold) {
-        return 0.5 * std::cos(kL + kH) - 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
-    }
-    const double x = std::sin(s * (kL + kH));
-    const double u = (x - std::sin(s * kH - kL)) / (1 + s);
-    const double v = (x - std::sin(kL + s * kH)) / (1 - s);
-    const double r = u + v;
-    return r / 2;
+    return squaresDifference * sum;
 }
 
 // The sine and cosine of one elevation angle, as every routine forms them.
@@ -50,6 +44,112 @@ struct AngleTerms {
 
 inline AngleTerms AngleTermsAt(double theta) {
     return {std::sin(theta), std::cos(theta)};
+}
+
+// The integrals of the current sin(kH + kL - z) along the wire against
+// cos(z s) and sin(z s). Outside the zones both are the exact integrals,
+// written as
+//   C = cos T Ic + sin T Is,  S = sin T Ic - cos T Is,  T = s (kL + kH),
+//   Ic = sin^2 p / (1 + s) + sin^2 q / (1 - s),
+//   Is = sin q cos q / (1 - s) - sin p cos p / (1 + s)
+//      = (kL / 2) (sinc 2q - sinc 2p),
+// with p = (1 + s) kL / 2 and q = (1 - s) kL / 2: the integrals of sin u
+// cos(s u) and sin u sin(s u) over 0 <= u <= kL, rotated by the phase of the
+// top end. Ic is a sum of positive terms, and for short wires (2p, 2q <= 1) Is
+// is summed as a series, so neither loses digits where the two closed-form
+// terms of each integral nearly cancel (short wires, s near 1): C and S keep
+// their relative precision down to the shortest wire. 1 - s is formed as
+// c^2 / (1 + s), which keeps its digits near the zenith where the rounded s
+// has none left for it (and 1 + s likewise for negative s).
+//
+// Inside the zone of s = 1 (|s - 1| <= 1e-7) the closed form of C leaves out
+// its term with the pole at s = 1 and keeps only
+//   [cos(s (kL + kH)) - cos(kL - s kH)] / (2 (1 + s)) = -sin p sin(s kH - q) / (1 + s),
+// and S (|s - 1| < 1e-7) is the fixed -cos(kL + kH) / 2 + sin kL cos kH / 2;
+// the zone of s = -1 mirrors them. These are the model's values there, not
+// the integrals. They are formed from the sines and cosines of kL and kH
+// themselves, never of a rounded sum (cos(kL + kH) by the addition theorem,
+// sin(s kH - q) as sin(kH - d) = sin kH cos d - cos kH sin d with the small
+// d = (1 - s) kH + q), so that they too keep their digits.
+struct CurrentIntegrals {
+    double cos;
+    double sin;
+};
+
+// The pieces both forms share: 1 + s and 1 - s, their reciprocals, and p, q.
+struct WireAngleTerms {
+    double s, onePlusS, oneMinusS, overOnePlusS, overOneMinusS, p, q;
+};
+
+inline WireAngleTerms WireAngleTermsOf(AngleTerms angle, double kL) {
+    WireAngleTerms w{};
+    w.s = angle.s;
+    const double cSquared = angle.c * angle.c;
+    if (w.s >= 0) {
+        w.onePlusS = 1 + w.s;
+        w.overOnePlusS = 1 / w.onePlusS;
+        w.oneMinusS = cSquared * w.overOnePlusS;
+        w.overOneMinusS = 1 / w.oneMinusS;
+    } else {
+        w.oneMinusS = 1 - w.s;
+        w.overOneMinusS = 1 / w.oneMinusS;
+        w.onePlusS = cSquared * w.overOneMinusS;
+        w.overOnePlusS = 1 / w.onePlusS;
+    }
+    w.p = w.onePlusS * kL / 2;
+    w.q = w.oneMinusS * kL / 2;
+    return w;
+}
+
+// The exact integrals, outside the zones.
+inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
+    const double sinP = std::sin(w.p);
+    const double cosP = std::cos(w.p);
+    const double sinQ = std::sin(w.q);
+    const double cosQ = std::cos(w.q);
+    const double ic = sinP * sinP * w.overOnePlusS + sinQ * sinQ * w.overOneMinusS;
+    const bool shortWire = std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
+    const double is = shortWire ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
+                                : sinQ * cosQ * w.overOneMinusS - sinP * cosP * w.overOnePlusS;
+    const double top = w.s * (kL + kH);
+    const double cosT = std::cos(top);
+    const double sinT = std::sin(top);
+    return {cosT * ic + sinT * is, sinT * ic - cosT * is};
+}
+
+// Within 1e-7 of s = +-1: the model's special forms, and the exact integral
+// for whichever of the two is not in its zone (at |s -+ 1| = 1e-7 exactly).
+inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
+    const bool cosNearPlusOne = std::fabs(w.s - 1) <= NearZeroThreshold;
+    const bool sinNearPlusOne = std::fabs(w.s - 1) < NearZeroThreshold;
+    const bool sinNearMinusOne = std::fabs(w.s + 1) < NearZeroThreshold;
+    const double sinH = std::sin(kH);
+    const double cosH = std::cos(kH);
+    // sin(kH - d) for a small d, without rounding kH - d first.
+    const auto sineBelowHeight = [&](double d) { return sinH * std::cos(d) - cosH * std::sin(d); };
+    CurrentIntegrals integrals{};
+    if (cosNearPlusOne) {
+        integrals.cos = -std::sin(w.p) * sineBelowHeight(w.oneMinusS * kH + w.q) * w.overOnePlusS;
+    } else {
+        integrals.cos = -sineBelowHeight(w.onePlusS * kH + w.p) * std::sin(w.q) * w.overOneMinusS;
+    }
+    if (sinNearPlusOne || sinNearMinusOne) {
+        const double sinL = std::sin(kL);
+        const double cosL = std::cos(kL);
+        const double fixedSin = (cosH * (sinL - cosL) + sinH * sinL) / 2;
+        integrals.sin = sinNearPlusOne ? fixedSin : -fixedSin;
+    } else {
+        integrals.sin = ExactCurrentIntegrals(w, kL, kH).sin;
+    }
+    return integrals;
+}
+
+inline CurrentIntegrals CurrentIntegralsOf(AngleTerms angle, double kL, double kH) {
+    const WireAngleTerms w = WireAngleTermsOf(angle, kL);
+    if (std::fabs(w.s - 1) > NearZeroThreshold && std::fabs(w.s + 1) > NearZeroThreshold) {
+        return ExactCurrentIntegrals(w, kL, kH);
+    }
+    return ZoneCurrentIntegrals(w, kL, kH);
 }
 
 // The ground's weights of the direct and image waves: 1 + Gamma multiplies the
@@ -125,8 +225,9 @@ inline double BaseCurrentDivisor(double kL) {
 // is not evaluated.
 inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
                           double kH, double divisor) {
-    const double cosIntegral = RadIntegralCosOf(angle.s, kL, kH);
-    const double sinIntegral = ideal ? 0.0 : RadIntegralSinOf(angle.s, kL, kH);
+    const CurrentIntegrals integrals = CurrentIntegralsOf(angle, kL, kH);
+    const double cosIntegral = integrals.cos;
+    const double sinIntegral = ideal ? 0.0 : integrals.sin;
     double directRe = 0;
     double directIm = 0;
     CMul(cosIntegral, 0, ground.plusRe, ground.plusIm, directRe, directIm);

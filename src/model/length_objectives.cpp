@@ -1,10 +1,10 @@
 #include "model/length_objectives.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "model/field_kernel.h"
-#include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "platform/fp_fault.h"
 
@@ -38,14 +38,25 @@ struct TotalPowerSamples {
 };
 
 // The ground's factors are formed once at construction instead of at every
-// evaluation, so a fault in them (an overflowing permittivity, say) has to be
-// raised here, as the first Gain or SectorEfficiency would raise it; left for
-// later, it would only show as the invalid operations of its infinities.
-void CheckGround(const FpFaultWatch& watch, const unchecked::GroundFactors& ground) {
-    watch.Check(ground.plusRe);
-    watch.Check(ground.plusIm);
-    watch.Check(ground.jMinusRe);
-    watch.Check(ground.jMinusIm);
+// evaluation. A fault in them (an overflowing permittivity, say) is kept and
+// raised by every evaluation, as each Gain or SectorEfficiency would raise it:
+// a search that stops before its first evaluation meets no fault. Left to the
+// arithmetic, it would only show as the invalid operations of its infinities.
+std::optional<FloatingPointFault> GroundFault(const FpFaultWatch& watch,
+                                              const unchecked::GroundFactors& ground) {
+    try {
+        watch.Check(ground.plusRe);
+        watch.Check(ground.plusIm);
+        watch.Check(ground.jMinusRe);
+        watch.Check(ground.jMinusIm);
+    } catch (const FloatingPointFault& fault) {
+        return fault;
+    }
+    return std::nullopt;
+}
+
+void RaiseIfFaulted(const std::optional<FloatingPointFault>& fault) {
+    if (fault) throw *fault;
 }
 
 }  // namespace
@@ -55,23 +66,25 @@ struct GainObjective::Samples {
     double kH;
     unchecked::AngleTerms angle;
     unchecked::GroundFactors ground;
+    std::optional<FloatingPointFault> groundFault;
     TotalPowerSamples total;
 };
 
 GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
-                             double f) {
+                             double f, std::uint32_t steps) {
     const FpFaultWatch watch;
     const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
-    CheckGround(watch, ground);
-    samples_.reset(new Samples{Ideal, kH, angle, ground, TotalPowerSamples(IntegrationSteps)});
+    samples_.reset(new Samples{Ideal, kH, angle, ground, GroundFault(watch, ground),
+                               TotalPowerSamples(steps)});
 }
 
 GainObjective::~GainObjective() = default;
 
 double GainObjective::operator()(double kL) const {
     const Samples& s = *samples_;
+    RaiseIfFaulted(s.groundFault);
     FpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, divisor);
@@ -85,14 +98,15 @@ struct SectorEfficiencyObjective::Samples {
     double theta1;
     std::vector<unchecked::AngleTerms> sectorAngles;
     std::vector<unchecked::GroundFactors> sectorGround;
+    std::optional<FloatingPointFault> groundFault;
     TotalPowerSamples total;
 };
 
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
                                                      double sigma, double f, double theta0,
-                                                     double theta1) {
+                                                     double theta1, std::uint32_t steps) {
     const FpFaultWatch watch;
-    const std::uint32_t n = IntegrationSteps;
+    const std::uint32_t n = steps;
     const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
     const std::uint32_t count = unchecked::SectorSampleCount(n);
     std::vector<unchecked::AngleTerms> angles;
@@ -106,15 +120,16 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
     }
     // The fault flags stay raised, so one check after the loop sees a fault
     // at any sample.
-    CheckGround(watch, ground.back());
+    std::optional<FloatingPointFault> groundFault = GroundFault(watch, ground.back());
     samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
-                               TotalPowerSamples(n)});
+                               std::move(groundFault), TotalPowerSamples(n)});
 }
 
 SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
 
 double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
+    RaiseIfFaulted(s.groundFault);
     FpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     const double sectorPower =

@@ -1,7 +1,6 @@
 #include "model/power_integrals.h"
 
 #include "model/field_kernel.h"
-#include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "platform/fp_fault.h"
 
@@ -47,6 +46,12 @@ double RadiatedPower(double kL, double kH, double /*eps*/, double /*sigma*/, dou
     return watch.Check(RadiatedPowerUnchecked(kL, kH, steps));
 }
 
+double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                   double theta0, double theta1, std::uint32_t steps) {
+    FpFaultWatch watch;
+    return watch.Check(SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps));
+}
+
 double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f,
             std::uint32_t steps) {
     FpFaultWatch watch;
@@ -62,24 +67,20 @@ double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sig
     return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH, steps)));
 }
 
-double RadiatedPower(double kL, double kH, double eps, double sigma, double f) {
-    return RadiatedPower(kL, kH, eps, sigma, f, IntegrationSteps);
-}
-
-double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                   double theta0, double theta1) {
+double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
+                     double f, double radiatedPower) {
     FpFaultWatch watch;
-    return watch.Check(
-        SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, IntegrationSteps));
+    const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
+    return watch.Check(unchecked::GainOf(field, radiatedPower));
 }
 
-double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f) {
-    return Gain(Ideal, theta, kL, kH, eps, sigma, f, IntegrationSteps);
-}
-
-double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                        double theta0, double theta1) {
-    return SectorEfficiency(Ideal, kL, kH, eps, sigma, f, theta0, theta1, IntegrationSteps);
+double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                 double f, double theta0, double theta1, std::uint32_t steps,
+                                 double radiatedPower) {
+    FpFaultWatch watch;
+    const double sectorPower =
+        SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, radiatedPower));
 }
 
 }  // namespace quandrel

@@ -12,6 +12,17 @@ namespace quandrel {
 // another separator, or a value beyond the double range give no value.
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator);
 
+// What ParseNumber reads, with the typed digits kept: the value is
+// (negative ? -1 : 1) * digits * 10^exponent exactly, `digits` without leading
+// zeros (empty for zero); `value` is the double nearest to it.
+struct TypedNumber {
+    double value = 0;
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+};
+std::optional<TypedNumber> ParseTypedNumber(std::string_view text, char decimalSeparator);
+
 // Fixed form: rounded (decimal ties away from zero) to at most `precision`
 // significant digits and at most `digits` decimals, whichever keeps fewer, then
 // written with exactly `digits` decimals; scientific d.ddd...E+XX with
@@ -19,6 +30,10 @@ std::optional<double> ParseNumber(std::string_view text, char decimalSeparator);
 // `precision` digits. A value that rounds to zero has no minus sign.
 // A non-finite value raises FloatingPointFault: no infinity or NaN is ever shown.
 std::string FormatFixed(double value, int precision, int digits, char decimalSeparator);
+
+// The shortest text that reads back to the same double, always with a full
+// stop and in exponent form only where that is shorter (data files: CSV, json).
+std::string RoundTripText(double value);
 
 // General form: up to 15 significant digits, no trailing zeros, the separator
 // only when needed (0 -> "0", 20 -> "20", 12.5 -> "12.5").

@@ -23,6 +23,7 @@
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
+#include "ui/study_window.h"
 #include "ui/text_room.h"
 
 namespace quandrel {
@@ -150,6 +151,10 @@ void TForm1::createControls() {
         Named(MainPopupMenu->addAction(QStringLiteral("Расчет эффективности (КПД)")),
               "EfficiencyWindowCallMenuItem");
     EfficiencyWindowCallMenuItem->setEnabled(false);
+    // Studies need no calculation first: they read the fields themselves.
+    StudyWindowCallMenuItem =
+        Named(MainPopupMenu->addAction(QStringLiteral("Исследование зависимостей…")),
+              "StudyWindowCallMenuItem");
 }
 
 void TForm1::placeControls() {
@@ -191,15 +196,18 @@ void TForm1::connectHandlers() {
             [this](const QPoint& at) { MainPopupMenu->popup(GainPlotImage->mapToGlobal(at)); });
     connect(ResField, &QWidget::customContextMenuRequested, this, &TForm1::showMemoMenu);
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
+    connect(StudyWindowCallMenuItem, &QAction::triggered, this,
+            &TForm1::StudyWindowCallMenuItemClick);
 }
 
-// The memo's own menu (copy, select all) with the item that opens the
-// efficiency window, as its last line invites.
+// The memo's own menu (copy, select all) with the study window's item and,
+// last, the item that opens the efficiency window, as its last line invites.
 void TForm1::showMemoMenu(const QPoint& at) {
     QMenu* menu = ResField->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("ResFieldPopupMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
+    menu->addAction(StudyWindowCallMenuItem);
     menu->addAction(EfficiencyWindowCallMenuItem);
     menu->popup(ResField->viewport()->mapToGlobal(at));
 }
@@ -287,6 +295,10 @@ void TForm1::ResFieldDblClick() {
 
 void TForm1::DFieldChange() {
     RaiseIntegrationStepsForHeight(DField->text().toStdString(), SystemDecimalSeparator());
+}
+
+void TForm1::StudyWindowCallMenuItemClick() {
+    ShowStudyForm();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

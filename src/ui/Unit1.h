@@ -52,6 +52,7 @@ class TForm1 : public QWidget {
     QCheckBox* IdealGNDCheckBox;
     QMenu* MainPopupMenu;
     QAction* EfficiencyWindowCallMenuItem;
+    QAction* StudyWindowCallMenuItem;  // the plot's and the memo's menus: the study window
 
     // The current texts of the inputs and the state of the ideal-ground box.
     MainWindowTexts ReadTexts() const;
@@ -68,6 +69,7 @@ class TForm1 : public QWidget {
     void DFieldDblClick();
     void ResFieldDblClick();
     void DFieldChange();
+    void StudyWindowCallMenuItemClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

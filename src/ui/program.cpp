@@ -10,6 +10,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/click_guard.h"
+#include "ui/study_window.h"
 
 // The icon's resource lives in this static library; nothing else refers to
 // it, so it is registered by hand. Outside any namespace, as Qt requires.
@@ -57,6 +58,7 @@ Program::Program() {
 }
 
 Program::~Program() {
+    studyWindow_.reset();
     efficiencyWindow_.reset();
     converter_.reset();
     mainWindow_.reset();
@@ -82,6 +84,11 @@ TKPDCalcForm& Program::NewEfficiencyWindow() {
     efficiencyWindow_.reset();
     efficiencyWindow_ = std::make_unique<TKPDCalcForm>();
     return *efficiencyWindow_;
+}
+
+TStudyForm& Program::StudyWindow() {
+    if (!studyWindow_) studyWindow_ = std::make_unique<TStudyForm>();
+    return *studyWindow_;
 }
 
 }  // namespace quandrel

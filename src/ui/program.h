@@ -10,12 +10,14 @@ class ClickFallThroughGuard;
 class TForm1;
 class TKPDCalcForm;
 class TLabmdaFreqLengthForm;
+class TStudyForm;
 
 // The running program: the application's title, icon, desktop name and the
 // translations of Qt's own texts, and the three windows in their creation
 // order (the main window first, then the converter and the efficiency window,
-// both hidden). It owns the windows and destroys them in the reverse order;
-// Form1, LabmdaFreqLengthForm and KPDCalcForm point at what it owns. Made
+// both hidden; the study window when it is first opened). It owns the windows
+// and destroys them in the reverse order; Form1, LabmdaFreqLengthForm,
+// KPDCalcForm and StudyForm point at what it owns. Made
 // after the QApplication and destroyed before it.
 class Program {
   public:
@@ -36,6 +38,9 @@ class Program {
     // one destroyed, a new one created hidden.
     TLabmdaFreqLengthForm& NewConverter();
     TKPDCalcForm& NewEfficiencyWindow();
+    // The study window is made at its first opening and then kept with its
+    // settings and its last study; it is modeless, so never replaced.
+    TStudyForm& StudyWindow();
 
   private:
     std::unique_ptr<QTranslator> qtTranslations_;
@@ -43,6 +48,7 @@ class Program {
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TLabmdaFreqLengthForm> converter_;
     std::unique_ptr<TKPDCalcForm> efficiencyWindow_;
+    std::unique_ptr<TStudyForm> studyWindow_;
 };
 
 }  // namespace quandrel

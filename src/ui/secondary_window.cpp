@@ -64,15 +64,6 @@ QPoint CentredOverMainWindow(const QWidget* window) {
     return corner;
 }
 
-// Without a transient parent of its own Qt makes a parentless dialog
-// transient for a hidden leader window, which window managers do not keep
-// below it. Set before the window is first shown.
-void MakeTransientForMainWindow(QWidget* window) {
-    window->winId();
-    Form1->winId();
-    window->windowHandle()->setTransientParent(Form1->windowHandle());
-}
-
 // A click on the disabled main window makes the window manager activate it,
 // leaving the keyboard with a window that ignores it; the activation is
 // handed on to the secondary window in front. Lives as long as that window.
@@ -102,6 +93,15 @@ class HandActivationOn : public QObject {
 };
 
 }  // namespace
+
+// Without a transient parent of its own Qt makes a parentless dialog
+// transient for a hidden leader window, which window managers do not keep
+// below it.
+void MakeTransientForMainWindow(QWidget* window) {
+    window->winId();
+    Form1->winId();
+    window->windowHandle()->setTransientParent(Form1->windowHandle());
+}
 
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
     if (Form1 != nullptr) {

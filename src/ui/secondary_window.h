@@ -25,6 +25,11 @@ struct DialogDesign {
 // window as its close box does.
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design);
 
+// Makes a parentless window transient for the main window (which must exist),
+// so that the window manager keeps it above the main window; before the
+// window is first shown.
+void MakeTransientForMainWindow(QWidget* window);
+
 // Centres the window over the main window, makes it transient for the main
 // window, shows it, makes it the active window with the focus on
 // `focusTarget` (its focus frame shown, as after Tab), and disables the main

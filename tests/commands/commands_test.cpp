@@ -174,14 +174,19 @@ TEST_F(MainWindowCommands, MaximumGainSearchResults) {
 }
 
 TEST_F(MainWindowCommands, FailuresChangeNothing) {
-    // Radiates no power: the pattern's first fault is 0 / 0 at the horizon.
+    // So short that the squared field underflows: the pattern's first fault is
+    // 0 / 0 at the horizon.
     MainWindowTexts tinyAtGroundLevel;
-    tinyAtGroundLevel.LField = "1E-12";
+    tinyAtGroundLevel.LField = "1E-200";
     tinyAtGroundLevel.DField = "0";
     MainWindowTexts absurdGround;
     absurdGround.EPSField = "1E200";
     MainWindowTexts badHeight;
     badHeight.DField = "-1";
+    // The first move reaches a length below 0, which ends the climb before
+    // its first evaluation: the ground's overflow is never met.
+    MainWindowTexts absurdGroundBackwards = absurdGround;
+    absurdGroundBackwards.Step0Field = "-1";
     const struct {
         const char* name;
         MainCommand command;
@@ -197,11 +202,15 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
          GainSearchReachedZero, MessageCause::SearchReachedZero},
         {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation",
          MessageCause::Fault},
-        // The search's first fault is the gain at 13 degrees, a non-zero field over no power.
+        // The search's first fault is the gain at the starting length, 0 / 0.
         {"no radiated power in a search", Search, tinyAtGroundLevel,
-         "Floating point division by zero", MessageCause::Fault},
+         "Invalid floating point operation", MessageCause::Fault},
         {"reflection overflows", Calculate, absurdGround, "Floating point overflow",
          MessageCause::Fault},
+        {"reflection overflows in a search", Search, absurdGround, "Floating point overflow",
+         MessageCause::Fault},
+        {"the first move reaches 0 before the overflowing ground is met", Search,
+         absurdGroundBackwards, GainSearchReachedZero, MessageCause::SearchReachedZero},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -301,7 +310,10 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     MainWindowTexts noAccuracy;
     noAccuracy.AccuracyField = "0";
     MainWindowTexts noRadiatedPower;
-    noRadiatedPower.LField = "1E-12";
+    noRadiatedPower.LField = "1E-200";
+    MainWindowTexts absurdGroundBackwards;
+    absurdGroundBackwards.EPSField = "1E200";
+    absurdGroundBackwards.Step0Field = "-1";
     noRadiatedPower.DField = "0";
     const SectorTexts upper = {"60", "90"};
     constexpr MessageCause Sector = MessageCause::SectorRule;
@@ -336,6 +348,9 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
          true},
         {"a fault, search", SectorSearch, noRadiatedPower, upper, "Floating point division by zero",
          Fault, true},
+        {"the first move reaches 0 before the overflowing ground is met", SectorSearch,
+         absurdGroundBackwards, upper, SectorSearchReachedZero, MessageCause::SearchReachedZero,
+         true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -33,6 +33,10 @@ const Case Cases[] = {
     {"initial inputs", false, 0.25, 0.3},
     {"half wave raised", false, 0.5, 1.1},
     {"long wire high up", false, 1.3, 2.5},
+    // The largest whole-degree samples lie beyond the zenith, mirror images of
+    // the low peak higher by a rounding.
+    {"quarter wave raised, peak mirrored at 180", true, 0.25, 0.5},
+    {"raised over real ground, peak mirrored at 172", false, 0.25, 1.5},
 };
 
 ValidatedInputs InputsOf(const Case& c) {
@@ -122,8 +126,8 @@ TEST(PatternFigures, MaximumIsTheOuterArcLevelForTheStepsGiven) {
         PatternTable radii;
         PatternTable gains;
         double level = 0;
-        BuildPatternTable(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, steps, radii, level,
-                          &gains);
+        BuildPatternTable(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, radii, level, &gains,
+                          steps);
         const PatternFigures fromTable = PatternFiguresFromTable(in, in.kL, gains);
         // The program-wide count is left at another value: it must not matter.
         const test::StepsOverride otherSteps(steps == 180 ? 1440 : 180);

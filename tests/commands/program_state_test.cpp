@@ -23,6 +23,8 @@ TEST_F(IntegrationStepsRules, OneHeightFromTheStart) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.height);
+        IntegrationSteps = 1440;  // the count of a fresh command ignores the global
+        EXPECT_EQ(IntegrationStepsForHeight(row.height, '.'), row.expectedSteps);
         IntegrationSteps = 180;
         RaiseIntegrationStepsForHeight(row.height, '.');
         EXPECT_EQ(IntegrationSteps, row.expectedSteps);

@@ -91,8 +91,25 @@ TEST(LengthObjectives, StepCountIsTakenAtConstruction) {
     EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyAt180));
 }
 
+TEST(LengthObjectives, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
+    for (std::uint32_t n : StepCounts) {
+        SCOPED_TRACE(::testing::Message() << n << " steps");
+        const StepsOverride programWide(n);
+        const double gainExpected =
+            Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
+        const double efficiencyExpected =
+            SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, 20 * Degree);
+        const StepsOverride unusable(0);
+        const GainObjective gain(false, In::theta, In::kH, In::eps, In::sigma, In::f, n);
+        const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
+                                                   20 * Degree, n);
+        EXPECT_TRUE(SameBits(gain(In::kL), gainExpected));
+        EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyExpected));
+    }
+}
+
 TEST(LengthObjectives, FaultsAreRaisedPerCall) {
-    const double vanishing = 2 * Pi * 1e-12;
+    const double vanishing = 2 * Pi * 1e-200;
     const GainObjective gain(true, In::theta, 0, In::eps, In::sigma, In::f);
     const SectorEfficiencyObjective efficiency(true, 0, In::eps, In::sigma, In::f, 0, 20 * Degree);
     EXPECT_TRUE(RaisesFault([&] { return gain(vanishing); }, "Invalid floating point operation"));
@@ -113,8 +130,8 @@ TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
 }
 
 // Grounds that pass the input rules yet overflow in the reflection coefficient,
-// which the objectives form once at construction: a search must report the
-// fault that its first Gain or SectorEfficiency would report.
+// which the objectives form once at construction: construction raises nothing,
+// and every evaluation the fault that Gain or SectorEfficiency would raise.
 TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
     const struct {
         const char* name;
@@ -128,24 +145,18 @@ TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
         SCOPED_TRACE(g.name);
         EXPECT_TRUE(RaisesFault(
             [&] { return Gain(false, In::theta, In::kL, In::kH, g.eps, g.sigma, g.f); }, overflow));
-        EXPECT_TRUE(RaisesFault(
-            [&] {
-                const GainObjective gain(false, In::theta, In::kH, g.eps, g.sigma, g.f);
-                return gain(In::kL);
-            },
-            overflow));
+        const GainObjective gain(false, In::theta, In::kH, g.eps, g.sigma, g.f);
+        EXPECT_TRUE(RaisesFault([&] { return gain(In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return gain(2 * In::kL); }, overflow));
         EXPECT_TRUE(RaisesFault(
             [&] {
                 return SectorEfficiency(false, In::kL, In::kH, g.eps, g.sigma, g.f, 0, 20 * Degree);
             },
             overflow));
-        EXPECT_TRUE(RaisesFault(
-            [&] {
-                const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
-                                                           20 * Degree);
-                return efficiency(In::kL);
-            },
-            overflow));
+        const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
+                                                   20 * Degree);
+        EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return efficiency(2 * In::kL); }, overflow));
     }
 }
 

@@ -39,7 +39,8 @@ class PatternTableTest : public ::testing::Test {
 TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
     const Built b = Build(true, In::kL, In::kH);
     EXPECT_NEAR(b.level, 8.0506, 5e-5);
-    EXPECT_EQ(b.level, b.gains[0]);
+    // Both horizons hold the maximum, up to the rounding of sin(pi) != 0.
+    EXPECT_NEAR(b.level, b.gains[0], 1e-12);
     EXPECT_NEAR(b.gains[180], b.level, 1e-9);
     EXPECT_NEAR(b.gains[13], 6.3954, 5e-5);
     EXPECT_NEAR(b.radii[13], 0.9448, 5e-5);
@@ -64,7 +65,7 @@ TEST_F(PatternTableTest, InitialInputsOverRealGround) {
 TEST_F(PatternTableTest, QuarterWaveOnIdealGroundAtZeroHeight) {
     const Built b = Build(true, Pi / 2, 0);
     EXPECT_NEAR(b.level, 5.1612, 5e-5);
-    EXPECT_EQ(b.level, b.gains[0]);
+    EXPECT_NEAR(b.level, b.gains[0], 1e-12);
 }
 
 TEST_F(PatternTableTest, StepsGivenAsAValueReplaceTheProgramWideCount) {
@@ -72,8 +73,8 @@ TEST_F(PatternTableTest, StepsGivenAsAValueReplaceTheProgramWideCount) {
     const Built global = Build(false, In::kL, 2 * Pi * 25);
     IntegrationSteps = 180;
     Built given{};
-    BuildPatternTable(false, In::kL, 2 * Pi * 25, In::eps, In::sigma, In::f, 1440, given.radii,
-                      given.level, &given.gains);
+    BuildPatternTable(false, In::kL, 2 * Pi * 25, In::eps, In::sigma, In::f, given.radii,
+                      given.level, &given.gains, 1440);
     EXPECT_EQ(given.level, global.level);
     EXPECT_EQ(given.gains, global.gains);
     EXPECT_EQ(given.radii, global.radii);
@@ -213,6 +214,18 @@ TEST(PatternStages, MaximumStartsAtZeroDegreesAndOnlyAGreaterEntryReplacesIt) {
     gains[179] = 1e-300;
     EXPECT_EQ(OuterArcLevelOf(gains), 1e-300);
     EXPECT_EQ(OuterArcLevelIndex(gains), 179);
+}
+
+TEST_F(PatternTableTest, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
+    IntegrationSteps = 1440;
+    const Built programWide = Build(false, In::kL, 2 * Pi * 3);
+    IntegrationSteps = 0;
+    Built given{};
+    BuildPatternTable(false, In::kL, 2 * Pi * 3, In::eps, In::sigma, In::f, given.radii,
+                      given.level, &given.gains, 1440);
+    EXPECT_EQ(given.level, programWide.level);
+    EXPECT_EQ(given.gains, programWide.gains);
+    EXPECT_EQ(given.radii, programWide.radii);
 }
 
 }  // namespace

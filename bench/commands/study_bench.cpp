@@ -1,0 +1,45 @@
+// The two studies whose speed users meet: a 201 x 201 map of length by height
+// with every figure, at 1, 2, 4, 8 threads and one per core (the speed-up is
+// the time at 1 thread over the time at n), and a 1001-point curve over
+// height 0 to 25 wavelengths, where the step count grows to 1440.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "commands/study.h"
+
+namespace quandrel {
+namespace {
+
+void RunStudyWithThreads(benchmark::State& state, const Study& study) {
+    ParallelControl control;
+    control.threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        const StudyResult result = RunStudy(study, '.', control);
+        benchmark::DoNotOptimize(result.rows.data());
+    }
+    state.counters["points"] = static_cast<double>(StudyPointCount(study));
+}
+
+void BM_LengthByHeightMap(benchmark::State& state) {
+    Study study;
+    study.axes = {{StudyInput::Length, 0.05, 1.0, 201}, {StudyInput::Height, 0, 2, 201}};
+    RunStudyWithThreads(state, study);
+}
+
+void BM_HeightCurve(benchmark::State& state) {
+    Study study;
+    study.axes = {{StudyInput::Height, 0, 25, 1001}};
+    RunStudyWithThreads(state, study);
+}
+
+void ThreadCounts(benchmark::internal::Benchmark* benchmark) {
+    for (int threads : {1, 2, 4, 8}) benchmark->Arg(threads);
+    benchmark->Arg(static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+BENCHMARK(BM_LengthByHeightMap)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeightCurve)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace quandrel

@@ -1,0 +1,83 @@
+#include "cli/study_arguments.h"
+
+#include "platform/number_text.h"
+
+namespace quandrel {
+
+namespace {
+
+using AxisOrError = std::variant<StudyAxis, std::string>;
+
+std::string InputNames() {
+    std::string names;
+    for (StudyInput input : AllStudyInputs()) {
+        names += (names.empty() ? "" : ", ") + std::string(StudyInputName(input));
+    }
+    return names;
+}
+
+AxisOrError ParseAxis(const std::string& text, char decimalSeparator) {
+    const std::string wanted = "--vary " + text + ": wants NAME=FROM:TO:COUNT";
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) return wanted;
+    const std::string name = text.substr(0, equals);
+    const std::optional<StudyInput> input = StudyInputNamed(name);
+    if (!input) return "--vary: unknown input '" + name + "' (one of " + InputNames() + ")";
+    std::vector<std::string> parts;
+    for (std::size_t start = equals + 1;;) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.size() != 3) return wanted;
+    StudyAxis axis;
+    axis.input = *input;
+    const std::optional<double> from = ParseNumber(parts[0], decimalSeparator);
+    const std::optional<double> to = ParseNumber(parts[1], decimalSeparator);
+    if (!from) return "--vary " + name + ": FROM is not a number: " + parts[0];
+    if (!to) return "--vary " + name + ": TO is not a number: " + parts[1];
+    axis.from = *from;
+    axis.to = *to;
+    const std::optional<std::size_t> count = ParseStudyCount(parts[2]);
+    if (!count) {
+        return "--vary " + name + ": COUNT must be a whole number from 1 to " +
+               std::to_string(StudyPointLimit) + ": " + parts[2];
+    }
+    axis.count = *count;
+    return axis;
+}
+
+std::string AxesFaultText(StudyAxesFault fault) {
+    switch (fault) {
+        case StudyAxesFault::None:
+            return "";
+        case StudyAxesFault::AxisCount:
+            return "--vary is given once or twice";
+        case StudyAxesFault::RepeatedInput:
+            return "--vary: the two inputs must differ";
+        case StudyAxesFault::EndNotFinite:
+            return "--vary: FROM and TO must be finite";
+        case StudyAxesFault::NoPoints:
+        case StudyAxesFault::TooManyPoints:
+            return "--vary: a study has 1 to " + std::to_string(StudyPointLimit) + " points in all";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::variant<std::vector<StudyAxis>, std::string> ParseStudyAxes(
+    const std::vector<std::string>& varyTexts, char decimalSeparator) {
+    std::vector<StudyAxis> axes;
+    for (const std::string& text : varyTexts) {
+        AxisOrError axis = ParseAxis(text, decimalSeparator);
+        if (auto* error = std::get_if<std::string>(&axis)) return std::move(*error);
+        axes.push_back(std::get<StudyAxis>(axis));
+    }
+    const StudyAxesFault fault = CheckStudyAxes(axes);
+    if (fault != StudyAxesFault::None) return AxesFaultText(fault);
+    return axes;
+}
+
+}  // namespace quandrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "commands/study_grid.h"
+
+namespace quandrel {
+
+// The axes of `quandrel-cli study`, from its --vary texts NAME=FROM:TO:COUNT
+// (NAME one of length height angle freq eps sigma; FROM and TO read like the
+// fields, with the locale's decimal separator; COUNT a whole number), or what
+// is wrong with them in one line.
+std::variant<std::vector<StudyAxis>, std::string> ParseStudyAxes(
+    const std::vector<std::string>& varyTexts, char decimalSeparator);
+
+}  // namespace quandrel

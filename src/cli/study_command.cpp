@@ -1,0 +1,77 @@
+#include "cli/study_command.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <variant>
+
+#include "cli/cli_options.h"
+#include "cli/exit_status.h"
+#include "cli/printable_text.h"
+#include "cli/study_arguments.h"
+#include "cli/study_json.h"
+#include "commands/study.h"
+#include "commands/study_csv.h"
+
+namespace quandrel {
+
+namespace {
+
+void AddStudyOptions(CLI::App& command, CliRequest& request) {
+    command
+        .add_option("--vary", request.vary,
+                    "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map "
+                    "(the first varies slowest). NAME: length, height, angle, freq, eps, sigma")
+        ->type_name("NAME=FROM:TO:COUNT")
+        ->allow_extra_args(false)
+        ->required()
+        ->group("Study");
+    AddFieldOptions(command, request.texts);
+    AddSectorOptions(command, request.sector);
+    AddFormatOption(command, request.format, {"csv", "json"});
+}
+
+// "study: 1200 of 40401 points" over itself on a terminal, wiped at the end.
+class TerminalProgress {
+  public:
+    explicit TerminalProgress(std::ostream& err) : err_(err) {}
+    void operator()(std::size_t done, std::size_t total) const {
+        err_ << "\rstudy: " << done << " of " << total << " points" << std::flush;
+        if (done == total) err_ << "\r\033[K" << std::flush;
+    }
+
+  private:
+    std::ostream& err_;
+};
+
+int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
+    const auto axes = ParseStudyAxes(request.vary, output.decimalSeparator);
+    if (const auto* error = std::get_if<std::string>(&axes)) {
+        output.err << "quandrel-cli: " << PrintableText(*error) << '\n' << CliUsageSummary();
+        return ExitUsage;
+    }
+    const Study study{request.texts, request.sector, std::get<std::vector<StudyAxis>>(axes)};
+    if (const auto refusal = StudyBaseRefusal(study, output.decimalSeparator)) {
+        output.err << *refusal << '\n';
+        return ExitMessage;
+    }
+    ParallelControl control;
+    if (output.errIsTerminal) control.progress = TerminalProgress(output.err);
+    const StudyResult result = RunStudy(study, output.decimalSeparator, control);
+    if (request.format == "json") {
+        WriteStudyJson(output.out, request, study, result, output.decimalSeparator);
+    } else {
+        WriteStudyCsv(output.out, study, result);
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+CliSubcommand StudySubcommand() {
+    return {"study",
+            "the figures over a range of one or two inputs, as CSV or json; a refused point is "
+            "a row of its own",
+            AddStudyOptions, RunStudyCommand};
+}
+
+}  // namespace quandrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli_arguments.h"
+#include "commands/study.h"
+
+namespace quandrel {
+
+// A study as one json object: "command" "study", "inputs" (the inputs that
+// are not varied, as read, under the keys of the other commands' json),
+// "vary" (each axis's name, from, to and count), and "rows" in grid order:
+// each the varied inputs' values under their names, then either the figures
+// of the `efficiency` command's json (gain_dbi, resistance_ohm,
+// resistance_kind, max_gain_dbi, takeoff_deg, beamwidth_deg, efficiency_pct)
+// or "message". Numbers at full precision.
+void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
+                    const StudyResult& result, char decimalSeparator);
+
+}  // namespace quandrel

@@ -1,0 +1,43 @@
+#include "commands/study_csv.h"
+
+#include <string>
+
+#include "platform/number_text.h"
+
+namespace quandrel {
+
+namespace {
+
+// A field as CSV writes it: in double quotes, with its quotes doubled, when it
+// holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+}  // namespace
+
+void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result) {
+    for (const StudyAxis& axis : study.axes) out << StudyInputName(axis.input) << ',';
+    out << "gain_dbi,resistance_ohm,resistance_kind,max_gain_dbi,takeoff_deg,efficiency_pct,"
+           "message\n";
+    for (const StudyRow& row : result.rows) {
+        for (double value : row.values) out << RoundTripText(value) << ',';
+        if (row.figures) {
+            const CommandFigures& f = *row.figures;
+            out << RoundTripText(f.gainDbi) << ',' << RoundTripText(f.resistanceOhm) << ','
+                << f.resistanceKind << ',' << RoundTripText(f.pattern.maxGainDbi) << ','
+                << RoundTripText(f.pattern.takeoffDeg) << ','
+                << RoundTripText(f.efficiencyPct.value_or(0)) << ",\n";
+        } else {
+            out << ",,,,,," << CsvField(row.message) << '\n';
+        }
+    }
+}
+
+}  // namespace quandrel

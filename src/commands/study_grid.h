@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/commands.h"
+
+namespace quandrel {
+
+// The inputs a study can vary, each one main-window field.
+enum class StudyInput { Length, Height, Angle, Freq, Eps, Sigma };
+
+// "length", "height", "angle", "freq", "eps", "sigma": the names the CLI's
+// --vary takes and the study's CSV columns carry.
+const char* StudyInputName(StudyInput input);
+std::optional<StudyInput> StudyInputNamed(std::string_view name);
+const std::vector<StudyInput>& AllStudyInputs();
+
+// The main-window field an input lives in.
+const std::string& StudyInputText(const MainWindowTexts& texts, StudyInput input);
+
+// One varied input: `count` evenly spaced values from `from` to `to`, both
+// included (`from` alone when count is 1).
+struct StudyAxis {
+    StudyInput input = StudyInput::Length;
+    double from = 0;
+    double to = 0;
+    std::size_t count = 1;
+};
+
+// A count of points as typed: digits only (no sign, blanks or exponent), from
+// 1 to StudyPointLimit; nothing otherwise.
+std::optional<std::size_t> ParseStudyCount(const std::string& text);
+
+// The largest grid a study computes; beyond it the results would not fit in
+// memory on an ordinary machine.
+constexpr std::size_t StudyPointLimit = 1000000;
+
+// A base set of the main window's texts and the sector, with one or two varied
+// inputs. A grid of two is their product, the first axis varying slowest.
+struct Study {
+    MainWindowTexts base;
+    SectorTexts sector;
+    std::vector<StudyAxis> axes;
+};
+
+// Why a list of axes makes no study.
+enum class StudyAxesFault {
+    None,
+    AxisCount,      // not one or two axes
+    RepeatedInput,  // the same input on both axes
+    EndNotFinite,   // a from or to beyond the double range
+    NoPoints,       // a count of 0
+    TooManyPoints,  // more than StudyPointLimit points in all
+};
+StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes);
+
+// The value of point i (0 .. count-1) on an axis. The ends are exactly `from`
+// and `to`; the points between are rounded to 15 significant digits, so that
+// they read as the short texts a user would type (0.05475, not
+// 0.054750000000000007).
+double StudyAxisValue(const StudyAxis& axis, std::size_t i);
+
+// Whether one of the study's axes varies the input.
+bool StudyVaries(const Study& study, StudyInput input);
+
+// The number of points of a study whose axes passed CheckStudyAxes.
+std::size_t StudyPointCount(const Study& study);
+// The varied inputs' values at a point, in the order of the axes.
+std::vector<double> StudyPointValues(const Study& study, std::size_t index);
+// The main window's texts at a point: the base with each varied field holding
+// its value in the shortest text that reads back to it, with the given
+// decimal separator.
+MainWindowTexts StudyPointTexts(const Study& study, std::size_t index, char decimalSeparator);
+// The field text of a value, as StudyPointTexts writes it.
+std::string StudyValueText(double value, char decimalSeparator);
+
+// The first refusal among the inputs the study does not vary: the sector,
+// then the main-window fields in the gain calculation's order (the varied
+// fields are left out, each point checks its own).
+std::optional<std::string> StudyBaseRefusal(const Study& study, char decimalSeparator);
+
+}  // namespace quandrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "commands/study_grid.h"
+
+class QLineEdit;
+
+namespace quandrel {
+
+// The study window's fields of one varied input.
+struct StudyRangeFields {
+    QLineEdit* from;
+    QLineEdit* to;
+    QLineEdit* count;
+    const char* whose;  // in its messages: "" for the first input, " второй величины" else
+};
+
+// Fills the fields with the range `input` starts with when it is chosen.
+void FillDefaultRange(const StudyRangeFields& fields, StudyInput input);
+
+// The axis the fields give (read with the locale's decimal separator), or the
+// message that refuses them: a start or end that does not convert, equal
+// ends, a count that is not a whole number from 2 to StudyPointLimit.
+std::variant<StudyAxis, std::string> ReadRange(const StudyRangeFields& fields, StudyInput input);
+
+}  // namespace quandrel

@@ -1,0 +1,443 @@
+#include "ui/study_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolTip>
+
+#include <algorithm>
+#include <sstream>
+#include <variant>
+
+#include "commands/program_state.h"
+#include "commands/study_csv.h"
+#include "platform/decimal_separator.h"
+#include "platform/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/controls.h"
+#include "ui/geometry.h"
+#include "ui/message.h"
+#include "ui/program.h"
+#include "ui/secondary_window.h"
+#include "ui/study_chart_data.h"
+#include "ui/study_curve.h"
+#include "ui/study_export.h"
+#include "ui/study_heat_map.h"
+#include "ui/study_quantities.h"
+#include "ui/study_range_fields.h"
+#include "ui/study_runner.h"
+
+namespace quandrel {
+
+TStudyForm* StudyForm = nullptr;
+
+namespace {
+
+constexpr int DesignDpi = 96;
+constexpr int FontPixelHeight = 12;
+// The window opens at this size (it is resizable), in pixels at 96 per inch.
+constexpr int ClientWidth = 860;
+constexpr int ClientHeight = 620;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* NewCaption(QWidget* parent, const QString& caption) {
+    return new QLabel(caption, parent);
+}
+
+}  // namespace
+
+TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
+    StudyForm = this;
+    setObjectName(QStringLiteral("StudyForm"));
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("Исследование зависимостей"));
+    setFont(DesignFont(FontPixelHeight, DesignDpi, this));
+    resize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
+    createControls();
+    placeControls();
+    connectHandlers();
+    StudyParameterBoxChange();
+    StudySecondParameterBoxChange();
+    setRunning(false);
+}
+
+TStudyForm::~TStudyForm() {
+    if (StudyForm == this) StudyForm = nullptr;
+}
+
+void TStudyForm::createControls() {
+    StudyParameterBox = new QComboBox(this);
+    StudyParameterBox->setObjectName(QStringLiteral("StudyParameterBox"));
+    StudySecondParameterBox = new QComboBox(this);
+    StudySecondParameterBox->setObjectName(QStringLiteral("StudySecondParameterBox"));
+    StudySecondParameterBox->addItem(QStringLiteral("нет (кривая)"));
+    for (StudyInput input : AllStudyInputs()) {
+        StudyParameterBox->addItem(StudyInputCaption(input));
+        StudySecondParameterBox->addItem(StudyInputCaption(input));
+    }
+    const QString from = QStringLiteral("Начало диапазона, в единицах величины");
+    const QString to = QStringLiteral("Конец диапазона, в единицах величины");
+    const QString count = QStringLiteral("Число точек, целое от 2; концы диапазона входят в них");
+    StudyFromField = NewNumberField(this, "StudyFromField", {}, from);
+    StudyToField = NewNumberField(this, "StudyToField", {}, to);
+    StudyCountField = NewNumberField(this, "StudyCountField", {}, count);
+    StudySecondFromField = NewNumberField(this, "StudySecondFromField", {}, from);
+    StudySecondToField = NewNumberField(this, "StudySecondToField", {}, to);
+    StudySecondCountField = NewNumberField(this, "StudySecondCountField", {}, count);
+
+    StudyQuantityBox = new QComboBox(this);
+    StudyQuantityBox->setObjectName(QStringLiteral("StudyQuantityBox"));
+    for (const StudyQuantity& quantity : StudyQuantities())
+        StudyQuantityBox->addItem(quantity.caption);
+
+    StudyBuildButton = NewButton(this, "StudyBuildButton", QStringLiteral("Построить"));
+    StudyCancelButton = NewButton(this, "StudyCancelButton", QStringLiteral("Отмена"));
+    StudyProgressBar = new QProgressBar(this);
+    StudyProgressBar->setObjectName(QStringLiteral("StudyProgressBar"));
+    StudyProgressBar->setValue(0);
+
+    StudyChartStack = new QStackedWidget(this);
+    StudyChartStack->setObjectName(QStringLiteral("StudyChartStack"));
+    StudyCurveView = new StudyCurve(StudyChartStack);
+    StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
+    StudyHeatMapView = new StudyHeatMap(StudyChartStack);
+    StudyHeatMapView->setObjectName(QStringLiteral("StudyHeatMapView"));
+    StudyChartStack->addWidget(StudyCurveView);
+    StudyChartStack->addWidget(StudyHeatMapView);
+
+    StudyReadoutLabel = new QLabel(this);
+    StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
+    StudyReadoutLabel->setWordWrap(true);
+    StudyReadoutLabel->setText(QStringLiteral(
+        "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
+        "окна; КПД считается для сектора окна эффективности."));
+
+    StudyExportPngButton =
+        NewButton(this, "StudyExportPngButton", QStringLiteral("Сохранить PNG…"));
+    StudyExportSvgButton =
+        NewButton(this, "StudyExportSvgButton", QStringLiteral("Сохранить SVG…"));
+    StudyExportCsvButton =
+        NewButton(this, "StudyExportCsvButton", QStringLiteral("Сохранить CSV…"));
+}
+
+void TStudyForm::placeControls() {
+    auto* grid = new QGridLayout(this);
+    const auto addAxisRow = [&](int row, const QString& caption, QComboBox* box, QLineEdit* from,
+                                QLineEdit* to, QLineEdit* count) {
+        grid->addWidget(NewCaption(this, caption), row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(NewCaption(this, QStringLiteral("от")), row, 2, Qt::AlignRight);
+        grid->addWidget(from, row, 3);
+        grid->addWidget(NewCaption(this, QStringLiteral("до")), row, 4, Qt::AlignRight);
+        grid->addWidget(to, row, 5);
+        grid->addWidget(NewCaption(this, QStringLiteral("точек")), row, 6, Qt::AlignRight);
+        grid->addWidget(count, row, 7);
+    };
+    addAxisRow(0, QStringLiteral("Изменяемая величина:"), StudyParameterBox, StudyFromField,
+               StudyToField, StudyCountField);
+    addAxisRow(1, QStringLiteral("Вторая величина (карта):"), StudySecondParameterBox,
+               StudySecondFromField, StudySecondToField, StudySecondCountField);
+    grid->addWidget(NewCaption(this, QStringLiteral("Показать:")), 2, 0);
+    grid->addWidget(StudyQuantityBox, 2, 1);
+    auto* run = new QHBoxLayout;
+    run->addWidget(StudyBuildButton);
+    run->addWidget(StudyCancelButton);
+    run->addWidget(StudyProgressBar, 1);
+    grid->addLayout(run, 2, 2, 1, 6);
+    grid->addWidget(StudyChartStack, 3, 0, 1, 8);
+    grid->addWidget(StudyReadoutLabel, 4, 0, 1, 8);
+    auto* exports = new QHBoxLayout;
+    exports->addStretch(1);
+    exports->addWidget(StudyExportPngButton);
+    exports->addWidget(StudyExportSvgButton);
+    exports->addWidget(StudyExportCsvButton);
+    grid->addLayout(exports, 5, 0, 1, 8);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
+    for (int column : {3, 5, 7}) grid->setColumnMinimumWidth(column, 70);
+}
+
+void TStudyForm::connectHandlers() {
+    connect(StudyBuildButton, &QPushButton::clicked, this, &TStudyForm::StudyBuildButtonClick);
+    connect(StudyCancelButton, &QPushButton::clicked, this, &TStudyForm::StudyCancelButtonClick);
+    for (QLineEdit* field : {StudyFromField, StudyToField, StudyCountField, StudySecondFromField,
+                             StudySecondToField, StudySecondCountField}) {
+        ConfirmsWith(field, StudyBuildButton);
+    }
+    connect(StudyParameterBox, &QComboBox::currentIndexChanged, this,
+            &TStudyForm::StudyParameterBoxChange);
+    connect(StudySecondParameterBox, &QComboBox::currentIndexChanged, this,
+            &TStudyForm::StudySecondParameterBoxChange);
+    connect(StudyQuantityBox, &QComboBox::currentIndexChanged, this, &TStudyForm::ShowQuantity);
+    connect(
+        runner_.get(), &StudyRunner::Progressed, this,
+        [this](int done, int total) {
+            StudyProgressBar->setMaximum(total);
+            StudyProgressBar->setValue(done);
+        },
+        Qt::QueuedConnection);
+    connect(runner_.get(), &StudyRunner::Finished, this, &TStudyForm::runFinished);
+    connect(StudyCurveView, &StudyCurve::PointHovered, this, &TStudyForm::pointHovered);
+    connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
+    connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
+    connect(StudyHeatMapView, &StudyHeatMap::PointClicked, this, &TStudyForm::pointClicked);
+    connect(StudyExportPngButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сохранить изображение"), QStringLiteral("study.png"),
+            QStringLiteral("PNG (*.png)"));
+        if (!path.isEmpty()) ExportPng(path);
+    });
+    connect(StudyExportSvgButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Сохранить изображение"), QStringLiteral("study.svg"),
+            QStringLiteral("SVG (*.svg)"));
+        if (!path.isEmpty()) ExportSvg(path);
+    });
+    connect(StudyExportCsvButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить данные"),
+                                                          QStringLiteral("study.csv"),
+                                                          QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty()) ExportCsv(path);
+    });
+}
+
+bool TStudyForm::Running() const {
+    return runner_->Running();
+}
+
+void TStudyForm::setRunning(bool running) {
+    StudyBuildButton->setEnabled(!running);
+    StudyCancelButton->setEnabled(running);
+    const bool haveRows = shown_.has_value() && !running;
+    for (QPushButton* button : {StudyExportPngButton, StudyExportSvgButton, StudyExportCsvButton})
+        button->setEnabled(haveRows);
+}
+
+void TStudyForm::StudyParameterBoxChange() {
+    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, ""},
+                     AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
+}
+
+void TStudyForm::StudySecondParameterBoxChange() {
+    const int index = StudySecondParameterBox->currentIndex();
+    for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
+        field->setEnabled(index > 0);
+    if (index > 0) {
+        FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, ""},
+                         AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
+    }
+}
+
+std::optional<Study> TStudyForm::readStudy() {
+    std::vector<StudyAxis> axes;
+    const StudyInput first =
+        AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
+    std::variant<StudyAxis, std::string> range =
+        ReadRange({StudyFromField, StudyToField, StudyCountField, ""}, first);
+    if (const auto* refusal = std::get_if<std::string>(&range)) {
+        ShowMessage(Text(*refusal));
+        return std::nullopt;
+    }
+    axes.push_back(std::get<StudyAxis>(range));
+    if (const int second = StudySecondParameterBox->currentIndex(); second > 0) {
+        const StudyInput input = AllStudyInputs()[static_cast<std::size_t>(second - 1)];
+        if (input == first) {
+            ShowMessage(QStringLiteral("Вторая величина должна отличаться от первой."));
+            return std::nullopt;
+        }
+        range = ReadRange(
+            {StudySecondFromField, StudySecondToField, StudySecondCountField, " второй величины"},
+            input);
+        if (const auto* refusal = std::get_if<std::string>(&range)) {
+            ShowMessage(Text(*refusal));
+            return std::nullopt;
+        }
+        axes.push_back(std::get<StudyAxis>(range));
+    }
+    if (CheckStudyAxes(axes) == StudyAxesFault::TooManyPoints) {
+        ShowMessage(QStringLiteral("Слишком много точек: не более %1 на карту.")
+                        .arg(static_cast<qulonglong>(StudyPointLimit)));
+        return std::nullopt;
+    }
+    const char separator = SystemDecimalSeparator();
+    Study study{Form1->ReadTexts(),
+                {FormatGeneral(SectorTheta0, separator), FormatGeneral(SectorTheta1, separator)},
+                axes};
+    if (const std::optional<std::string> refusal = StudyBaseRefusal(study, separator)) {
+        ShowMessage(Text(*refusal));
+        return std::nullopt;
+    }
+    return study;
+}
+
+void TStudyForm::StudyBuildButtonClick() {
+    if (Running()) return;
+    const std::optional<Study> study = readStudy();
+    if (!study) return;
+    StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
+    StudyProgressBar->setValue(0);
+    StudyReadoutLabel->setText(QStringLiteral("Идет расчет…"));
+    setRunning(true);
+    running_ = *study;
+    runner_->Start(*study, SystemDecimalSeparator());
+}
+
+void TStudyForm::StudyCancelButtonClick() {
+    runner_->Cancel();
+}
+
+void TStudyForm::runFinished() {
+    const StudyResult& result = runner_->Result();
+    if (result.cancelled) {
+        StudyReadoutLabel->setText(QStringLiteral("Построение прервано."));
+        StudyProgressBar->setValue(0);
+        setRunning(false);
+        return;
+    }
+    shown_ = running_;
+    rows_ = result;
+    setRunning(false);
+    ShowQuantity();
+}
+
+QString TStudyForm::quantityTitle(const StudyQuantity& quantity) const {
+    if (!quantity.ofSector || !shown_) return quantity.caption;
+    return QStringLiteral("КПД в секторе %1–%2 град., %")
+        .arg(Text(shown_->sector.Theta0Field), Text(shown_->sector.Theta1Field));
+}
+
+QWidget* TStudyForm::shownChart() const {
+    return StudyChartStack->currentWidget();
+}
+
+void TStudyForm::ShowQuantity() {
+    if (!shown_) return;
+    const StudyQuantity& quantity =
+        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+    std::optional<std::size_t> best;
+    if (shown_->axes.size() == 1) {
+        CurveData curve = StudyCurveData(*shown_, rows_, quantity, quantityTitle(quantity));
+        best = curve.best;
+        StudyCurveView->SetData(std::move(curve));
+        StudyChartStack->setCurrentWidget(StudyCurveView);
+    } else {
+        HeatMapData map = StudyHeatMapData(*shown_, rows_, quantity, quantityTitle(quantity));
+        best = map.best;
+        StudyHeatMapView->SetData(std::move(map));
+        StudyChartStack->setCurrentWidget(StudyHeatMapView);
+    }
+    const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
+                                    [](const StudyRow& row) { return !row.figures; });
+    QString summary = QStringLiteral("Точек: %1, без расчета: %2.")
+                          .arg(static_cast<qulonglong>(rows_.rows.size()))
+                          .arg(static_cast<qlonglong>(gaps));
+    if (best) summary += QStringLiteral(" Оптимум: ") + pointText(*best) + QStringLiteral(".");
+    summary += QStringLiteral(" Щелчок по точке переносит ее в поля главного окна.");
+    StudyReadoutLabel->setText(summary);
+}
+
+// "Длина вибратора, L = 0,5; ...: Усиление Ga, dBi = 1,032", or the point's
+// message where it has no figures.
+QString TStudyForm::pointText(std::size_t index) const {
+    const char separator = SystemDecimalSeparator();
+    const StudyRow& row = rows_.rows[index];
+    QStringList inputs;
+    for (std::size_t a = 0; a < shown_->axes.size(); ++a) {
+        inputs << StudyInputCaption(shown_->axes[a].input) + QStringLiteral(" = ") +
+                      Text(FormatGeneral(row.values[a], separator));
+    }
+    QString text = inputs.join(QStringLiteral("; ")) + QStringLiteral(": ");
+    if (!row.figures) return text + Text(row.message);
+    const StudyQuantity& quantity =
+        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+    return text + quantityTitle(quantity) + QStringLiteral(" = ") +
+           Text(FormatFixed(quantity.value(*row.figures), 12, quantity.decimals, separator));
+}
+
+void TStudyForm::pointHovered(int index) {
+    if (!shown_ || index < 0 || static_cast<std::size_t>(index) >= rows_.rows.size()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QString text = pointText(static_cast<std::size_t>(index));
+    StudyReadoutLabel->setText(text);
+    QToolTip::showText(QCursor::pos(), text, shownChart());
+}
+
+// The point's texts, the same a user would type, go into the main window's
+// fields; the ideal-ground box first, since ticking it writes the angle.
+void TStudyForm::pointClicked(int index) {
+    if (!shown_ || Form1 == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= rows_.rows.size()) {
+        return;
+    }
+    const MainWindowTexts texts =
+        StudyPointTexts(*shown_, static_cast<std::size_t>(index), SystemDecimalSeparator());
+    if (Form1->IdealGNDCheckBox->isChecked() != texts.IdealGNDCheckBox)
+        Form1->IdealGNDCheckBox->setChecked(texts.IdealGNDCheckBox);
+    const std::pair<QLineEdit*, const std::string*> fields[] = {
+        {Form1->LField, &texts.LField},         {Form1->DField, &texts.DField},
+        {Form1->ThetaField, &texts.ThetaField}, {Form1->FreqField, &texts.FreqField},
+        {Form1->EPSField, &texts.EPSField},     {Form1->SigmaField, &texts.SigmaField},
+    };
+    for (const auto& [field, text] : fields) field->setText(Text(*text));
+    StudyReadoutLabel->setText(QStringLiteral("В главное окно перенесена точка ") +
+                               pointText(static_cast<std::size_t>(index)));
+}
+
+bool TStudyForm::saveFile(const QString& path, const QByteArray& content) {
+    const bool saved = SaveWhole(path, content);
+    if (!saved)
+        ShowMessage(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral("."));
+    return saved;
+}
+
+bool TStudyForm::ExportPng(const QString& path) {
+    return saveFile(path, PngOf(shownChart()));
+}
+
+bool TStudyForm::ExportSvg(const QString& path) {
+    return saveFile(path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
+                        if (shownChart() == StudyHeatMapView) {
+                            StudyHeatMapView->Paint(painter);
+                        } else {
+                            StudyCurveView->render(&painter);
+                        }
+                    }));
+}
+
+bool TStudyForm::ExportCsv(const QString& path) {
+    if (!shown_) return false;
+    std::ostringstream csv;
+    WriteStudyCsv(csv, *shown_, rows_);
+    return saveFile(path, QByteArray::fromStdString(csv.str()));
+}
+
+void TStudyForm::closeEvent(QCloseEvent* event) {
+    runner_->Cancel();
+    event->accept();
+}
+
+void ShowStudyForm() {
+    const bool first = StudyForm == nullptr;
+    TStudyForm& form = Program::Running().StudyWindow();
+    if (first && Form1 != nullptr) {
+        form.move(Form1->frameGeometry().topLeft() + QPoint(40, 40));
+        MakeTransientForMainWindow(&form);
+    }
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+}  // namespace quandrel

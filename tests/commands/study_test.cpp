@@ -1,0 +1,205 @@
+#include "commands/study.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "commands/program_state.h"
+#include "commands/study_csv.h"
+#include "fresh_program_state.h"
+#include "model/integration_steps.h"
+
+namespace quandrel {
+namespace {
+
+using StudyEngine = FreshProgramState;
+
+const std::string AngleMessage =
+    "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
+    "<90 град).";
+
+void ExpectSameFigures(const CommandFigures& actual, const CommandFigures& expected) {
+    EXPECT_EQ(actual.gainDbi, expected.gainDbi);
+    EXPECT_EQ(actual.resistanceOhm, expected.resistanceOhm);
+    EXPECT_EQ(actual.resistanceKind, expected.resistanceKind);
+    EXPECT_EQ(actual.pattern.maxGainDbi, expected.pattern.maxGainDbi);
+    EXPECT_EQ(actual.pattern.takeoffDeg, expected.pattern.takeoffDeg);
+    EXPECT_EQ(actual.pattern.beamwidthLowDeg, expected.pattern.beamwidthLowDeg);
+    EXPECT_EQ(actual.pattern.beamwidthHighDeg, expected.pattern.beamwidthHighDeg);
+    EXPECT_EQ(actual.efficiencyPct, expected.efficiencyPct);
+}
+
+void ExpectSameRows(const std::vector<StudyRow>& actual, const std::vector<StudyRow>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "point " << i);
+        EXPECT_EQ(actual[i].values, expected[i].values);
+        EXPECT_EQ(actual[i].message, expected[i].message);
+        ASSERT_EQ(actual[i].figures.has_value(), expected[i].figures.has_value());
+        if (actual[i].figures) ExpectSameFigures(*actual[i].figures, *expected[i].figures);
+    }
+}
+
+// What the single commands give at a point when run as a fresh program does:
+// start values, then the height text as one change of the height field.
+CommandOutcome FreshEfficiencyCommand(const MainWindowTexts& texts, const SectorTexts& sector) {
+    ResetProgramState();
+    RaiseIntegrationStepsForHeight(texts.DField, '.');
+    return SectorEfficiencyCalculation(texts, sector, '.');
+}
+CommandOutcome FreshGainCommand(const MainWindowTexts& texts) {
+    ResetProgramState();
+    RaiseIntegrationStepsForHeight(texts.DField, '.');
+    return GainCalculation(texts, '.');
+}
+
+MainWindowTexts Ideal() {
+    MainWindowTexts texts;
+    texts.IdealGNDCheckBox = true;
+    return texts;
+}
+
+MainWindowTexts AtGroundLevel() {
+    MainWindowTexts texts;
+    texts.DField = "0";
+    return texts;
+}
+
+TEST_F(StudyEngine, ARowIsWhatTheCommandsGiveAtThatPoint) {
+    const struct {
+        const char* name;
+        Study study;
+        std::vector<std::string> expectedMessages;  // one per point, empty for figures
+    } cases[] = {
+        {"lengths over real ground",
+         {{}, {"5", "30"}, {{StudyInput::Length, 0.1, 0.7, 3}}},
+         {"", "", ""}},
+        {"heights over ideal ground",
+         {Ideal(), {}, {{StudyInput::Height, 0, 2.5, 3}}},
+         {"", "", ""}},
+        {"a half wave names Zrad", {{}, {}, {{StudyInput::Length, 0.5, 1, 2}}}, {"", ""}},
+        {"180 steps up to a height of 3", {{}, {}, {{StudyInput::Height, 3, 3, 1}}}, {""}},
+        {"360 steps above 3", {{}, {}, {{StudyInput::Height, 3.5, 3.5, 1}}}, {""}},
+        {"720 steps above 10", {{}, {}, {{StudyInput::Height, 15, 15, 1}}}, {""}},
+        {"1440 steps above 20", {Ideal(), {}, {{StudyInput::Height, 25, 25, 1}}}, {""}},
+        {"ground and frequency",
+         {{}, {}, {{StudyInput::Eps, 4, 20, 2}, {StudyInput::Freq, 3.5, 28, 2}}},
+         {"", "", "", ""}},
+        {"conductivity", {{}, {}, {{StudyInput::Sigma, 0, 0.1, 2}}}, {"", ""}},
+        {"a refused point", {{}, {}, {{StudyInput::Angle, 0, 10, 2}}}, {AngleMessage, ""}},
+        {"a faulted point",
+         {AtGroundLevel(), {}, {{StudyInput::Length, 1e-200, 0.25, 2}}},
+         {"Invalid floating point operation", ""}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The program-wide count is left high: the points must not read it.
+        IntegrationSteps = 1440;
+        ParallelControl control;
+        const StudyResult result = RunStudy(row.study, '.', control);
+        ASSERT_FALSE(result.cancelled);
+        ASSERT_EQ(result.rows.size(), row.expectedMessages.size());
+        for (std::size_t i = 0; i < result.rows.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "point " << i);
+            const StudyRow& point = result.rows[i];
+            const MainWindowTexts texts = StudyPointTexts(row.study, i, '.');
+            EXPECT_EQ(point.message, row.expectedMessages[i]);
+            const CommandOutcome efficiency = FreshEfficiencyCommand(texts, row.study.sector);
+            if (point.figures) {
+                const CommandResult* single = std::get_if<CommandResult>(&efficiency);
+                ASSERT_TRUE(single);
+                ExpectSameFigures(*point.figures, single->figures);
+            } else {
+                const CommandOutcome gain = FreshGainCommand(texts);
+                const CommandMessage* message = std::get_if<CommandMessage>(&gain);
+                ASSERT_TRUE(message);
+                EXPECT_EQ(point.message, message->text);
+            }
+        }
+    }
+}
+
+// A grid with refused points (the angle 0 over real ground) and every step
+// count but the highest.
+Study MixedGrid() {
+    return {{}, {"3", "25"}, {{StudyInput::Height, 0, 12, 13}, {StudyInput::Angle, 0, 40, 9}}};
+}
+
+TEST_F(StudyEngine, RowsDoNotDependOnTheThreadCount) {
+    const Study study = MixedGrid();
+    ParallelControl oneThread;
+    oneThread.threads = 1;
+    const StudyResult alone = RunStudy(study, '.', oneThread);
+    ASSERT_EQ(alone.rows.size(), 13u * 9u);
+    for (unsigned threads : {2u, 7u, 0u}) {
+        SCOPED_TRACE(threads);
+        ParallelControl control;
+        control.threads = threads;
+        const StudyResult parallel = RunStudy(study, '.', control);
+        EXPECT_FALSE(parallel.cancelled);
+        ExpectSameRows(parallel.rows, alone.rows);
+    }
+}
+
+TEST_F(StudyEngine, CancelStopsEarlyAndSaysSo) {
+    Study study;
+    study.axes = {{StudyInput::Length, 0.05, 1, 201}, {StudyInput::Height, 0, 2, 201}};
+    std::atomic<bool> cancel{false};
+    ParallelControl control;
+    control.threads = 4;
+    control.cancel = &cancel;
+    control.progress = [&](std::size_t, std::size_t) { cancel = true; };
+    const StudyResult result = RunStudy(study, '.', control);
+    EXPECT_TRUE(result.cancelled);
+    ASSERT_GT(result.rows.size(), 0u);
+    EXPECT_LT(result.rows.size(), StudyPointCount(study) / 10);
+    const std::size_t last = result.rows.size() - 1;
+    ExpectSameRows({result.rows[last]}, {ComputeStudyPoint(study, last, '.')});
+}
+
+TEST_F(StudyEngine, CsvHasTheVariedColumnsThenTheFigures) {
+    const Study study{{}, {}, {{StudyInput::Angle, 0, 10, 2}}};
+    const StudyResult result = RunStudy(study, '.', {});
+    std::ostringstream csv;
+    WriteStudyCsv(csv, study, result);
+    std::istringstream lines(csv.str());
+    std::string header, refused, computed, rest;
+    std::getline(lines, header);
+    std::getline(lines, refused);
+    std::getline(lines, computed);
+    EXPECT_FALSE(std::getline(lines, rest));
+    EXPECT_EQ(header,
+              "angle,gain_dbi,resistance_ohm,resistance_kind,max_gain_dbi,takeoff_deg,"
+              "efficiency_pct,message");
+    EXPECT_EQ(refused, "0,,,,,,,\"" + AngleMessage + "\"");
+    const CommandFigures& f = *result.rows[1].figures;
+    std::ostringstream expected;
+    expected.precision(17);
+    expected << "10," << f.gainDbi << ',' << f.resistanceOhm << ",Zre," << f.pattern.maxGainDbi
+             << ',' << f.pattern.takeoffDeg << ',' << *f.efficiencyPct << ',';
+    // The shortest round-trip form and %.17g read back to the same numbers.
+    std::istringstream fields(computed), wanted(expected.str());
+    for (std::string field, want; std::getline(wanted, want, ',');) {
+        ASSERT_TRUE(std::getline(fields, field, ','));
+        if (want == "Zre" || want == "10") {
+            EXPECT_EQ(field, want);
+        } else {
+            EXPECT_EQ(std::stod(field), std::stod(want)) << field;
+        }
+    }
+    EXPECT_EQ(computed.back(), ',');
+
+    const Study map{{}, {}, {{StudyInput::Freq, 7, 14, 2}, {StudyInput::Sigma, 0, 1, 2}}};
+    std::ostringstream mapCsv;
+    WriteStudyCsv(mapCsv, map, RunStudy(map, '.', {}));
+    std::istringstream mapLines(mapCsv.str());
+    std::getline(mapLines, header);
+    EXPECT_EQ(header.substr(0, 20), "freq,sigma,gain_dbi,");
+}
+
+}  // namespace
+}  // namespace quandrel

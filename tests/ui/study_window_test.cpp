@@ -1,0 +1,316 @@
+#include <memory>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
+
+#include "cli/cli_program.h"
+#include "commands/program_state.h"
+#include "platform/number_text.h"
+#include "ui/study_curve.h"
+#include "ui/study_heat_map.h"
+#include "ui/study_window.h"
+#include "window_test_support.h"
+
+using namespace quandrel;
+using namespace quandrel::testing;
+
+namespace {
+
+// The positions of the inputs in the window's lists.
+constexpr int Length = 0, Height = 1, Angle = 2;
+constexpr int NoSecondInput = 0;
+constexpr int TakeoffQuantity = 3;
+
+const QString RealGroundAngle = QStringLiteral(
+    "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
+    "<90 град).");
+
+}  // namespace
+
+class StudyWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        program = std::make_unique<ProgramUnderTest>();
+        MainWindow()->StudyWindowCallMenuItem->trigger();
+        QVERIFY(StudyForm != nullptr);
+    }
+    void cleanup() { program.reset(); }
+
+    void opensModelessFromThePlotsAndTheMemosMenus();
+    void buildsACurveWithAxesAndTheOptimum();
+    void buildsAMapWithGapsThatTellTheirMessage();
+    void clickingAPointWritesItsTextsIntoTheMainWindow();
+    void exportsThePicturesAndTheCliCsv();
+    void cancelStopsTheRunAndKeepsTheWindowResponsive();
+    void badFieldsShowAMessageAndComputeNothing_data();
+    void badFieldsShowAMessageAndComputeNothing();
+
+  private:
+    TForm1* MainWindow() const { return program->mainWindow; }
+    QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(StudyForm, name); }
+    QComboBox* Box(const char* name) const { return Find<QComboBox>(StudyForm, name); }
+    StudyCurve* Curve() const { return Find<StudyCurve>(StudyForm, "StudyCurveView"); }
+    StudyHeatMap* Map() const { return Find<StudyHeatMap>(StudyForm, "StudyHeatMapView"); }
+    QString Readout() const { return Find<QLabel>(StudyForm, "StudyReadoutLabel")->text(); }
+
+    void Choose(int first, const QString& from, const QString& to, const QString& count,
+                int second = NoSecondInput, const QString& secondFrom = {},
+                const QString& secondTo = {}, const QString& secondCount = {}) {
+        Box("StudyParameterBox")->setCurrentIndex(first);
+        TypeInto(Field("StudyFromField"), from);
+        TypeInto(Field("StudyToField"), to);
+        TypeInto(Field("StudyCountField"), count);
+        Box("StudySecondParameterBox")->setCurrentIndex(second);
+        if (second == NoSecondInput) return;
+        TypeInto(Field("StudySecondFromField"), secondFrom);
+        TypeInto(Field("StudySecondToField"), secondTo);
+        TypeInto(Field("StudySecondCountField"), secondCount);
+    }
+    void Build() {
+        QTest::mouseClick(Find<QPushButton>(StudyForm, "StudyBuildButton"), Qt::LeftButton);
+    }
+    bool BuildAndWait() {
+        Build();
+        return QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000);
+    }
+
+    std::unique_ptr<ProgramUnderTest> program;
+};
+
+void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
+    QAction* item = Find<QAction>(MainWindow(), "StudyWindowCallMenuItem");
+    QCOMPARE(item->text(), QStringLiteral("Исследование зависимостей…"));
+    QVERIFY(item->isEnabled());
+    QVERIFY(MainWindow()->MainPopupMenu->actions().contains(item));
+    QVERIFY(StudyForm->isVisible());
+    QVERIFY(StudyForm->isWindow());
+    QCOMPARE(StudyForm->parentWidget(), nullptr);
+    QCOMPARE(StudyForm->objectName(), QStringLiteral("StudyForm"));
+    QVERIFY(MainWindow()->isEnabled());
+    for (const char* name :
+         {"StudyParameterBox", "StudyFromField", "StudyToField", "StudyCountField",
+          "StudyQuantityBox", "StudyBuildButton", "StudyCancelButton", "StudyProgressBar",
+          "StudyExportPngButton", "StudyExportSvgButton", "StudyExportCsvButton"}) {
+        QVERIFY2(StudyForm->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr, name);
+    }
+    // Each input brings a range of its own.
+    Box("StudyParameterBox")->setCurrentIndex(Height);
+    QCOMPARE(Field("StudyFromField")->text(), QStringLiteral("0"));
+    QCOMPARE(Field("StudyToField")->text(), QStringLiteral("2"));
+    QCOMPARE(Field("StudyCountField")->text(), QStringLiteral("101"));
+    QVERIFY(!Field("StudySecondFromField")->isEnabled());
+
+    // The memo's menu offers the window beside copying.
+    QPlainTextEdit* memo = Find<QPlainTextEdit>(MainWindow(), "ResField");
+    emit memo->customContextMenuRequested(QPoint(5, 5));
+    QMenu* memoMenu = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("ResFieldPopupMenu"))
+            memoMenu = qobject_cast<QMenu*>(widget);
+    }
+    QVERIFY(memoMenu != nullptr);
+    QVERIFY(memoMenu->actions().contains(item));
+    QVERIFY(memoMenu->actions().size() > 2);
+    memoMenu->close();
+}
+
+void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
+    Choose(Length, "0.1", "0.9", "9");
+    // Return in a field builds, as "Построить" does.
+    QTest::keyClick(Field("StudyCountField"), Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000));
+    QCOMPARE(Find<QStackedWidget>(StudyForm, "StudyChartStack")->currentWidget(),
+             static_cast<QWidget*>(Curve()));
+    const CurveData& curve = Curve()->Data();
+    QCOMPARE(curve.x.size(), std::size_t(9));
+    QCOMPARE(curve.x[1], 0.2);
+    for (const std::optional<double>& y : curve.y) QVERIFY(y.has_value());
+    QVERIFY(curve.best.has_value());
+    for (const std::optional<double>& y : curve.y) QVERIFY(*y <= *curve.y[*curve.best]);
+    QCOMPARE(Curve()->chart()->axes(Qt::Horizontal).front()->titleText(),
+             QStringLiteral("Длина вибратора, L"));
+    QCOMPARE(Curve()->chart()->axes(Qt::Vertical).front()->titleText(),
+             QStringLiteral("Усиление Ga, dBi"));
+    QVERIFY(Readout().contains(QStringLiteral("Оптимум: Длина вибратора, L = ")));
+    QCOMPARE(Find<QProgressBar>(StudyForm, "StudyProgressBar")->value(), 9);
+
+    // Another figure is shown from the same rows, without computing again.
+    Box("StudyQuantityBox")->setCurrentIndex(TakeoffQuantity);
+    QCOMPARE(Curve()->chart()->axes(Qt::Vertical).front()->titleText(),
+             QStringLiteral("Угол максимума излучения, град."));
+    QVERIFY(*Curve()->Data().y[0] < 90);
+
+    // The readout follows the mouse. The chart's viewport is sent the move
+    // itself: the offscreen platform hands it none of its own.
+    const QPoint at = Curve()->PointPosition(4);
+    QMouseEvent move(QEvent::MouseMove, at, Curve()->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Curve()->viewport(), &move);
+    QVERIFY(Readout().startsWith(QStringLiteral("Длина вибратора, L = 0.5: Угол максимума")));
+}
+
+void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
+    Choose(Angle, "0", "30", "4", 1 + Height, "0", "1", "3");
+    QVERIFY(BuildAndWait());
+    QCOMPARE(Find<QStackedWidget>(StudyForm, "StudyChartStack")->currentWidget(),
+             static_cast<QWidget*>(Map()));
+    const HeatMapData& map = Map()->Data();
+    QCOMPARE(map.columns, 4);
+    QCOMPARE(map.rows, 3);
+    QCOMPARE(map.xTitle, QStringLiteral("Угол возвышения, град."));
+    QCOMPARE(map.yTitle, QStringLiteral("Высота над землей, L"));
+    QCOMPARE(map.valueTitle, QStringLiteral("Усиление Ga, dBi"));
+    // The angle 0 is refused over real ground: its column is a gap.
+    for (int i = 0; i < 12; ++i) QCOMPARE(map.values[i].has_value(), i >= 3);
+    QVERIFY(map.best.has_value() && *map.best >= 3);
+    QVERIFY(map.low < map.high);
+
+    QTest::mouseMove(Map(), Map()->PointCentre(1));
+    QCOMPARE(Readout(), QStringLiteral("Угол возвышения, град. = 0; Высота над землей, L = 0.5: ") +
+                            RealGroundAngle);
+}
+
+void StudyWindowTest::clickingAPointWritesItsTextsIntoTheMainWindow() {
+    // The base over ideal ground; the box is unticked before the click.
+    MainWindow()->IdealGNDCheckBox->setChecked(true);
+    TypeInto(MainField("ThetaField"), "13");
+    Choose(Height, "0", "4", "5", 1 + Length, "0.25", "0.75", "3");
+    QVERIFY(BuildAndWait());
+    MainWindow()->IdealGNDCheckBox->setChecked(false);
+    TypeInto(MainField("SigmaField"), "1E-2");
+
+    QTest::mouseClick(Map(), Qt::LeftButton, {}, Map()->PointCentre(3 * 3 + 2));  // H 3, L 0.75
+    QCOMPARE(MainField("DField")->text(), QStringLiteral("3"));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.75"));
+    QVERIFY(MainWindow()->IdealGNDCheckBox->isChecked());
+    QCOMPARE(MainField("ThetaField")->text(), QStringLiteral("13"));
+    QCOMPARE(MainField("SigmaField")->text(), QStringLiteral("5E-3"));
+
+    // "Вычислить" then shows that point, with the gain the map holds.
+    QTest::mouseClick(Find<QPushButton>(MainWindow(), "Button1"), Qt::LeftButton);
+    const QStringList lines = MemoLines(Find<QPlainTextEdit>(MainWindow(), "ResField"));
+    QVERIFY(!lines.isEmpty());
+    const double gain = *Map()->Data().values[3 * 3 + 2];
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Ga = ") +
+                                 QString::fromStdString(FormatFixed(gain, 10, 7, '.'))),
+             qPrintable(lines[0]));
+
+    // A curve's point is clicked the same way.
+    Choose(Length, "0.1", "0.9", "9");
+    QVERIFY(BuildAndWait());
+    QTest::mouseClick(Curve()->viewport(), Qt::LeftButton, {}, Curve()->PointPosition(6));
+    QCOMPARE(MainField("LField")->text(), QStringLiteral("0.7"));
+}
+
+void StudyWindowTest::exportsThePicturesAndTheCliCsv() {
+    Choose(Length, "0.1", "0.9", "9", 1 + Angle, "0", "20", "3");
+    QVERIFY(BuildAndWait());
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath("study.csv");
+    QVERIFY(StudyForm->ExportCsv(csvPath));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    std::ostringstream out, err;
+    QCOMPARE(RunCliProgram({"study", "--vary", "length=0.1:0.9:9", "--vary", "angle=0:20:3"}, '.',
+                           out, err),
+             0);
+    QCOMPARE(csv.readAll().toStdString(), out.str());
+
+    QVERIFY(StudyForm->ExportPng(dir.filePath("study.png")));
+    const QImage png(dir.filePath("study.png"));
+    QCOMPARE(png.size(), Map()->size());
+    QVERIFY(StudyForm->ExportSvg(dir.filePath("study.svg")));
+    QFile svg(dir.filePath("study.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    QVERIFY(text.contains("<svg") && text.contains("<image"));
+
+    // A file that cannot be written says so.
+    QVERIFY(!StudyForm->ExportCsv(dir.filePath("missing/study.csv")));
+    QCOMPARE(program->messages.size(), 1);
+    QVERIFY(program->messages[0].startsWith(QStringLiteral("Не удалось записать файл ")));
+}
+
+void StudyWindowTest::cancelStopsTheRunAndKeepsTheWindowResponsive() {
+    Choose(Length, "0.05", "1", "201", 1 + Height, "0", "2", "201");
+    Build();
+    QVERIFY(StudyForm->Running());
+    QPushButton* cancel = Find<QPushButton>(StudyForm, "StudyCancelButton");
+    QVERIFY(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000));
+    QCOMPARE(Readout(), QStringLiteral("Построение прервано."));
+    QCOMPARE(Map()->Data().columns, 0);
+    QVERIFY(!Find<QPushButton>(StudyForm, "StudyExportCsvButton")->isEnabled());
+    QVERIFY(Find<QPushButton>(StudyForm, "StudyBuildButton")->isEnabled());
+}
+
+void StudyWindowTest::badFieldsShowAMessageAndComputeNothing_data() {
+    QTest::addColumn<QStringList>("fields");  // from, to, count, second from, to, count
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("mainEps");
+    QTest::addColumn<QString>("message");
+    const QStringList good{"0.1", "0.9", "9"};
+    QTest::newRow("start not a number") << QStringList{"x", "0.9", "9"} << 0 << "13"
+                                        << "Неверное начальное значение диапазона.";
+    QTest::newRow("end empty") << QStringList{"0.1", "", "9"} << 0 << "13"
+                               << "Неверное конечное значение диапазона.";
+    QTest::newRow("one point") << QStringList{"0.1", "0.9", "1"} << 0 << "13"
+                               << "Число точек должно быть целым, от 2 до 1000000.";
+    QTest::newRow("a fractional count") << QStringList{"0.1", "0.9", "2.5"} << 0 << "13"
+                                        << "Число точек должно быть целым, от 2 до 1000000.";
+    QTest::newRow("equal ends") << QStringList{"0.5", "0.5", "9"} << 0 << "13"
+                                << "Начало и конец диапазона совпадают.";
+    QTest::newRow("the same input twice")
+        << (good + QStringList{"0.1", "0.2", "3"}) << 1 + Length << "13"
+        << "Вторая величина должна отличаться от первой.";
+    QTest::newRow("second count not a number")
+        << (good + QStringList{"0", "1", "abc"}) << 1 + Height << "13"
+        << "Число точек второй величины должно быть целым, от 2 до 1000000.";
+    QTest::newRow("too many points")
+        << QStringList{"0.1", "0.9", "1001"} + QStringList{"0", "1", "1000"} << 1 + Height << "13"
+        << "Слишком много точек: не более 1000000 на карту.";
+    QTest::newRow("a main-window field refused") << good << 0 << "1"
+                                                 << "EPS должно быть больше 1.";
+}
+
+void StudyWindowTest::badFieldsShowAMessageAndComputeNothing() {
+    QFETCH(QStringList, fields);
+    QFETCH(int, second);
+    QFETCH(QString, mainEps);
+    QFETCH(QString, message);
+    TypeInto(MainField("EPSField"), mainEps);
+    Choose(Length, fields[0], fields[1], fields[2], second, second ? fields[3] : QString(),
+           second ? fields[4] : QString(), second ? fields[5] : QString());
+    const QString readoutBefore = Readout();
+    Build();
+    QCOMPARE(program->messages, QStringList{message});
+    QVERIFY(!StudyForm->Running());
+    QCOMPARE(Readout(), readoutBefore);
+    QVERIFY(Curve()->Data().x.empty());
+    QCOMPARE(Map()->Data().columns, 0);
+    QCOMPARE(Field("StudyFromField")->text(), fields[0]);
+}
+
+QTEST_MAIN(StudyWindowTest)
+#include "study_window_test.moc"
