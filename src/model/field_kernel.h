@@ -36,6 +36,28 @@ inline double SmallSincDifference(double a, double b, double squaresDifference) 
     return squaresDifference * sum;
 }
 
+// 2 |sin kL|, the divisor that refers the field to unit base current; a base
+// current that vanishes (whole half waves) is replaced by the loop current 1.
+inline double BaseCurrentDivisor(double kL) {
+    double t = std::sin(kL);
+    if (std::fabs(t) < NearZeroThreshold) {
+        t = 1;
+    }
+    return 2 * std::fabs(t);
+}
+
+// What the field needs of the length alone, formed once per length: the
+// base-current divisor and the sine and cosine of kL / 2.
+struct LengthTerms {
+    double divisor;
+    double sinHalf;
+    double cosHalf;
+};
+
+inline LengthTerms LengthTermsOf(double kL) {
+    return {BaseCurrentDivisor(kL), std::sin(kL / 2), std::cos(kL / 2)};
+}
+
 // The sine and cosine of one elevation angle, as every routine forms them.
 struct AngleTerms {
     double s;
@@ -101,14 +123,33 @@ inline WireAngleTerms WireAngleTermsOf(AngleTerms angle, double kL) {
     return w;
 }
 
-// The exact integrals, outside the zones.
-inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
-    const double sinP = std::sin(w.p);
-    const double cosP = std::cos(w.p);
-    const double sinQ = std::sin(w.q);
-    const double cosQ = std::cos(w.q);
-    const double ic = sinP * sinP * w.overOnePlusS + sinQ * sinQ * w.overOneMinusS;
+// The exact integrals, outside the zones. Away from short wires and the
+// zenith (1 - s >= 1/64) the sines and cosines of p = kL/2 + v and
+// q = kL/2 - v come from those of kL/2, formed once per length, and of
+// v = s kL/2 by the addition theorem; nearer, where q is small and its
+// relative digits count, from p and q themselves.
+inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH,
+                                              const LengthTerms& length) {
     const bool shortWire = std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
+    double sinP = 0;
+    double cosP = 0;
+    double sinQ = 0;
+    double cosQ = 0;
+    if (!shortWire && w.oneMinusS >= 1.0 / 64) {
+        const double v = w.s * kL / 2;
+        const double sinV = std::sin(v);
+        const double cosV = std::cos(v);
+        sinP = length.sinHalf * cosV + length.cosHalf * sinV;
+        cosP = length.cosHalf * cosV - length.sinHalf * sinV;
+        sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
+        cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
+    } else {
+        sinP = std::sin(w.p);
+        cosP = std::cos(w.p);
+        sinQ = std::sin(w.q);
+        cosQ = std::cos(w.q);
+    }
+    const double ic = sinP * sinP * w.overOnePlusS + sinQ * sinQ * w.overOneMinusS;
     const double is = shortWire ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
                                 : sinQ * cosQ * w.overOneMinusS - sinP * cosP * w.overOnePlusS;
     const double top = w.s * (kL + kH);
@@ -119,7 +160,8 @@ inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL
 
 // Within 1e-7 of s = +-1: the model's special forms, and the exact integral
 // for whichever of the two is not in its zone (at |s -+ 1| = 1e-7 exactly).
-inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
+inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL, double kH,
+                                             const LengthTerms& length) {
     const bool cosNearPlusOne = std::fabs(w.s - 1) <= NearZeroThreshold;
     const bool sinNearPlusOne = std::fabs(w.s - 1) < NearZeroThreshold;
     const bool sinNearMinusOne = std::fabs(w.s + 1) < NearZeroThreshold;
@@ -139,17 +181,18 @@ inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL,
         const double fixedSin = (cosH * (sinL - cosL) + sinH * sinL) / 2;
         integrals.sin = sinNearPlusOne ? fixedSin : -fixedSin;
     } else {
-        integrals.sin = ExactCurrentIntegrals(w, kL, kH).sin;
+        integrals.sin = ExactCurrentIntegrals(w, kL, kH, length).sin;
     }
     return integrals;
 }
 
-inline CurrentIntegrals CurrentIntegralsOf(AngleTerms angle, double kL, double kH) {
+inline CurrentIntegrals CurrentIntegralsOf(AngleTerms angle, double kL, double kH,
+                                           const LengthTerms& length) {
     const WireAngleTerms w = WireAngleTermsOf(angle, kL);
     if (std::fabs(w.s - 1) > NearZeroThreshold && std::fabs(w.s + 1) > NearZeroThreshold) {
-        return ExactCurrentIntegrals(w, kL, kH);
+        return ExactCurrentIntegrals(w, kL, kH, length);
     }
-    return ZoneCurrentIntegrals(w, kL, kH);
+    return ZoneCurrentIntegrals(w, kL, kH, length);
 }
 
 // The ground's weights of the direct and image waves: 1 + Gamma multiplies the
@@ -186,11 +229,12 @@ inline double PermittivityImag(bool ideal, double sigma, double f) {
 // grazing angle theta, epsIm from PermittivityImag.
 inline void RealGroundReflection(AngleTerms angle, double eps, double epsIm, double& gammaRe,
                                  double& gammaIm) {
-    const double c = angle.c;
     const double a = std::fabs(angle.s);
     double rootRe = 0;
     double rootIm = 0;
-    CSqrt(eps - c * c, epsIm, rootRe, rootIm);
+    // eps - cos^2 theta as (eps - 1) + sin^2 theta: the same value without
+    // the cancellation of eps - c c for a permittivity near 1 at grazing angles.
+    CSqrt((eps - 1) + angle.s * angle.s, epsIm, rootRe, rootIm);
     double sumRe = 0;
     double sumIm = 0;
     CAdd(eps * a, epsIm * a, rootRe, rootIm, sumRe, sumIm);
@@ -210,22 +254,12 @@ inline GroundFactors GroundFactorsAt(bool ideal, AngleTerms angle, double eps, d
     return FactorsOfReflection(gammaRe, gammaIm);
 }
 
-// 2 |sin kL|, the divisor that refers the field to unit base current; a base
-// current that vanishes (whole half waves) is replaced by the loop current 1.
-inline double BaseCurrentDivisor(double kL) {
-    double t = std::sin(kL);
-    if (std::fabs(t) < NearZeroThreshold) {
-        t = 1;
-    }
-    return 2 * std::fabs(t);
-}
-
 // Image theory: E = C (1 + Gamma) + j S (1 - Gamma), and the field is
 // |E| cos(theta) over the divisor. Over ideal ground S has the factor zero and
 // is not evaluated.
 inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
-                          double kH, double divisor) {
-    const CurrentIntegrals integrals = CurrentIntegralsOf(angle, kL, kH);
+                          double kH, const LengthTerms& length) {
+    const CurrentIntegrals integrals = CurrentIntegralsOf(angle, kL, kH, length);
     const double cosIntegral = integrals.cos;
     const double sinIntegral = ideal ? 0.0 : integrals.sin;
     double directRe = 0;
@@ -239,7 +273,7 @@ inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& gro
     CAdd(directRe, directIm, imageRe, imageIm, totalRe, totalIm);
     double magnitude = 0;
     CAbs(totalRe, totalIm, magnitude);
-    return magnitude * angle.c / divisor;
+    return magnitude * angle.c / length.divisor;
 }
 
 // The field at one angle from scratch, as FieldPattern gives it.
@@ -248,7 +282,7 @@ inline double FieldPatternOf(bool ideal, double theta, double kL, double kH, dou
     const AngleTerms angle = AngleTermsAt(theta);
     const GroundFactors ground =
         GroundFactorsAt(ideal, angle, eps, PermittivityImag(ideal, sigma, f));
-    return FieldKernel(ideal, angle, ground, kL, kH, BaseCurrentDivisor(kL));
+    return FieldKernel(ideal, angle, ground, kL, kH, LengthTermsOf(kL));
 }
 
 }  // namespace quandrel::unchecked

@@ -24,11 +24,11 @@ struct TotalPowerSamples {
         }
     }
 
-    double Power(double kL, double kH, double divisor) const {
+    double Power(double kL, double kH, const unchecked::LengthTerms& length) const {
         return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
             const unchecked::AngleTerms angle = angles[i];
             return unchecked::FieldSample{
-                unchecked::FieldKernel(true, angle, ideal, kL, kH, divisor), angle.c};
+                unchecked::FieldKernel(true, angle, ideal, kL, kH, length), angle.c};
         });
     }
 
@@ -86,9 +86,9 @@ double GainObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     RaiseIfFaulted(s.groundFault);
     FpFaultWatch watch;
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
-    const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, divisor);
-    return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, divisor)));
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
+    const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, length);
+    return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, length)));
 }
 
 struct SectorEfficiencyObjective::Samples {
@@ -131,15 +131,15 @@ double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     RaiseIfFaulted(s.groundFault);
     FpFaultWatch watch;
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     const double sectorPower =
         unchecked::SectorPowerSum(s.total.n, s.theta0, s.theta1, [&](std::uint32_t k) {
             const unchecked::AngleTerms angle = s.sectorAngles[k];
             return unchecked::FieldSample{
-                unchecked::FieldKernel(s.ideal, angle, s.sectorGround[k], kL, s.kH, divisor),
+                unchecked::FieldKernel(s.ideal, angle, s.sectorGround[k], kL, s.kH, length),
                 angle.c};
         });
-    return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, divisor)));
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, length)));
 }
 
 }  // namespace quandrel

@@ -13,11 +13,11 @@ namespace {
 
 double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
     const unchecked::GroundFactors ideal = unchecked::IdealGroundFactors();
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
         const unchecked::AngleTerms angle =
             unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n));
-        return unchecked::FieldSample{unchecked::FieldKernel(true, angle, ideal, kL, kH, divisor),
+        return unchecked::FieldSample{unchecked::FieldKernel(true, angle, ideal, kL, kH, length),
                                       angle.c};
     });
 }
@@ -25,13 +25,13 @@ double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
                             double theta0, double theta1, std::uint32_t n) {
     const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     return unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
         const unchecked::AngleTerms angle =
             unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1));
         const unchecked::GroundFactors ground =
             unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
-        return unchecked::FieldSample{unchecked::FieldKernel(ideal, angle, ground, kL, kH, divisor),
+        return unchecked::FieldSample{unchecked::FieldKernel(ideal, angle, ground, kL, kH, length),
                                       angle.c};
     });
 }

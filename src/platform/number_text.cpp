@@ -199,7 +199,9 @@ std::optional<TypedNumber> ParseTypedNumber(std::string_view text, char decimalS
     // Trailing zeros of the digits go into the exponent.
     const std::size_t last = number.digits.find_last_not_of('0');
     const std::size_t kept = last == std::string::npos ? 0 : last + 1;
-    number.exponent = exponent - fractionDigits + static_cast<long>(number.digits.size() - kept);
+    // A zero has no digits and no exponent, whatever the text's exponent says.
+    number.exponent =
+        kept == 0 ? 0 : exponent - fractionDigits + static_cast<long>(number.digits.size() - kept);
     number.digits.erase(kept);
     return number;
 }

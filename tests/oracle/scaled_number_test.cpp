@@ -26,6 +26,8 @@ TEST(TimesPi, EdgeTexts) {
     const char* const texts[] = {
         "0",
         "-0",
+        "0E99999",
+        "-000.0E-99999",
         "25E-2",
         "3E-1",
         "0.1",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -53,7 +54,9 @@ TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
 TEST_F(PatternTableTest, InitialInputsOverRealGround) {
     const Built b = Build(false, In::kL, In::kH);
     EXPECT_NEAR(b.level, 0.7779, 5e-5);
-    EXPECT_EQ(b.level, b.gains[16]);
+    // At 16 degrees and at its mirror image 164, equal up to rounding.
+    EXPECT_EQ(b.level, std::max(b.gains[16], b.gains[164]));
+    EXPECT_NEAR(b.gains[16], b.gains[164], 1e-12);
     for (const int i : {0, 90, 180}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(b.gains[i], -200);
@@ -68,17 +71,29 @@ TEST_F(PatternTableTest, QuarterWaveOnIdealGroundAtZeroHeight) {
     EXPECT_NEAR(b.level, b.gains[0], 1e-12);
 }
 
-TEST_F(PatternTableTest, StepsGivenAsAValueReplaceTheProgramWideCount) {
-    IntegrationSteps = 1440;
-    const Built global = Build(false, In::kL, 2 * Pi * 25);
-    IntegrationSteps = 180;
-    Built given{};
-    BuildPatternTable(false, In::kL, 2 * Pi * 25, In::eps, In::sigma, In::f, given.radii,
-                      given.level, &given.gains, 1440);
-    EXPECT_EQ(given.level, global.level);
-    EXPECT_EQ(given.gains, global.gains);
-    EXPECT_EQ(given.radii, global.radii);
-    EXPECT_NE(given.level, Build(false, In::kL, 2 * Pi * 25).level);
+// A count given as a value gives the program-wide count's table bit for bit,
+// whatever the program-wide count holds meanwhile (0 would fault if read).
+TEST_F(PatternTableTest, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
+    struct Case {
+        double heightWl;
+        std::uint32_t programWideDuringTheCall;
+    };
+    for (const Case c : {Case{25, 180}, Case{3, 0}}) {
+        SCOPED_TRACE(c.heightWl);
+        const double kH = 2 * Pi * c.heightWl;
+        IntegrationSteps = 1440;
+        const Built programWide = Build(false, In::kL, kH);
+        IntegrationSteps = c.programWideDuringTheCall;
+        Built given{};
+        BuildPatternTable(false, In::kL, kH, In::eps, In::sigma, In::f, given.radii, given.level,
+                          &given.gains, 1440);
+        EXPECT_EQ(given.level, programWide.level);
+        EXPECT_EQ(given.gains, programWide.gains);
+        EXPECT_EQ(given.radii, programWide.radii);
+        // The count matters here: the start value's table differs.
+        IntegrationSteps = 180;
+        EXPECT_NE(given.level, Build(false, In::kL, kH).level);
+    }
 }
 
 TEST_F(PatternTableTest, RadiiLieInTheUnitRangeAndFollowTheGains) {
@@ -214,18 +229,6 @@ TEST(PatternStages, MaximumStartsAtZeroDegreesAndOnlyAGreaterEntryReplacesIt) {
     gains[179] = 1e-300;
     EXPECT_EQ(OuterArcLevelOf(gains), 1e-300);
     EXPECT_EQ(OuterArcLevelIndex(gains), 179);
-}
-
-TEST_F(PatternTableTest, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
-    IntegrationSteps = 1440;
-    const Built programWide = Build(false, In::kL, 2 * Pi * 3);
-    IntegrationSteps = 0;
-    Built given{};
-    BuildPatternTable(false, In::kL, 2 * Pi * 3, In::eps, In::sigma, In::f, given.radii,
-                      given.level, &given.gains, 1440);
-    EXPECT_EQ(given.level, programWide.level);
-    EXPECT_EQ(given.gains, programWide.gains);
-    EXPECT_EQ(given.radii, programWide.radii);
 }
 
 }  // namespace
