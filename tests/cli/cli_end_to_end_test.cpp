@@ -194,10 +194,8 @@ TEST(CliEndToEnd, UsageErrorsAndHelp) {
         std::vector<std::string> arguments;
         std::string expectedFirstErrorLine;
     } cases[] = {
-        {"unknown option",
-         {"gain", "--bogus"},
-         "quandrel-cli: The following argument was not expected: --bogus"},
-        {"missing text", {"max-gain", "--step"}, "quandrel-cli: --step: 1 required TEXT missing"},
+        {"unknown option", {"gain", "--bogus"}, "quandrel-cli: unknown option: --bogus"},
+        {"missing text", {"max-gain", "--step"}, "quandrel-cli: --step needs a value"},
         {"unknown command", {"plot"}, "quandrel-cli: unknown command: plot"},
         {"no command", {}, "quandrel-cli: no command given"},
     };
