@@ -12,6 +12,7 @@ namespace quandrel {
 namespace {
 
 const char* const ProgramName = "quandrel-cli";
+const std::string UsageLine = std::string(ProgramName) + " COMMAND [OPTIONS]";
 
 const char* const ExitStatuses =
     "Exit status: 0 success; 1 a message the windows would show (on stderr);\n"
@@ -45,15 +46,69 @@ std::string MissingCommandError(const std::vector<std::string>& arguments) {
     return "unknown command: " + first;
 }
 
-// CLI11 words a repeated option as "--length: At Most 1 required but
-// received 2"; every option here is taken once, so say that plainly.
-std::string ParseErrorText(const CLI::ParseError& error) {
-    const std::string text = error.what();
-    const std::string repeated = ": At Most 1 required but received ";
-    const std::size_t at = text.find(repeated);
-    if (at == std::string::npos) return text;
-    return text.substr(0, at) + " given more than once";
+// The first argument CLI11 found no use for, in the user's words: an option
+// it does not know, or a text where none is read (anything after "--" is one).
+std::string ExtraArgumentError(const std::vector<std::string>& extras,
+                               const std::vector<std::string>& arguments) {
+    if (extras.empty()) return "unexpected argument";
+    const std::string& extra = extras.front();
+    const auto at = std::find(arguments.begin(), arguments.end(), extra);
+    const bool afterDashes = std::find(arguments.begin(), at, "--") != at;
+    if (extra.rfind('-', 0) == 0 && extra != "-" && !afterDashes) {
+        return "unknown option: " + extra.substr(0, extra.find('='));
+    }
+    return "unexpected argument: " + extra;
 }
+
+// CLI11's English texts said the way the program's own usage errors are.
+// CLI11 begins them with the option's name and a colon, words a repeated
+// option as "--length: At Most 1 required but received 2", a missing text as
+// "--length: 1 required TEXT missing", a value a box cannot take as "Could
+// not convert: --ideal = maybe", and a refused --format as "--format: " and
+// the check's own words.
+std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& program,
+                           const std::vector<std::string>& arguments) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        return ExtraArgumentError(program.remaining(true), arguments);
+    }
+    const std::string text = error.what();
+    const std::size_t colon = text.find(": ");
+    if (colon == std::string::npos) return text;
+    const std::string name = text.substr(0, colon);
+    const std::string rest = text.substr(colon + 2);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const bool repeated = rest.rfind("At Most ", 0) == 0;
+        return name + (repeated ? " given more than once" : " needs a value");
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) return name + " " + rest;
+    const std::size_t equals = rest.find(" = ");
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr &&
+        equals != std::string::npos) {
+        return rest.substr(0, equals) + " cannot be " + rest.substr(equals + 3);
+    }
+    return text;
+}
+
+// The help as the man page and the short usage give it: the command before
+// the options, and one blank line between two groups of options where CLI11
+// ends each group with one and begins the next with another.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        if (app->get_parent() != nullptr) return CLI::Formatter::make_usage(app, std::move(name));
+        return get_label("Usage") + ": " + UsageLine + "\n";
+    }
+
+    std::string make_help(const CLI::App* app, std::string name,
+                          CLI::AppFormatMode mode) const override {
+        std::string help = CLI::Formatter::make_help(app, std::move(name), mode);
+        for (std::size_t at = help.find("\n\n\n"); at != std::string::npos;
+             at = help.find("\n\n\n", at)) {
+            help.erase(at, 1);
+        }
+        return help;
+    }
+};
 
 }  // namespace
 
@@ -65,9 +120,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         "Quandrel's calculations without the windows: one vertical wire over "
         "ideal or real ground.",
         ProgramName);
-    auto formatter = std::make_shared<CLI::Formatter>();
-    formatter->label("SUBCOMMAND", "COMMAND");
-    formatter->label("SUBCOMMANDS", "COMMANDS");
+    auto formatter = std::make_shared<HelpFormatter>();
     formatter->column_width(24);
     program.formatter(formatter);
     program.require_subcommand(1);
@@ -94,15 +147,15 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         if (arguments.empty() || !IsCommandName(arguments.front())) {
             return UsageError(MissingCommandError(arguments));
         }
-        return UsageError(ParseErrorText(error));
+        return UsageError(ParseErrorText(error, program, arguments));
     }
     parsed.request.command = program.get_subcommands().front()->get_name();
     return parsed;
 }
 
 std::string CliUsageSummary() {
-    return std::string("Usage: ") + ProgramName + " COMMAND [OPTIONS]\n" + "Run '" + ProgramName +
-           " --help' for the commands, '" + ProgramName + " COMMAND --help' for their options.\n";
+    return "Usage: " + UsageLine + "\n" + "Run '" + ProgramName + " --help' for the commands, '" +
+           ProgramName + " COMMAND --help' for their options.\n";
 }
 
 }  // namespace quandrel

@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <string>
 
 namespace quandrel {
@@ -57,12 +58,24 @@ void AddSectorOptions(CLI::App& command, SectorTexts& sector) {
 void AddFormatOption(CLI::App& command, std::string& format,
                      const std::vector<std::string>& formats) {
     std::string choices;
-    for (const std::string& name : formats) choices += (choices.empty() ? "" : "|") + name;
+    std::string inWords;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        choices += (i == 0 ? "" : "|") + formats[i];
+        inWords += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i];
+    }
+    // CLI11 puts the option's name and a colon before what the check says;
+    // the usage error reads "--format is text or json, not xml".
+    const CLI::Validator knownFormat(
+        [formats, inWords](const std::string& value) {
+            const bool known = std::find(formats.begin(), formats.end(), value) != formats.end();
+            return known ? std::string() : "is " + inWords + ", not " + value;
+        },
+        "");
     command
         .add_option("--format", format,
                     "how the outcome is written; " + formats.front() + " unless given")
         ->option_text(choices)
-        ->check(CLI::IsMember(formats))
+        ->check(knownFormat)
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 

@@ -13,8 +13,13 @@ namespace quandrel {
 
 namespace {
 
-constexpr double LowestDeg = 0;
-constexpr double HighestDeg = PatternPoints - 1;
+// The table runs from one horizon over the zenith to the other, its two halves
+// mirror images of each other up to a rounding. An elevation lies in the first
+// half: the figures are looked for there alone, so that a sample beyond the
+// zenith that rounds a bit higher than its mirror never wins.
+constexpr int ZenithSample = (PatternPoints - 1) / 2;
+constexpr double HorizonDeg = 0;
+constexpr double ZenithDeg = ZenithSample;
 // Refinements stop once their bracket is this narrow.
 constexpr double AngleToleranceDeg = 1e-9;
 // Around a peak the squared field is flat to the last bit over about 1e-6
@@ -46,9 +51,16 @@ class SquaredField {
     double kL_;
 };
 
+// The first whole-degree sample from the horizon to the zenith with the
+// largest gain.
+int HighestElevationSample(const PatternTable& gainsDbi) {
+    const auto first = gainsDbi.begin();
+    return static_cast<int>(std::max_element(first, first + ZenithSample + 1) - first);
+}
+
 // Golden-section search for the maximum in [low, high], which holds one peak.
-// A peak within PeakAtEndDeg of the end of the whole range is at that end (the
-// horizon over ideal ground, say).
+// A peak within PeakAtEndDeg of the end of the range of elevations is at that
+// end (the horizon over ideal ground, say).
 double PeakIn(const SquaredField& power, double low, double high) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double a = high - ratio * (high - low);
@@ -71,8 +83,8 @@ double PeakIn(const SquaredField& power, double low, double high) {
         }
     }
     const double peak = (low + high) / 2;
-    if (peak - LowestDeg <= PeakAtEndDeg) return LowestDeg;
-    if (HighestDeg - peak <= PeakAtEndDeg) return HighestDeg;
+    if (peak - HorizonDeg <= PeakAtEndDeg) return HorizonDeg;
+    if (ZenithDeg - peak <= PeakAtEndDeg) return ZenithDeg;
     return peak;
 }
 
@@ -93,7 +105,7 @@ double CrossingBetween(const SquaredField& power, double level, double inside, d
 // The first elevation from the peak in `direction` (+1 up, -1 down) where the
 // squared field falls below `level`; the end of the range where it never does.
 double BeamEdge(const SquaredField& power, double peakDeg, double level, int direction) {
-    const double end = direction > 0 ? HighestDeg : LowestDeg;
+    const double end = direction > 0 ? ZenithDeg : HorizonDeg;
     double inside = peakDeg;
     for (int k = 1;; ++k) {
         const double next = peakDeg + direction * k * EdgeScanStepDeg;
@@ -105,29 +117,17 @@ double BeamEdge(const SquaredField& power, double peakDeg, double level, int dir
     }
 }
 
-// The pattern beyond the zenith mirrors the one below it to within rounding,
-// so the largest sample may be the mirror image of the lowest peak by a bit or
-// two: the peak is the lowest elevation whose gain is the maximum to within
-// such a rounding.
-int LowestPeakSample(const PatternTable& gainsDbi) {
-    constexpr double RoundingDb = 1e-9;
-    const double highest = gainsDbi[OuterArcLevelIndex(gainsDbi)];
-    int sample = 0;
-    while (gainsDbi[sample] < highest - RoundingDb) ++sample;
-    return sample;
-}
-
 }  // namespace
 
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
     const SquaredField power(inputs, kL);
-    const int sample = LowestPeakSample(gainsDbi);
+    const int sample = HighestElevationSample(gainsDbi);
     const FpFaultWatch watch;
     PatternFigures figures;
     figures.maxGainDbi = OuterArcLevelOf(gainsDbi);
     figures.takeoffDeg =
-        PeakIn(power, std::max(LowestDeg, sample - 1.0), std::min(HighestDeg, sample + 1.0));
+        PeakIn(power, std::max(HorizonDeg, sample - 1.0), std::min(ZenithDeg, sample + 1.0));
     const double level = power(figures.takeoffDeg) * HalfPowerRatio;
     figures.beamwidthLowDeg = BeamEdge(power, figures.takeoffDeg, level, -1);
     figures.beamwidthHighDeg = BeamEdge(power, figures.takeoffDeg, level, +1);

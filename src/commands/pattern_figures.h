@@ -9,7 +9,8 @@ namespace quandrel {
 struct ValidatedInputs;
 
 // What the elevation pattern at one length shows beyond its arc level line,
-// all in degrees of elevation (0 to 180) or dBi, unrounded.
+// all in degrees of elevation (0 at the horizon to 90 at the zenith) or dBi,
+// unrounded.
 struct PatternFigures {
     double maxGainDbi = 0;        // the largest whole-degree gain: the outer arc level
     double takeoffDeg = 0;        // where the pattern peaks, refined between the samples
@@ -18,10 +19,12 @@ struct PatternFigures {
 };
 
 // The figures from the pattern's whole-degree gains at the length kL (radians),
-// as BuildPatternTable gives them for the same inputs. The peak is refined
-// around the sample the outer arc level comes from; the interval stops at 0
-// or 180 degrees where the gain does not fall 3 dB before. Reads no global
-// state; raises FloatingPointFault like the model.
+// as BuildPatternTable gives them for the same inputs. The maximum is the
+// outer arc level of the whole table. The peak is refined around the highest
+// sample from 0 to 90 degrees (the mirrored half beyond the zenith repeats
+// the same elevations); the interval stops at 0 or 90 degrees where the gain
+// does not fall 3 dB before. Reads no global state; raises FloatingPointFault
+// like the model.
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi);
 

@@ -171,6 +171,8 @@ void TForm1::placeControls() {
                    {IdealGNDCheckBox, {10, 79, 139, 21}}},
                   DesignDpi);
     MakeRoomForCaptions(this);
+    // A frequency of seven characters, such as 14.0745 or 144.800, shows whole.
+    MakeRoomForText(FreqField, QStringLiteral("14.0745"));
     MakeRoomForLine(ResField, QString::fromLatin1(LongestMemoLine));
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include "ui/Unit1.h"
@@ -25,10 +24,11 @@ namespace {
 Program* running = nullptr;
 
 // Qt's standard texts (the edits' context menus, the buttons of its dialogs)
-// in the windows' language where the system's translations are installed.
+// in the windows' language, Russian, whatever the system's locale, where the
+// system's translations are installed.
 std::unique_ptr<QTranslator> LoadQtTranslations() {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(QStringLiteral("qtbase_ru"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         return nullptr;
     }

@@ -11,7 +11,7 @@ namespace quandrel {
 // a caption may need more room than its place gives. These make the room the
 // way a column or a row is inserted: the controls beyond the point move on,
 // the controls across it grow, and so does the window. With the layout's own
-// face nothing moves.
+// face every caption has its room already.
 
 // Every caption of `window` (labels, static texts, check boxes, buttons, and
 // those inside group boxes) shows whole, with its text clear of every other

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_subcommand.h"
+
 namespace quandrel {
 namespace {
 
@@ -93,8 +95,8 @@ TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
         Arguments arguments;
         std::string expectedStart;
     } cases[] = {
-        {"--help", {"--help"}, "Usage: quandrel-cli [OPTIONS] COMMAND"},
-        {"-h", {"-h"}, "Usage: quandrel-cli [OPTIONS] COMMAND"},
+        {"--help", {"--help"}, "Usage: quandrel-cli COMMAND [OPTIONS]"},
+        {"-h", {"-h"}, "Usage: quandrel-cli COMMAND [OPTIONS]"},
         {"after a command", {"gain", "--ideal", "-h"}, "Usage: quandrel-cli gain [OPTIONS]"},
         {"before a wrong option", {"gain", "--help", "--bogus"}, "Usage: quandrel-cli gain"},
         {"after a wrong option", {"gain", "--bogus", "--help"}, "Usage: quandrel-cli gain"},
@@ -123,22 +125,24 @@ TEST(CliArguments, UsageErrors) {
         {"option before the command",
          {"--ideal", "gain"},
          "the command comes first, before --ideal"},
-        {"unknown option",
-         {"gain", "--len", "1"},
-         "The following arguments were not expected: 1 --len"},
-        {"stray text", {"gain", "0.25"}, "The following argument was not expected: 0.25"},
-        {"missing text", {"gain", "--angle"}, "--angle: 1 required TEXT missing"},
+        {"unknown option", {"gain", "--len", "1"}, "unknown option: --len"},
+        {"unknown option with its text", {"gain", "--len=1", "-x"}, "unknown option: --len"},
+        {"unknown short option", {"max-gain", "-x"}, "unknown option: -x"},
+        {"stray text", {"gain", "0.25"}, "unexpected argument: 0.25"},
+        {"missing text", {"gain", "--angle"}, "--angle needs a value"},
+        {"missing format", {"gain", "--format"}, "--format needs a value"},
+        {"unknown format", {"gain", "--format", "xml"}, "--format is text or json, not xml"},
+        {"unknown format of the pattern",
+         {"pattern", "--format=text"},
+         "--format is csv or json, not text"},
+        {"a value for the box", {"gain", "--ideal=maybe"}, "--ideal cannot be maybe"},
         {"a text twice", {"gain", "--angle", "5", "--angle=6"}, "--angle given more than once"},
         {"a box twice", {"gain", "--ideal", "--ideal"}, "--ideal given more than once"},
-        {"an option after --",
-         {"gain", "--", "--ideal"},
-         "The following argument was not expected: --ideal"},
+        {"an option after --", {"gain", "--", "--ideal"}, "unexpected argument: --ideal"},
         {"bytes no terminal shows",
          {"gain", "\xff\xfe\x1b[2J\x7f"},
-         "The following argument was not expected: \\xff\\xfe\\x1b[2J\\x7f"},
-        {"printable UTF-8 stays",
-         {"gain", "длина"},
-         "The following argument was not expected: длина"},
+         "unexpected argument: \\xff\\xfe\\x1b[2J\\x7f"},
+        {"printable UTF-8 stays", {"gain", "длина"}, "unexpected argument: длина"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -155,6 +159,24 @@ TEST(CliArguments, CommandHelpListsEveryOptionWithItsDefault) {
           "--step 1E-1", "--accuracy 1E-5", "--ideal", "--from 0", "--to 20", "-h,--help",
           "Exit status: 0 success"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+// One blank line between the sections of every help, never two.
+TEST(CliArguments, HelpSectionsStandOneBlankLineApart) {
+    std::vector<Arguments> requests = {{"--help"}};
+    for (const CliSubcommand& subcommand : CliSubcommands()) {
+        requests.push_back({subcommand.name, "--help"});
+    }
+    for (const Arguments& request : requests) {
+        SCOPED_TRACE(request.front());
+        const std::string help = ParseCliArguments(request).text;
+        EXPECT_EQ(help.find("\n\n\n"), std::string::npos) << help;
+        EXPECT_NE(help.find("\n\nOptions:\n"), std::string::npos) << help;
+    }
+    const std::string efficiency = ParseCliArguments({"efficiency", "--help"}).text;
+    for (const char* section : {"\n\nFields (", "\n\nEfficiency sector ("}) {
+        EXPECT_NE(efficiency.find(section), std::string::npos) << section;
     }
 }
 

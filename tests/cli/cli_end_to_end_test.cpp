@@ -194,10 +194,8 @@ TEST(CliEndToEnd, UsageErrorsAndHelp) {
         std::vector<std::string> arguments;
         std::string expectedFirstErrorLine;
     } cases[] = {
-        {"unknown option",
-         {"gain", "--bogus"},
-         "quandrel-cli: The following argument was not expected: --bogus"},
-        {"missing text", {"max-gain", "--step"}, "quandrel-cli: --step: 1 required TEXT missing"},
+        {"unknown option", {"gain", "--bogus"}, "quandrel-cli: unknown option: --bogus"},
+        {"missing text", {"max-gain", "--step"}, "quandrel-cli: --step needs a value"},
         {"unknown command", {"plot"}, "quandrel-cli: unknown command: plot"},
         {"no command", {}, "quandrel-cli: no command given"},
     };
@@ -562,7 +560,7 @@ TEST(CliEndToEnd, StudyStatusesOfRefusedInputsAndUsage) {
         {"an unknown format",
          {"study", "--vary", "length=0.1:1:3", "--format", "text"},
          2,
-         "quandrel-cli: --format: text not in {csv,json}"},
+         "quandrel-cli: --format is csv or json, not text"},
         {"bytes a terminal cannot show",
          {"study", "--vary", "\x1b[31m=1:2:3"},
          2,

@@ -262,14 +262,8 @@ void ConverterTest::uneditedInputsAreNotRewritten() {
 void ConverterTest::frequencyFieldShowsSevenCharactersWhole() {
     OpenFrom("LField");
     QLineEdit* frequency = ConverterField("Freq1Field");
-    frequency->setText("1");
-    frequency->home(false);
-    const int textStart = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    TypeInto(frequency, "14.0745");
+    QCOMPARE(HowTextShows(frequency, "14.0745"), QString());
     QCOMPARE(frequency->cursorPosition(), 7);
-    const int end = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    QCOMPARE(end - QFontMetrics(frequency->font()).horizontalAdvance("14.0745"), textStart);
-    QVERIFY(end < frequency->width());
 }
 
 // From 14 MHz and a quarter wave, "0.5" typed key by key: no message, no key

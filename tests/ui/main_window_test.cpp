@@ -222,10 +222,16 @@ void MainWindowTest::controlsStartWithTheirCaptionsAndTexts() {
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
+// The frequency field is wider than the layout by the room a seven-character
+// frequency needs in the layout's face, made as a column inserted at the
+// field's right edge: the controls beyond it move on by as much, those across
+// it grow, and so does the window.
+constexpr int FrequencyRoom = 8;
+
 void MainWindowTest::windowIsScaledFromTheDesignResolution() {
     QCOMPARE(form_->logicalDpiX(), 96);
     // 721 x 295 at 120 pixels per inch.
-    QCOMPARE(form_->size(), QSize(577, 236));
+    QCOMPARE(form_->size(), QSize(577 + FrequencyRoom, 236));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -234,33 +240,46 @@ void MainWindowTest::windowIsScaledFromTheDesignResolution() {
     QCOMPARE(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
 }
 
+namespace {
+
+// Where a control of the layout lies with respect to the frequency's room.
+enum class BesideFrequency { Before, Across, Beyond };
+
+}  // namespace
+
 void MainWindowTest::controlsAreScaledFromTheDesignResolution_data() {
     QTest::addColumn<QRect>("expected");
     // The layout at 120 pixels per inch, scaled to 96: every value times 0.8,
-    // rounded.
-    QTest::newRow("LField") << QRect(8, 24, 103, 19);
-    QTest::newRow("DField") << QRect(126, 24, 134, 19);
-    QTest::newRow("ThetaField") << QRect(126, 63, 134, 19);
-    QTest::newRow("Button1") << QRect(8, 126, 253, 24);
-    QTest::newRow("Button2") << QRect(8, 205, 253, 25);
-    QTest::newRow("Step0Field") << QRect(8, 174, 119, 19);
-    QTest::newRow("AccuracyField") << QRect(134, 174, 127, 19);
-    QTest::newRow("GainPlotImage") << QRect(276, 8, 295, 147);
-    QTest::newRow("ResField") << QRect(276, 166, 292, 64);
-    QTest::newRow("FreqField") << QRect(55, 94, 40, 19);
-    QTest::newRow("EPSField") << QRect(134, 94, 41, 19);
-    QTest::newRow("SigmaField") << QRect(221, 94, 40, 19);
+    // rounded; then the frequency's room.
+    const auto row = [](const char* name, QRect design, BesideFrequency where) {
+        if (where == BesideFrequency::Across) design.setWidth(design.width() + FrequencyRoom);
+        if (where == BesideFrequency::Beyond) design.translate(FrequencyRoom, 0);
+        QTest::newRow(name) << design;
+    };
+    using B = BesideFrequency;
+    row("LField", QRect(8, 24, 103, 19), B::Across);
+    row("DField", QRect(126, 24, 134, 19), B::Beyond);
+    row("ThetaField", QRect(126, 63, 134, 19), B::Beyond);
+    row("Button1", QRect(8, 126, 253, 24), B::Across);
+    row("Button2", QRect(8, 205, 253, 25), B::Across);
+    row("Step0Field", QRect(8, 174, 119, 19), B::Across);
+    row("AccuracyField", QRect(134, 174, 127, 19), B::Beyond);
+    row("GainPlotImage", QRect(276, 8, 295, 147), B::Beyond);
+    row("ResField", QRect(276, 166, 292, 64), B::Beyond);
+    row("FreqField", QRect(55, 94, 40, 19), B::Across);
+    row("EPSField", QRect(134, 94, 41, 19), B::Beyond);
+    row("SigmaField", QRect(221, 94, 40, 19), B::Beyond);
     // Captioned controls keep their place and grow only if their caption
     // needs it.
-    QTest::newRow("IdealGNDCheckBox") << QRect(8, 63, 111, 17);
-    QTest::newRow("Label1") << QRect(8, 8, 106, 13);
-    QTest::newRow("Label2") << QRect(126, 8, 118, 13);
-    QTest::newRow("Label3") << QRect(181, 98, 34, 13);
-    QTest::newRow("Label4") << QRect(102, 98, 24, 13);
-    QTest::newRow("Label5") << QRect(126, 47, 131, 13);
-    QTest::newRow("Label6") << QRect(8, 98, 50, 13);
-    QTest::newRow("Label7") << QRect(8, 158, 86, 13);
-    QTest::newRow("Label8") << QRect(134, 158, 52, 13);
+    row("IdealGNDCheckBox", QRect(8, 63, 111, 17), B::Across);
+    row("Label1", QRect(8, 8, 106, 13), B::Across);
+    row("Label2", QRect(126, 8, 118, 13), B::Beyond);
+    row("Label3", QRect(181, 98, 34, 13), B::Beyond);
+    row("Label4", QRect(102, 98, 24, 13), B::Beyond);
+    row("Label5", QRect(126, 47, 131, 13), B::Beyond);
+    row("Label6", QRect(8, 98, 50, 13), B::Before);
+    row("Label7", QRect(8, 158, 86, 13), B::Before);
+    row("Label8", QRect(134, 158, 52, 13), B::Beyond);
 }
 
 void MainWindowTest::controlsAreScaledFromTheDesignResolution() {

@@ -1,14 +1,11 @@
 // The windows under a Russian locale (run with LC_ALL=ru_RU.UTF-8): numbers
-// read and written with the comma, Qt's own texts in Russian.
+// read and written with the comma.
 
 #include <memory>
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "commands/program_state.h"
@@ -29,7 +26,6 @@ class RussianLocaleTest : public QObject {
     void mainWindowReadsTheComma();
     void efficiencyWindowShowsTheSectorWithTheComma();
     void converterWritesTheComma();
-    void standardTextsAreRussian();
 
   private:
     QLineEdit* MainField(const char* name) const {
@@ -87,29 +83,6 @@ void RussianLocaleTest::converterWritesTheComma() {
     QCOMPARE(MainField("FreqField")->text(), QStringLiteral("7,500"));
     QCOMPARE(MainField("LField")->text(), QStringLiteral("0,2500000"));
     QVERIFY(program->messages.isEmpty());
-}
-
-// The memo's menu: Qt's standard items translated, beside the program's own.
-void RussianLocaleTest::standardTextsAreRussian() {
-    emit Memo()->customContextMenuRequested(QPoint(5, 5));
-    QMenu* menu = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == "ResFieldPopupMenu" && window->isVisible())
-            menu = qobject_cast<QMenu*>(window);
-    }
-    QVERIFY(menu != nullptr);
-    const QRegularExpression latinLetters(QStringLiteral("[A-Za-z]"));
-    int standard = 0;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator() || action == program->mainWindow->EfficiencyWindowCallMenuItem)
-            continue;
-        ++standard;
-        // The text before the shortcut (Ctrl+C) that follows a tab.
-        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
-        QVERIFY2(!text.contains(latinLetters), qPrintable(text));
-    }
-    QVERIFY(standard >= 2);
-    menu->close();
 }
 
 QTEST_MAIN(RussianLocaleTest)

@@ -67,28 +67,40 @@ class TypefacesTest : public QObject {
 
     void captionsFitInAnySansFace_data();
     void captionsFitInAnySansFace();
+    void frequencyFieldsShowSevenCharactersWhole_data();
+    void frequencyFieldsShowSevenCharactersWhole();
 
   private:
     std::unique_ptr<ProgramUnderTest> program;
 };
 
-void TypefacesTest::captionsFitInAnySansFace_data() {
+// The layout's own face, the plain face of the core DejaVu package, a metric
+// twin of a common Windows face, and two wide extremes; an empty name is the
+// face the windows choose themselves.
+void AddFaceRows(std::initializer_list<const char*> faces) {
     QTest::addColumn<QString>("face");
-    // The layout's own face, the plain face of the core DejaVu package, a
-    // metric twin of a common Windows face, and two wide extremes.
-    for (const char* face : {"DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans",
-                             "DejaVu Sans Mono", "DejaVu Serif"}) {
-        QTest::newRow(face) << QString::fromLatin1(face);
-    }
+    for (const char* face : faces) QTest::newRow(*face ? face : "default") << QString(face);
+}
+
+// The windows in `face`, or nothing when it is not installed (Qt names a face
+// found under several foundries with the foundry added).
+std::unique_ptr<ProgramUnderTest> ProgramInFace(const QString& face) {
+    UseDesignFaceForTests(face);
+    auto program = std::make_unique<ProgramUnderTest>();
+    if (!QFontInfo(program->mainWindow->font()).family().startsWith(face)) return nullptr;
+    return program;
+}
+
+void TypefacesTest::captionsFitInAnySansFace_data() {
+    AddFaceRows({"DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans", "DejaVu Sans Mono",
+                 "DejaVu Serif"});
 }
 
 void TypefacesTest::captionsFitInAnySansFace() {
     QFETCH(QString, face);
-    UseDesignFaceForTests(face);
-    program = std::make_unique<ProgramUnderTest>();
+    program = ProgramInFace(face);
+    if (program == nullptr) QSKIP("face not installed");
     TForm1* mainWindow = program->mainWindow;
-    // Qt names a face found under several foundries with the foundry added.
-    if (!QFontInfo(mainWindow->font()).family().startsWith(face)) QSKIP("face not installed");
 
     QCOMPARE(CutOrCoveredCaptions(mainWindow).join(", "), QString());
     QCOMPARE(OutsideOrCut(mainWindow).join(", "), QString());
@@ -112,14 +124,27 @@ void TypefacesTest::captionsFitInAnySansFace() {
     mainWindow->LFieldDblClick();
     QCOMPARE(CutOrCoveredCaptions(LabmdaFreqLengthForm).join(", "), QString());
     QCOMPARE(OutsideOrCut(LabmdaFreqLengthForm).join(", "), QString());
-    // A frequency of seven characters typed in shows from its first one.
-    QLineEdit* frequency = Find<QLineEdit>(LabmdaFreqLengthForm, "Freq1Field");
-    frequency->setText("1");
-    frequency->home(false);
-    const int textStart = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    TypeInto(frequency, "14.0745");
-    const int end = frequency->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    QCOMPARE(end - QFontMetrics(frequency->font()).horizontalAdvance("14.0745"), textStart);
+    QVERIFY(program->messages.isEmpty());
+}
+
+void TypefacesTest::frequencyFieldsShowSevenCharactersWhole_data() {
+    AddFaceRows({"", "DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans", "DejaVu Sans Mono"});
+}
+
+// A frequency of seven characters, in the main window and in the converter.
+void TypefacesTest::frequencyFieldsShowSevenCharactersWhole() {
+    QFETCH(QString, face);
+    program = ProgramInFace(face);
+    if (program == nullptr) QSKIP("face not installed");
+    for (const char* sample : {"14.0745", "144.800"}) {
+        QCOMPARE(HowTextShows(Find<QLineEdit>(program->mainWindow, "FreqField"), sample),
+                 QString());
+    }
+    program->mainWindow->LFieldDblClick();
+    for (const char* sample : {"14.0745", "144.800"}) {
+        QCOMPARE(HowTextShows(Find<QLineEdit>(LabmdaFreqLengthForm, "Freq1Field"), sample),
+                 QString());
+    }
     QVERIFY(program->messages.isEmpty());
 }
 

@@ -44,6 +44,33 @@ inline void TypeInto(QLineEdit* field, const QString& text) {
     }
 }
 
+// How `text` typed into `field` shows: empty when whole, else what is wrong.
+// Typed from the field's start, the text is whole when the cursor after it
+// lies one text width from where it began: the field did not scroll to bring
+// the text's end into view. A line edit scrolls when it paints, so it paints
+// before each look.
+inline QString HowTextShows(QLineEdit* field, const QString& text) {
+    const auto cursorLeft = [field] {
+        field->repaint();
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    field->setText(text.left(1));
+    field->home(false);
+    const int start = cursorLeft();
+    TypeInto(field, text);
+    const int end = cursorLeft();
+    const int width = QFontMetrics(field->font()).horizontalAdvance(text);
+    if (field->text() != text || end - start != width) {
+        return QStringLiteral("%1: \"%2\" of %3 px from %4 to %5 in %6 px")
+            .arg(field->objectName(), field->text())
+            .arg(width)
+            .arg(start)
+            .arg(end)
+            .arg(field->width());
+    }
+    return QString();
+}
+
 // The object names of the controls that Tab visits, starting at `first`, once
 // round the window.
 inline QStringList TabCycleFrom(QWidget* first) {
