@@ -8,18 +8,18 @@
 namespace quandrel {
 
 double RadIntegralCos(double theta, double kL, double kH) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(unchecked::RadIntegralCosOf(std::sin(theta), kL, kH));
 }
 
 double RadIntegralSin(double theta, double kL, double kH) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(unchecked::RadIntegralSinOf(std::sin(theta), kL, kH));
 }
 
 double FieldPattern(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
                     double f) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f));
 }
 

@@ -41,7 +41,7 @@ struct TotalPowerSamples {
 // evaluation, so a fault in them (an overflowing permittivity, say) has to be
 // raised here, as the first Gain or SectorEfficiency would raise it; left for
 // later, it would only show as the invalid operations of its infinities.
-void CheckGround(const FpFaultWatch& watch, const unchecked::GroundFactors& ground) {
+void CheckGround(const DoubleFpFaultWatch& watch, const unchecked::GroundFactors& ground) {
     watch.Check(ground.plusRe);
     watch.Check(ground.plusIm);
     watch.Check(ground.jMinusRe);
@@ -60,7 +60,7 @@ struct GainObjective::Samples {
 
 GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
                              double f) {
-    const FpFaultWatch watch;
+    const DoubleFpFaultWatch watch;
     const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
@@ -72,7 +72,7 @@ GainObjective::~GainObjective() = default;
 
 double GainObjective::operator()(double kL) const {
     const Samples& s = *samples_;
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, divisor);
     return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, divisor)));
@@ -91,7 +91,7 @@ struct SectorEfficiencyObjective::Samples {
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
                                                      double sigma, double f, double theta0,
                                                      double theta1) {
-    const FpFaultWatch watch;
+    const DoubleFpFaultWatch watch;
     const std::uint32_t n = IntegrationSteps;
     const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
     const std::uint32_t count = unchecked::SectorSampleCount(n);
@@ -115,7 +115,7 @@ SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
 
 double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     const double sectorPower =
         unchecked::SectorPowerSum(s.total.n, s.theta0, s.theta1, [&](std::uint32_t k) {

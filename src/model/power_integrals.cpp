@@ -44,25 +44,25 @@ double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double
 // eps, sigma and f belong to the shared argument list but cannot matter: the
 // total power is always that over ideal ground.
 double RadiatedPower(double kL, double kH, double /*eps*/, double /*sigma*/, double /*f*/) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(RadiatedPowerUnchecked(kL, kH));
 }
 
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                    double theta0, double theta1) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1));
 }
 
 double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
     return watch.Check(unchecked::GainOf(field, RadiatedPowerUnchecked(kL, kH)));
 }
 
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double sectorPower = SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH)));
 }
