@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/field_kernel.h"
-#include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "platform/fp_fault.h"
 
@@ -59,13 +58,13 @@ struct GainObjective::Samples {
 };
 
 GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
-                             double f) {
+                             double f, std::uint32_t steps) {
     const DoubleFpFaultWatch watch;
     const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
     CheckGround(watch, ground);
-    samples_.reset(new Samples{Ideal, kH, angle, ground, TotalPowerSamples(IntegrationSteps)});
+    samples_.reset(new Samples{Ideal, kH, angle, ground, TotalPowerSamples(steps)});
 }
 
 GainObjective::~GainObjective() = default;
@@ -90,9 +89,9 @@ struct SectorEfficiencyObjective::Samples {
 
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
                                                      double sigma, double f, double theta0,
-                                                     double theta1) {
+                                                     double theta1, std::uint32_t steps) {
     const DoubleFpFaultWatch watch;
-    const std::uint32_t n = IntegrationSteps;
+    const std::uint32_t n = steps;
     const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
     const std::uint32_t count = unchecked::SectorSampleCount(n);
     std::vector<unchecked::AngleTerms> angles;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+
+#include "model/integration_steps.h"
 
 namespace quandrel {
 
@@ -8,10 +11,12 @@ namespace quandrel {
 // length kL alone. Everything that does not depend on kL (sample angles, their
 // sines and cosines, the ground's reflection coefficient) is computed once at
 // construction; each call gives, bit for bit, what Gain / SectorEfficiency give
-// for the same arguments. IntegrationSteps is read at construction.
+// for the same arguments and step count. `steps` is taken at construction; its
+// default is the program-wide IntegrationSteps at that moment.
 class GainObjective {
   public:
-    GainObjective(bool Ideal, double theta, double kH, double eps, double sigma, double f);
+    GainObjective(bool Ideal, double theta, double kH, double eps, double sigma, double f,
+                  std::uint32_t steps = IntegrationSteps);
     ~GainObjective();
     GainObjective(const GainObjective&) = delete;
     GainObjective& operator=(const GainObjective&) = delete;
@@ -25,7 +30,7 @@ class GainObjective {
 class SectorEfficiencyObjective {
   public:
     SectorEfficiencyObjective(bool Ideal, double kH, double eps, double sigma, double f,
-                              double theta0, double theta1);
+                              double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
     ~SectorEfficiencyObjective();
     SectorEfficiencyObjective(const SectorEfficiencyObjective&) = delete;
     SectorEfficiencyObjective& operator=(const SectorEfficiencyObjective&) = delete;

@@ -1,7 +1,6 @@
 #include "model/power_integrals.h"
 
 #include "model/field_kernel.h"
-#include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "platform/fp_fault.h"
 
@@ -12,8 +11,7 @@ namespace {
 // The sine of kL and the ideal ground are the same at every sample: they are
 // formed once per integral, with the same values a fresh FieldPattern forms.
 
-double RadiatedPowerUnchecked(double kL, double kH) {
-    const std::uint32_t n = IntegrationSteps;
+double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
     const unchecked::GroundFactors ideal = unchecked::IdealGroundFactors();
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
@@ -25,8 +23,7 @@ double RadiatedPowerUnchecked(double kL, double kH) {
 }
 
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
-                            double theta0, double theta1) {
-    const std::uint32_t n = IntegrationSteps;
+                            double theta0, double theta1, std::uint32_t n) {
     const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     return unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
@@ -43,28 +40,31 @@ double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double
 
 // eps, sigma and f belong to the shared argument list but cannot matter: the
 // total power is always that over ideal ground.
-double RadiatedPower(double kL, double kH, double /*eps*/, double /*sigma*/, double /*f*/) {
+double RadiatedPower(double kL, double kH, double /*eps*/, double /*sigma*/, double /*f*/,
+                     std::uint32_t steps) {
     DoubleFpFaultWatch watch;
-    return watch.Check(RadiatedPowerUnchecked(kL, kH));
+    return watch.Check(RadiatedPowerUnchecked(kL, kH, steps));
 }
 
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                   double theta0, double theta1) {
+                   double theta0, double theta1, std::uint32_t steps) {
     DoubleFpFaultWatch watch;
-    return watch.Check(SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1));
+    return watch.Check(SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps));
 }
 
-double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f) {
+double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f,
+            std::uint32_t steps) {
     DoubleFpFaultWatch watch;
     const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
-    return watch.Check(unchecked::GainOf(field, RadiatedPowerUnchecked(kL, kH)));
+    return watch.Check(unchecked::GainOf(field, RadiatedPowerUnchecked(kL, kH, steps)));
 }
 
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                        double theta0, double theta1) {
+                        double theta0, double theta1, std::uint32_t steps) {
     DoubleFpFaultWatch watch;
-    const double sectorPower = SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1);
-    return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH)));
+    const double sectorPower =
+        SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH, steps)));
 }
 
 }  // namespace quandrel

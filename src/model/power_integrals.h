@@ -1,21 +1,29 @@
 #pragma once
 
+#include <cstdint>
+
+#include "model/integration_steps.h"
+
 namespace quandrel {
 
-// Trapezoid integrals of the squared field over the elevation angle, with
-// IntegrationSteps intervals. All four raise FloatingPointFault instead of
-// returning an infinity or a NaN.
+// Trapezoid integrals of the squared field over the elevation angle with
+// `steps` intervals. The windows and the CLI leave it to its default, the
+// program-wide IntegrationSteps read at the call; work running in other
+// threads passes its own count and so reads no shared state. All four raise
+// FloatingPointFault instead of returning an infinity or a NaN.
 
 // Total power into the upper half-space, always over ideal ground.
 // RadiatedPower * 15 / pi is the radiation resistance in ohms.
-double RadiatedPower(double kL, double kH, double eps, double sigma, double f);
+double RadiatedPower(double kL, double kH, double eps, double sigma, double f,
+                     std::uint32_t steps = IntegrationSteps);
 // Power into the elevation sector theta0..theta1 (radians) over the given ground.
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                   double theta0, double theta1);
+                   double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
 // Linear power gain over an isotropic radiator at elevation theta.
-double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f);
+double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f,
+            std::uint32_t steps = IntegrationSteps);
 // Share of the (ideal-ground) total power that falls into the sector.
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                        double theta0, double theta1);
+                        double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
 
 }  // namespace quandrel

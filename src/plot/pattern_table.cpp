@@ -11,8 +11,9 @@
 namespace quandrel {
 
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                       PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi) {
-    const double P = RadiatedPower(kL, kH, eps, sigma, f);
+                       PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi,
+                       std::uint32_t steps) {
+    const double P = RadiatedPower(kL, kH, eps, sigma, f, steps);
 
     // Every gain is computed before any output is written, so a fault leaves
     // the caller's table and level as they were.

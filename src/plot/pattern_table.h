@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "model/integration_steps.h"
 
 namespace quandrel {
 
@@ -11,9 +14,11 @@ using PatternTable = std::array<double, PatternPoints>;
 // [0, 1] of the top 30 dB of the pattern (1 at the maximum, 0 at 30 dB below
 // it or lower), `OuterArcLevel` the maximum gain in dBi, and `gainsDbi`, when
 // given, each gain in dBi before the window (-200 where the linear gain is at
-// most 1e-20). Raises FloatingPointFault like the model does.
+// most 1e-20). The total power takes `steps` trapezoid intervals, by default
+// the program-wide IntegrationSteps. Raises FloatingPointFault like the model
+// does.
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                       PatternTable& table, double& OuterArcLevel,
-                       PatternTable* gainsDbi = nullptr);
+                       PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi = nullptr,
+                       std::uint32_t steps = IntegrationSteps);
 
 }  // namespace quandrel

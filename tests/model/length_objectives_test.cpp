@@ -93,6 +93,23 @@ TEST(LengthObjectives, StepCountIsTakenAtConstruction) {
     EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyAt180));
 }
 
+TEST(LengthObjectives, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
+    for (std::uint32_t n : kStepCounts) {
+        SCOPED_TRACE(::testing::Message() << n << " steps");
+        const StepsOverride programWide(n);
+        const double gainExpected =
+            Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f);
+        const double efficiencyExpected =
+            SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, 20 * kDegree);
+        const StepsOverride unusable(0);
+        const GainObjective gain(false, In::theta, In::kH, In::eps, In::sigma, In::f, n);
+        const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
+                                                   20 * kDegree, n);
+        EXPECT_TRUE(SameBits(gain(In::kL), gainExpected));
+        EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyExpected));
+    }
+}
+
 TEST(LengthObjectives, FaultsAreRaisedPerCall) {
     const double vanishing = 2 * kPi * 1e-12;
     const GainObjective gain(true, In::theta, 0, In::eps, In::sigma, In::f);

@@ -1,6 +1,9 @@
 #include "model/power_integrals.h"
 
 #include <cmath>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,46 @@ TEST(PowerIntegrals, ZeroStepsRaiseAFault) {
     EXPECT_TRUE(RaisesFault(
         [] { return SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop); },
         "Floating point division by zero"));
+}
+
+// A step count given as a value is what the routines use, whatever the
+// program-wide count holds (0 here, which would raise a fault if it were
+// read), so threads with counts of their own agree with the program-wide
+// results bit for bit.
+TEST(PowerIntegrals, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
+    const auto all = [](std::uint32_t n) {
+        return std::vector<double>{
+            RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, n),
+            SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop, n),
+            Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f, n),
+            SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop, n),
+        };
+    };
+    const std::uint32_t counts[] = {180, 360, 720, 1440};
+    std::vector<std::vector<double>> programWide;
+    for (std::uint32_t n : counts) {
+        const StepsOverride steps(n);
+        programWide.push_back({
+            RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f),
+            SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop),
+            Gain(false, In::theta, In::kL, In::kH, In::eps, In::sigma, In::f),
+            SectorEfficiency(true, In::kL, In::kH, In::eps, In::sigma, In::f, 0, kSectorTop),
+        });
+    }
+    const StepsOverride unusable(0);
+    std::vector<std::vector<double>> threaded(std::size(counts));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+        threads.emplace_back([&, i] { threaded[i] = all(counts[i]); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+        SCOPED_TRACE(::testing::Message() << counts[i] << " steps");
+        ASSERT_EQ(threaded[i].size(), programWide[i].size());
+        for (std::size_t k = 0; k < threaded[i].size(); ++k) {
+            EXPECT_EQ(std::memcmp(&threaded[i][k], &programWide[i][k], sizeof(double)), 0) << k;
+        }
+    }
 }
 
 }  // namespace

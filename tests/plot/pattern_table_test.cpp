@@ -207,5 +207,17 @@ TEST(PatternStages, MaximumStartsAtZeroDegreesAndOnlyAGreaterEntryReplacesIt) {
     EXPECT_EQ(OuterArcLevelOf(gains), 1e-300);
 }
 
+TEST_F(PatternTableTest, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
+    IntegrationSteps = 1440;
+    const Built programWide = Build(false, InitialKL, 2 * Pi * 3);
+    IntegrationSteps = 0;
+    Built given{};
+    BuildPatternTable(false, InitialKL, 2 * Pi * 3, InitialEps, InitialSigma, InitialF, given.radii,
+                      given.level, &given.gains, 1440);
+    EXPECT_EQ(given.level, programWide.level);
+    EXPECT_EQ(given.gains, programWide.gains);
+    EXPECT_EQ(given.radii, programWide.radii);
+}
+
 }  // namespace
 }  // namespace quandrel
