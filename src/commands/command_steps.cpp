@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/power_integrals.h"
+#include "plot/pattern_table.h"
 
 namespace quandrel {
 
@@ -22,37 +23,47 @@ CommandOutcome ResultOutcome(CommandResult result, bool closesEfficiencyWindow) 
 
 namespace {
 
-CommandResult PatternAt(const ValidatedInputs& in, double kL) {
+// The pattern at the length kL against its total power.
+CommandResult PatternAt(const ValidatedInputs& in, double kL, double totalPower) {
     CommandResult result;
-    BuildPatternTable(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, result.pattern,
-                      result.OuterArcLevel, &result.gainsDbi);
+    BuildPatternTableWithTotalPower(totalPower, in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
+                                    result.pattern, result.OuterArcLevel, &result.gainsDbi);
     return result;
 }
 
 }  // namespace
 
-CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {
-    CommandResult result = PatternAt(in, in.kL);
-    const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
+// The total power is formed once and shared by the pattern, the gain and the
+// resistance: the same values as three separate integrations, a third of the
+// work.
+CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator,
+                         double* totalPower) {
     const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
+    CommandResult result = PatternAt(in, in.kL, power);
+    const double gain =
+        GainWithTotalPower(power, in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
     result.lines = {
         GainLine(gain, in.kL, power, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ending, decimalSeparator),
     };
+    if (totalPower != nullptr) *totalPower = power;
     return result;
 }
 
 CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb,
-                            char decimalSeparator) {
+                            char decimalSeparator, double* totalPower) {
     const double kL = ClimbMidpoint(climb);
     const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
-    CommandResult result = PatternAt(in, kL);
-    const double gain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
+    const double power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f);
+    CommandResult result = PatternAt(in, kL, power);
+    const double gain =
+        GainWithTotalPower(power, in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
     result.lines = {
         OptimumLine(lengthText, gain, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),
     };
     result.lengthText = lengthText;
+    if (totalPower != nullptr) *totalPower = power;
     return result;
 }
 

@@ -30,12 +30,13 @@ void StoreSector(const SectorCheck& sector) {
     SectorTheta1 = sector.theta1Degrees;
 }
 
-// The efficiency line for the sector at the length kL.
+// The efficiency line for the sector at the length kL, against the total
+// power the report at that length was formed with.
 void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
-                       const SectorCheck& sector, char decimalSeparator) {
-    const double efficiency = SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
-                                               DegreesToRadians(sector.theta0Degrees),
-                                               DegreesToRadians(sector.theta1Degrees));
+                       double totalPower, const SectorCheck& sector, char decimalSeparator) {
+    const double efficiency = SectorEfficiencyWithTotalPower(
+        totalPower, in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
+        DegreesToRadians(sector.theta0Degrees), DegreesToRadians(sector.theta1Degrees));
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
 }
@@ -58,8 +59,10 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
     if (check.failure) return MessageOutcome(*check.failure, Closes);
     const ValidatedInputs& in = check.inputs;
     try {
-        CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator);
-        AddEfficiencyLine(result, in, in.kL, checkedSector, decimalSeparator);
+        double totalPower = 0;
+        CommandResult result =
+            GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator, &totalPower);
+        AddEfficiencyLine(result, in, in.kL, totalPower, checkedSector, decimalSeparator);
         return ResultOutcome(std::move(result), Closes);
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(fault.what(), StaysOpen);
@@ -84,8 +87,10 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
         if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);
         if (climb.stop == ClimbStop::PassLimit) return MessageOutcome(climb.message, Closes);
 
-        CommandResult result = OptimumReport(in, climb, decimalSeparator);
-        AddEfficiencyLine(result, in, ClimbMidpoint(climb), checkedSector, decimalSeparator);
+        double totalPower = 0;
+        CommandResult result = OptimumReport(in, climb, decimalSeparator, &totalPower);
+        AddEfficiencyLine(result, in, ClimbMidpoint(climb), totalPower, checkedSector,
+                          decimalSeparator);
         return ResultOutcome(std::move(result), Closes);
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(fault.what(), StaysOpen);

@@ -5,36 +5,12 @@
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
+#include "model/total_power_samples.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
 
 namespace {
-
-// The sample angles of the total-power integral at N steps, formed as
-// RadiatedPower forms them, with the ideal ground it always uses.
-struct TotalPowerSamples {
-    explicit TotalPowerSamples(std::uint32_t steps)
-        : n(steps), ideal(unchecked::IdealGroundFactors()) {
-        const std::uint32_t count = unchecked::PowerSampleCount(n);
-        angles.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            angles.push_back(unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n)));
-        }
-    }
-
-    double Power(double kL, double kH, double divisor) const {
-        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-            const unchecked::AngleTerms angle = angles[i];
-            return unchecked::FieldSample{
-                unchecked::FieldKernel(true, angle, ideal, kL, kH, divisor), angle.c};
-        });
-    }
-
-    std::uint32_t n;
-    unchecked::GroundFactors ideal;
-    std::vector<unchecked::AngleTerms> angles;
-};
 
 // The ground's factors are formed once at construction instead of at every
 // evaluation, so a fault in them (an overflowing permittivity, say) has to be
@@ -54,7 +30,7 @@ struct GainObjective::Samples {
     double kH;
     unchecked::AngleTerms angle;
     unchecked::GroundFactors ground;
-    TotalPowerSamples total;
+    const unchecked::TotalPowerSamples& total;
 };
 
 GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
@@ -64,7 +40,7 @@ GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, do
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
     CheckGround(watch, ground);
-    samples_.reset(new Samples{Ideal, kH, angle, ground, TotalPowerSamples(steps)});
+    samples_.reset(new Samples{Ideal, kH, angle, ground, unchecked::TotalPowerSamplesAt(steps)});
 }
 
 GainObjective::~GainObjective() = default;
@@ -84,7 +60,7 @@ struct SectorEfficiencyObjective::Samples {
     double theta1;
     std::vector<unchecked::AngleTerms> sectorAngles;
     std::vector<unchecked::GroundFactors> sectorGround;
-    TotalPowerSamples total;
+    const unchecked::TotalPowerSamples& total;
 };
 
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
@@ -107,7 +83,7 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
     // at any sample.
     CheckGround(watch, ground.back());
     samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
-                               TotalPowerSamples(n)});
+                               unchecked::TotalPowerSamplesAt(n)});
 }
 
 SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;

@@ -2,6 +2,7 @@
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
+#include "model/total_power_samples.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -10,16 +11,11 @@ namespace {
 
 // The sine of kL and the ideal ground are the same at every sample: they are
 // formed once per integral, with the same values a fresh FieldPattern forms.
+// The total power's sample angles come from the shared table of their step
+// count.
 
 double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
-    const unchecked::GroundFactors ideal = unchecked::IdealGroundFactors();
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
-    return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-        const unchecked::AngleTerms angle =
-            unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n));
-        return unchecked::FieldSample{unchecked::FieldKernel(true, angle, ideal, kL, kH, divisor),
-                                      angle.c};
-    });
+    return unchecked::TotalPowerSamplesAt(n).Power(kL, kH, unchecked::BaseCurrentDivisor(kL));
 }
 
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
@@ -65,6 +61,22 @@ double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sig
     const double sectorPower =
         SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH, steps)));
+}
+
+double GainWithTotalPower(double totalPower, bool Ideal, double theta, double kL, double kH,
+                          double eps, double sigma, double f) {
+    DoubleFpFaultWatch watch;
+    const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
+    return watch.Check(unchecked::GainOf(field, totalPower));
+}
+
+double SectorEfficiencyWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
+                                      double eps, double sigma, double f, double theta0,
+                                      double theta1, std::uint32_t steps) {
+    DoubleFpFaultWatch watch;
+    const double sectorPower =
+        SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, totalPower));
 }
 
 }  // namespace quandrel

@@ -26,4 +26,14 @@ double Gain(bool Ideal, double theta, double kL, double kH, double eps, double s
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
 
+// Gain and SectorEfficiency against a total power the caller has already
+// formed with RadiatedPower for the same kL, kH and steps: bit for bit the
+// same values and faults, without integrating the total power again. A command
+// that shows the pattern, the gain and the resistance forms it once.
+double GainWithTotalPower(double totalPower, bool Ideal, double theta, double kL, double kH,
+                          double eps, double sigma, double f);
+double SectorEfficiencyWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
+                                      double eps, double sigma, double f, double theta0,
+                                      double theta1, std::uint32_t steps = IntegrationSteps);
+
 }  // namespace quandrel

@@ -68,6 +68,16 @@ class BasicFpFaultWatch {
         return result;
     }
 
+    // Check of an intermediate step in double arithmetic alone, inside a watch
+    // over long double code: while no earlier step has raised a fault, the
+    // SSE register alone holds what this step raised.
+    double CheckDoubleStep(double result) const {
+        fp_status::CompletedBeforeFlagTest(result);
+        const int raised = fp_status::RaisedFaultFlags<fp_status::Units::DoubleOnly>();
+        if (raised != 0 || !std::isfinite(result)) ThrowFloatingPointFault(raised, result);
+        return result;
+    }
+
   private:
     int savedFlags_;
     mutable bool passedWithNothingSaved_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,11 @@ struct InitialInputs {
     static constexpr double sigma = 0.005;
     static constexpr double f = 14;
 };
+
+// Bit-for-bit equality: what the routines that share work must keep.
+inline bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The tolerance rule of every published figure: the value, rounded to the
 // figure's number of decimals, gives the figure (half a unit of the last digit,
