@@ -46,6 +46,46 @@ inline double RadIntegralSinOf(double s, double kL, double kH) {
     return r / 2;
 }
 
+// The sine and cosine of one argument, as separate sin and cos calls give
+// them: the C library's sincos gives the very same bits at half the price.
+inline void SinCos(double x, double& sine, double& cosine) {
+#if defined(__GLIBC__)
+    ::sincos(x, &sine, &cosine);
+#else
+    sine = std::sin(x);
+    cosine = std::cos(x);
+#endif
+}
+
+// Both current integrals at once, away from the zones around s = +-1. The
+// two closed forms use the sines and cosines of only three phases,
+// s (kL + kH), kL + s kH and kL - s kH, so each is formed once: the sine
+// integral's sin(s kH - kL) is -sin(kL - s kH), since the two phases are
+// exact negatives of each other and the sine is odd. The arithmetic is that of
+// RadIntegralCosOf and RadIntegralSinOf step for step, so the results are
+// theirs bit for bit.
+inline void RadIntegralsAwayFromZones(double s, double kL, double kH, double& cosIntegral,
+                                      double& sinIntegral) {
+    double sinTop = 0;
+    double cosTop = 0;
+    SinCos(s * (kL + kH), sinTop, cosTop);
+    double sinUpper = 0;
+    double cosUpper = 0;
+    SinCos(kL + s * kH, sinUpper, cosUpper);
+    double sinLower = 0;
+    double cosLower = 0;
+    SinCos(kL - s * kH, sinLower, cosLower);
+
+    double r = (cosTop - cosUpper) / (1 - s);
+    r = r + (cosTop - cosLower) / (1 + s);
+    cosIntegral = r / 2;
+
+    const double u = (sinTop - (-sinLower)) / (1 + s);
+    const double v = (sinTop - sinUpper) / (1 - s);
+    const double w = u + v;
+    sinIntegral = w / 2;
+}
+
 // The sine and cosine of one elevation angle, as every routine forms them.
 struct AngleTerms {
     double s;
@@ -53,7 +93,9 @@ struct AngleTerms {
 };
 
 inline AngleTerms AngleTermsAt(double theta) {
-    return {std::sin(theta), std::cos(theta)};
+    AngleTerms angle{};
+    SinCos(theta, angle.s, angle.c);
+    return angle;
 }
 
 // The ground's weights of the direct and image waves: 1 + Gamma multiplies the
@@ -124,13 +166,35 @@ inline double BaseCurrentDivisor(double kL) {
     return 2 * std::fabs(t);
 }
 
+// Over ideal ground the complex steps give E = (2C, +0) and |E| =
+// sqrt((2C)^2). In binary arithmetic the square root of a correctly rounded
+// square is the magnitude itself, exactly, as long as the square neither
+// overflows nor underflows; this range keeps it far from both.
+constexpr double kExactMagnitudeLow = 0x1p-500;
+constexpr double kExactMagnitudeHigh = 0x1p500;
+
 // Image theory: E = C (1 + Gamma) + j S (1 - Gamma), and the field is
-// |E| cos(theta) over the divisor. Over ideal ground S has the factor zero and
-// is not evaluated.
+// |E| cos(theta) over the divisor. Over ideal ground (where `ground` is
+// IdealGroundFactors()) S has the factor zero and is not evaluated, and |E|
+// is |2C| wherever that is exact; elsewhere, and for every NaN, the complex
+// steps run in full.
 inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
                           double kH, double divisor) {
-    const double cosIntegral = RadIntegralCosOf(angle.s, kL, kH);
-    const double sinIntegral = ideal ? 0.0 : RadIntegralSinOf(angle.s, kL, kH);
+    const double s = angle.s;
+    double cosIntegral = 0;
+    double sinIntegral = 0;
+    if (ideal) {
+        cosIntegral = RadIntegralCosOf(s, kL, kH);
+        const double magnitude = std::fabs(cosIntegral * 2);
+        if (magnitude >= kExactMagnitudeLow && magnitude <= kExactMagnitudeHigh) {
+            return magnitude * angle.c / divisor;
+        }
+    } else if (std::fabs(s - 1) > kNearZeroThreshold && std::fabs(s + 1) > kNearZeroThreshold) {
+        RadIntegralsAwayFromZones(s, kL, kH, cosIntegral, sinIntegral);
+    } else {
+        cosIntegral = RadIntegralCosOf(s, kL, kH);
+        sinIntegral = RadIntegralSinOf(s, kL, kH);
+    }
     double directRe = 0;
     double directIm = 0;
     CMul(cosIntegral, 0, ground.plusRe, ground.plusIm, directRe, directIm);
