@@ -16,18 +16,43 @@ namespace quandrel::unchecked {
 // which the field is referred to the loop current instead.
 constexpr double kNearZeroThreshold = 1e-7;
 
-// Integral of the current sin(kH + kL - z) against cos(z s) along the wire,
-// s = sin(theta). Each closed-form term is left out inside its zone.
-inline double RadIntegralCosOf(double s, double kL, double kH) {
-    const double cosTop = std::cos(s * (kL + kH));
+// Whether s = sin(theta) lies outside both zones, where both closed forms
+// apply in full.
+inline bool AwayFromZones(double s) {
+    return std::fabs(s - 1) > kNearZeroThreshold && std::fabs(s + 1) > kNearZeroThreshold;
+}
+
+// The cosine integral from the cosine of s (kL + kH) and, where its term is
+// present, those of kL + s kH and kL - s kH (given as callables, so that a
+// term left out costs nothing). Each closed-form term is left out inside its
+// zone.
+template <class CosUpper, class CosLower>
+inline double CosIntegralOf(double s, double cosTop, CosUpper cosUpper, CosLower cosLower) {
     double r = 0;
     if (std::fabs(s - 1) > kNearZeroThreshold) {
-        r = (cosTop - std::cos(kL + s * kH)) / (1 - s);
+        r = (cosTop - cosUpper()) / (1 - s);
     }
     if (std::fabs(s + 1) > kNearZeroThreshold) {
-        r = r + (cosTop - std::cos(kL - s * kH)) / (1 + s);
+        r = r + (cosTop - cosLower()) / (1 + s);
     }
     return r / 2;
+}
+
+// The closed form of the sine integral from the sines of s (kL + kH),
+// s kH - kL and kL + s kH.
+inline double SinIntegralClosed(double s, double sinTop, double sinSwapped, double sinUpper) {
+    const double u = (sinTop - sinSwapped) / (1 + s);
+    const double v = (sinTop - sinUpper) / (1 - s);
+    const double r = u + v;
+    return r / 2;
+}
+
+// Integral of the current sin(kH + kL - z) against cos(z s) along the wire,
+// s = sin(theta).
+inline double RadIntegralCosOf(double s, double kL, double kH) {
+    return CosIntegralOf(
+        s, std::cos(s * (kL + kH)), [&] { return std::cos(kL + s * kH); },
+        [&] { return std::cos(kL - s * kH); });
 }
 
 // Integral of the current against sin(z s). Inside the zenith zone (and its
@@ -39,11 +64,8 @@ inline double RadIntegralSinOf(double s, double kL, double kH) {
     if (std::fabs(s + 1) < kNearZeroThreshold) {
         return 0.5 * std::cos(kL + kH) - 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
     }
-    const double x = std::sin(s * (kL + kH));
-    const double u = (x - std::sin(s * kH - kL)) / (1 + s);
-    const double v = (x - std::sin(kL + s * kH)) / (1 - s);
-    const double r = u + v;
-    return r / 2;
+    return SinIntegralClosed(s, std::sin(s * (kL + kH)), std::sin(s * kH - kL),
+                             std::sin(kL + s * kH));
 }
 
 // The sine and cosine of one argument, as separate sin and cos calls give
@@ -57,33 +79,56 @@ inline void SinCos(double x, double& sine, double& cosine) {
 #endif
 }
 
-// Both current integrals at once, away from the zones around s = +-1. The
-// two closed forms use the sines and cosines of only three phases,
-// s (kL + kH), kL + s kH and kL - s kH, so each is formed once: the sine
-// integral's sin(s kH - kL) is -sin(kL - s kH), since the two phases are
-// exact negatives of each other and the sine is odd. The arithmetic is that of
-// RadIntegralCosOf and RadIntegralSinOf step for step, so the results are
-// theirs bit for bit.
-inline void RadIntegralsAwayFromZones(double s, double kL, double kH, double& cosIntegral,
-                                      double& sinIntegral) {
-    double sinTop = 0;
-    double cosTop = 0;
-    SinCos(s * (kL + kH), sinTop, cosTop);
-    double sinUpper = 0;
-    double cosUpper = 0;
-    SinCos(kL + s * kH, sinUpper, cosUpper);
-    double sinLower = 0;
-    double cosLower = 0;
-    SinCos(kL - s * kH, sinLower, cosLower);
+// The three phases of the closed forms: s (kL + kH), kL + s kH, kL - s kH.
+// The sine integral's fourth, s kH - kL, is the exact negative of the last
+// (a rounded difference only changes sign when its operands swap), and the
+// sine is odd, so its sine is minus that of the last.
+struct Phases {
+    double top;
+    double upper;
+    double lower;
+};
 
-    double r = (cosTop - cosUpper) / (1 - s);
-    r = r + (cosTop - cosLower) / (1 + s);
-    cosIntegral = r / 2;
+inline Phases PhasesAt(double s, double kL, double kH) {
+    return {s * (kL + kH), kL + s * kH, kL - s * kH};
+}
 
-    const double u = (sinTop - (-sinLower)) / (1 + s);
-    const double v = (sinTop - sinUpper) / (1 - s);
-    const double w = u + v;
-    sinIntegral = w / 2;
+// What the ideal-ground field takes of the phases: their cosines.
+struct PhaseCosines {
+    double top;
+    double upper;
+    double lower;
+};
+
+inline PhaseCosines CosinesOf(const Phases& phases) {
+    return {std::cos(phases.top), std::cos(phases.upper), std::cos(phases.lower)};
+}
+
+// What the real-ground field takes: sines and cosines, one sincos a phase.
+struct PhaseTrig {
+    PhaseCosines cos;
+    double sinTop;
+    double sinUpper;
+    double sinLower;
+};
+
+inline PhaseTrig TrigOf(const Phases& phases) {
+    PhaseTrig t{};
+    SinCos(phases.top, t.sinTop, t.cos.top);
+    SinCos(phases.upper, t.sinUpper, t.cos.upper);
+    SinCos(phases.lower, t.sinLower, t.cos.lower);
+    return t;
+}
+
+// The integrals from the phases' trigonometry, away from the zones: the
+// steps of RadIntegralCosOf and RadIntegralSinOf on the same values.
+inline double CosIntegralAway(double s, const PhaseCosines& c) {
+    return CosIntegralOf(
+        s, c.top, [&] { return c.upper; }, [&] { return c.lower; });
+}
+
+inline double SinIntegralAway(double s, const PhaseTrig& t) {
+    return SinIntegralClosed(s, t.sinTop, -t.sinLower, t.sinUpper);
 }
 
 // The sine and cosine of one elevation angle, as every routine forms them.
@@ -175,25 +220,15 @@ constexpr double kExactMagnitudeHigh = 0x1p500;
 
 // Image theory: E = C (1 + Gamma) + j S (1 - Gamma), and the field is
 // |E| cos(theta) over the divisor. Over ideal ground (where `ground` is
-// IdealGroundFactors()) S has the factor zero and is not evaluated, and |E|
-// is |2C| wherever that is exact; elsewhere, and for every NaN, the complex
-// steps run in full.
-inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
-                          double kH, double divisor) {
-    const double s = angle.s;
-    double cosIntegral = 0;
-    double sinIntegral = 0;
+// IdealGroundFactors() and S is 0) |E| is |2C| wherever that is exact;
+// elsewhere, and for every NaN, the complex steps run in full.
+inline double FieldOfIntegrals(bool ideal, AngleTerms angle, const GroundFactors& ground,
+                               double cosIntegral, double sinIntegral, double divisor) {
     if (ideal) {
-        cosIntegral = RadIntegralCosOf(s, kL, kH);
         const double magnitude = std::fabs(cosIntegral * 2);
         if (magnitude >= kExactMagnitudeLow && magnitude <= kExactMagnitudeHigh) {
             return magnitude * angle.c / divisor;
         }
-    } else if (std::fabs(s - 1) > kNearZeroThreshold && std::fabs(s + 1) > kNearZeroThreshold) {
-        RadIntegralsAwayFromZones(s, kL, kH, cosIntegral, sinIntegral);
-    } else {
-        cosIntegral = RadIntegralCosOf(s, kL, kH);
-        sinIntegral = RadIntegralSinOf(s, kL, kH);
     }
     double directRe = 0;
     double directIm = 0;
@@ -207,6 +242,24 @@ inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& gro
     double magnitude = 0;
     CAbs(totalRe, totalIm, magnitude);
     return magnitude * angle.c / divisor;
+}
+
+// The field at one angle of a vibrator. Over ideal ground S has the factor
+// zero and is not evaluated. Over real ground away from the zones both
+// integrals come from one sincos per phase.
+inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
+                          double kH, double divisor) {
+    const double s = angle.s;
+    if (ideal) {
+        return FieldOfIntegrals(true, angle, ground, RadIntegralCosOf(s, kL, kH), 0.0, divisor);
+    }
+    if (AwayFromZones(s)) {
+        const PhaseTrig trig = TrigOf(PhasesAt(s, kL, kH));
+        return FieldOfIntegrals(false, angle, ground, CosIntegralAway(s, trig.cos),
+                                SinIntegralAway(s, trig), divisor);
+    }
+    return FieldOfIntegrals(false, angle, ground, RadIntegralCosOf(s, kL, kH),
+                            RadIntegralSinOf(s, kL, kH), divisor);
 }
 
 // The field at one angle from scratch, as FieldPattern gives it.

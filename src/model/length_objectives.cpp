@@ -5,6 +5,7 @@
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
+#include "model/sector_samples.h"
 #include "model/total_power_samples.h"
 #include "platform/fp_fault.h"
 
@@ -54,12 +55,8 @@ double GainObjective::operator()(double kL) const {
 }
 
 struct SectorEfficiencyObjective::Samples {
-    bool ideal;
     double kH;
-    double theta0;
-    double theta1;
-    std::vector<unchecked::AngleTerms> sectorAngles;
-    std::vector<unchecked::GroundFactors> sectorGround;
+    unchecked::SectorSamples sector;
     const unchecked::TotalPowerSamples& total;
 };
 
@@ -67,23 +64,12 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
                                                      double sigma, double f, double theta0,
                                                      double theta1, std::uint32_t steps) {
     const DoubleFpFaultWatch watch;
-    const std::uint32_t n = steps;
-    const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
-    const std::uint32_t count = unchecked::SectorSampleCount(n);
-    std::vector<unchecked::AngleTerms> angles;
-    std::vector<unchecked::GroundFactors> ground;
-    angles.reserve(count);
-    ground.reserve(count);
-    for (std::uint32_t k = 0; k < count; ++k) {
-        angles.push_back(
-            unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1)));
-        ground.push_back(unchecked::GroundFactorsAt(Ideal, angles.back(), eps, epsIm));
-    }
+    unchecked::SectorSamples sector(Ideal, eps, unchecked::PermittivityImag(Ideal, sigma, f),
+                                    theta0, theta1, steps);
     // The fault flags stay raised, so one check after the loop sees a fault
     // at any sample.
-    CheckGround(watch, ground.back());
-    samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
-                               unchecked::TotalPowerSamplesAt(n)});
+    CheckGround(watch, sector.ground.back());
+    samples_.reset(new Samples{kH, std::move(sector), unchecked::TotalPowerSamplesAt(steps)});
 }
 
 SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
@@ -92,13 +78,7 @@ double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     DoubleFpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
-    const double sectorPower =
-        unchecked::SectorPowerSum(s.total.n, s.theta0, s.theta1, [&](std::uint32_t k) {
-            const unchecked::AngleTerms angle = s.sectorAngles[k];
-            return unchecked::FieldSample{
-                unchecked::FieldKernel(s.ideal, angle, s.sectorGround[k], kL, s.kH, divisor),
-                angle.c};
-        });
+    const double sectorPower = s.sector.Power(kL, s.kH, divisor);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, divisor)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
+#include "model/sector_samples.h"
 #include "model/total_power_samples.h"
 #include "platform/fp_fault.h"
 
@@ -20,16 +21,9 @@ double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
 
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
                             double theta0, double theta1, std::uint32_t n) {
-    const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
-    return unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
-        const unchecked::AngleTerms angle =
-            unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1));
-        const unchecked::GroundFactors ground =
-            unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
-        return unchecked::FieldSample{unchecked::FieldKernel(ideal, angle, ground, kL, kH, divisor),
-                                      angle.c};
-    });
+    const unchecked::SectorSamples sector(ideal, eps, unchecked::PermittivityImag(ideal, sigma, f),
+                                          theta0, theta1, n);
+    return sector.Power(kL, kH, unchecked::BaseCurrentDivisor(kL));
 }
 
 }  // namespace

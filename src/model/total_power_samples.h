@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/field_kernel.h"
+#include "model/field_sweep.h"
 #include "model/power_kernel.h"
 
 namespace quandrel::unchecked {
@@ -17,9 +18,13 @@ struct TotalPowerSamples {
 
     // The total power of the vibrator kL, kH with BaseCurrentDivisor(kL).
     double Power(double kL, double kH, double divisor) const {
+        thread_local std::vector<double> fields;
+        fields.resize(angles.size());
+        FieldSweep(
+            true, angles.data(), angles.size(), [&](std::size_t) { return ideal; }, kL, kH, divisor,
+            fields.data());
         return RadiatedPowerSum(n, [&](std::uint32_t i) {
-            const AngleTerms angle = angles[i];
-            return FieldSample{FieldKernel(true, angle, ideal, kL, kH, divisor), angle.c};
+            return FieldSample{fields[i], angles[i].c};
         });
     }
 
