@@ -12,7 +12,6 @@
 #include "commands/result_lines.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
-#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -35,8 +34,7 @@ void StoreSector(const SectorCheck& sector) {
 void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
                        double totalPower, const SectorCheck& sector, char decimalSeparator) {
     const double efficiency = SectorEfficiencyWithTotalPower(
-        totalPower, in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
-        DegreesToRadians(sector.theta0Degrees), DegreesToRadians(sector.theta1Degrees));
+        totalPower, in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0, sector.theta1);
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
 }
@@ -80,8 +78,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
     const ValidatedInputs& in = check.inputs;
     try {
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
-                                                     DegreesToRadians(checkedSector.theta0Degrees),
-                                                     DegreesToRadians(checkedSector.theta1Degrees));
+                                                     checkedSector.theta0, checkedSector.theta1);
         const ClimbOutcome climb =
             HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy, SectorSearchMessages);
         if (climb.stop == ClimbStop::ReachedZero) return MessageOutcome(climb.message, StaysOpen);

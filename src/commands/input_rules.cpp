@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/extended_pi.h"
 #include "platform/number_text.h"
+#include "platform/scaled_number.h"
 
 namespace quandrel {
 
@@ -17,11 +17,21 @@ const RuleOrder LengthSearchRules = {
 
 namespace {
 
+// The factor that turns a typed value into the model's unit: pi * multiplier /
+// divisor, or none at all (multiplier 0).
+struct UnitFactor {
+    int multiplier;
+    int divisor;
+};
+constexpr UnitFactor PerWavelength = {2, 1};
+constexpr UnitFactor PerDegree = {1, 180};
+constexpr UnitFactor AsTyped = {0, 1};
+
 // Where a rule reads its text, the factor that turns the typed value into the
 // model's unit, where the result goes, and what is shown when it fails.
 struct RuleDefinition {
     std::string MainWindowTexts::*field;
-    long double factor;
+    UnitFactor factor;
     double ValidatedInputs::*target;
     const char* message;
 };
@@ -34,32 +44,30 @@ const char* const AngleMainPanelMessage =
     "идеальной >=0, и всегда <90 град).";
 
 RuleDefinition Definition(InputRule rule) {
-    constexpr long double perWavelength = 2 * ExtendedPi;
-    constexpr long double perDegree = ExtendedPi / 180;
     switch (rule) {
         case InputRule::Length:
-            return {&MainWindowTexts::LField, perWavelength, &ValidatedInputs::kL,
+            return {&MainWindowTexts::LField, PerWavelength, &ValidatedInputs::kL,
                     "Неверное значение длины вибратора."};
         case InputRule::Height:
-            return {&MainWindowTexts::DField, perWavelength, &ValidatedInputs::kH,
+            return {&MainWindowTexts::DField, PerWavelength, &ValidatedInputs::kH,
                     "Неверное значение высоты."};
         case InputRule::Angle:
-            return {&MainWindowTexts::ThetaField, perDegree, &ValidatedInputs::theta,
+            return {&MainWindowTexts::ThetaField, PerDegree, &ValidatedInputs::theta,
                     AngleMainWindowMessage};
         case InputRule::Accuracy:
-            return {&MainWindowTexts::AccuracyField, perWavelength, &ValidatedInputs::accuracy,
+            return {&MainWindowTexts::AccuracyField, PerWavelength, &ValidatedInputs::accuracy,
                     "Неверное значение точности."};
         case InputRule::Step:
-            return {&MainWindowTexts::Step0Field, perWavelength, &ValidatedInputs::step,
+            return {&MainWindowTexts::Step0Field, PerWavelength, &ValidatedInputs::step,
                     "Значение начального шага нужно сделать больше (и он не должен быть =0)."};
         case InputRule::Permittivity:
-            return {&MainWindowTexts::EPSField, 1, &ValidatedInputs::eps,
+            return {&MainWindowTexts::EPSField, AsTyped, &ValidatedInputs::eps,
                     "EPS должно быть больше 1."};
         case InputRule::Conductivity:
-            return {&MainWindowTexts::SigmaField, 1, &ValidatedInputs::sigma,
+            return {&MainWindowTexts::SigmaField, AsTyped, &ValidatedInputs::sigma,
                     "Неверное значение Sigma."};
         case InputRule::Frequency:
-            return {&MainWindowTexts::FreqField, 1, &ValidatedInputs::f,
+            return {&MainWindowTexts::FreqField, AsTyped, &ValidatedInputs::f,
                     "Неверное значение частоты."};
     }
     return {};
@@ -99,16 +107,21 @@ InputCheck ApplyInputRules(const MainWindowTexts& texts, const RuleOrder& order,
     double typedAccuracy = 0;
     for (InputRule rule : order) {
         const RuleDefinition definition = Definition(rule);
-        const std::optional<double> typed = ParseNumber(texts.*definition.field, decimalSeparator);
-        const double converted = typed ? static_cast<double>(*typed * definition.factor) : 0;
+        const std::optional<TypedNumber> typed =
+            ParseTypedNumber(texts.*definition.field, decimalSeparator);
+        const UnitFactor factor = definition.factor;
+        const double converted = !typed ? 0
+                                 : factor.multiplier == 0
+                                     ? typed->value
+                                     : TimesPi(*typed, factor.multiplier, factor.divisor);
         if (!typed || !std::isfinite(converted) ||
-            !Holds(rule, *typed, typedAccuracy, check.inputs.Ideal)) {
+            !Holds(rule, typed->value, typedAccuracy, check.inputs.Ideal)) {
             const bool panelAngle = rule == InputRule::Angle && wording == AngleWording::MainPanel;
             check.failure = panelAngle ? AngleMainPanelMessage : definition.message;
             return check;
         }
         check.inputs.*definition.target = converted;
-        if (rule == InputRule::Accuracy) typedAccuracy = *typed;
+        if (rule == InputRule::Accuracy) typedAccuracy = typed->value;
     }
     return check;
 }
@@ -126,19 +139,23 @@ std::string RuleMessage(InputRule rule) {
 
 SectorCheck CheckSector(const SectorTexts& sector, char decimalSeparator) {
     SectorCheck check;
-    const std::optional<double> theta0 = ParseNumber(sector.Theta0Field, decimalSeparator);
-    if (!theta0 || !(*theta0 >= 0 && *theta0 < 90)) {
+    const std::optional<TypedNumber> theta0 =
+        ParseTypedNumber(sector.Theta0Field, decimalSeparator);
+    if (!theta0 || !(theta0->value >= 0 && theta0->value < 90)) {
         check.failure = "Неверное значение начального угла (должен быть >=0 и <90)";
         return check;
     }
-    const std::optional<double> theta1 = ParseNumber(sector.Theta1Field, decimalSeparator);
-    if (!theta1 || !(*theta1 > 0 && *theta1 <= 90 && *theta1 > *theta0)) {
+    const std::optional<TypedNumber> theta1 =
+        ParseTypedNumber(sector.Theta1Field, decimalSeparator);
+    if (!theta1 || !(theta1->value > 0 && theta1->value <= 90 && theta1->value > theta0->value)) {
         check.failure =
             "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)";
         return check;
     }
-    check.theta0Degrees = *theta0;
-    check.theta1Degrees = *theta1;
+    check.theta0Degrees = theta0->value;
+    check.theta1Degrees = theta1->value;
+    check.theta0 = TimesPi(*theta0, PerDegree.multiplier, PerDegree.divisor);
+    check.theta1 = TimesPi(*theta1, PerDegree.multiplier, PerDegree.divisor);
     return check;
 }
 

@@ -60,11 +60,14 @@ std::optional<double> TypedValueIfValid(InputRule rule, const std::string& text,
 // The rule's message in the main window's wording.
 std::string RuleMessage(InputRule rule);
 
-// The efficiency window's sector, in degrees as typed, once both checks pass.
+// The efficiency window's sector, in degrees as typed and in radians, once
+// both checks pass.
 struct SectorCheck {
     std::optional<std::string> failure;
     double theta0Degrees = 0;
     double theta1Degrees = 0;
+    double theta0 = 0;
+    double theta1 = 0;
 };
 
 // Start angle in [0, 90), then end angle in (start, 90] and above 0.

@@ -16,56 +16,28 @@ namespace quandrel::unchecked {
 // which the field is referred to the loop current instead.
 constexpr double kNearZeroThreshold = 1e-7;
 
-// Whether s = sin(theta) lies outside both zones, where both closed forms
-// apply in full.
-inline bool AwayFromZones(double s) {
-    return std::fabs(s - 1) > kNearZeroThreshold && std::fabs(s + 1) > kNearZeroThreshold;
-}
-
-// The cosine integral from the cosine of s (kL + kH) and, where its term is
-// present, those of kL + s kH and kL - s kH (given as callables, so that a
-// term left out costs nothing). Each closed-form term is left out inside its
-// zone.
-template <class CosUpper, class CosLower>
-inline double CosIntegralOf(double s, double cosTop, CosUpper cosUpper, CosLower cosLower) {
-    double r = 0;
-    if (std::fabs(s - 1) > kNearZeroThreshold) {
-        r = (cosTop - cosUpper()) / (1 - s);
+// sinc(a) - sinc(b) for |a|, |b| <= 1, given a^2 - b^2 formed without
+// cancellation: the series sum over n >= 1 of (-1)^n (a^2n - b^2n) / (2n+1)!,
+// with (a^2n - b^2n) = (a^2 - b^2) h_n and h_n = sum of a^2k b^2(n-1-k). Every
+// h_n is positive and the sum is dominated by its first term, so nothing
+// cancels however small a and b are.
+inline double SmallSincDifference(double a, double b, double squaresDifference) {
+    const double alpha = a * a;
+    const double beta = b * b;
+    double h = 1;           // h_n
+    double alphaPower = 1;  // alpha^(n-1)
+    double factorial = 6;   // (2n+1)!
+    double sum = 0;
+    double sign = -1;
+    // 13 terms reach below 1e-20 of the first for |a|, |b| <= 1.
+    for (int n = 1; n <= 13; ++n) {
+        sum += sign * h / factorial;
+        alphaPower *= alpha;
+        h = alphaPower + beta * h;
+        factorial *= (2.0 * n + 2) * (2.0 * n + 3);
+        sign = -sign;
     }
-    if (std::fabs(s + 1) > kNearZeroThreshold) {
-        r = r + (cosTop - cosLower()) / (1 + s);
-    }
-    return r / 2;
-}
-
-// The closed form of the sine integral from the sines of s (kL + kH),
-// s kH - kL and kL + s kH.
-inline double SinIntegralClosed(double s, double sinTop, double sinSwapped, double sinUpper) {
-    const double u = (sinTop - sinSwapped) / (1 + s);
-    const double v = (sinTop - sinUpper) / (1 - s);
-    const double r = u + v;
-    return r / 2;
-}
-
-// Integral of the current sin(kH + kL - z) against cos(z s) along the wire,
-// s = sin(theta).
-inline double RadIntegralCosOf(double s, double kL, double kH) {
-    return CosIntegralOf(
-        s, std::cos(s * (kL + kH)), [&] { return std::cos(kL + s * kH); },
-        [&] { return std::cos(kL - s * kH); });
-}
-
-// Integral of the current against sin(z s). Inside the zenith zone (and its
-// mirror at s = -1) a fixed form replaces the closed one, returned unhalved.
-inline double RadIntegralSinOf(double s, double kL, double kH) {
-    if (std::fabs(s - 1) < kNearZeroThreshold) {
-        return -0.5 * std::cos(kL + kH) + 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
-    }
-    if (std::fabs(s + 1) < kNearZeroThreshold) {
-        return 0.5 * std::cos(kL + kH) - 0.25 * (std::sin(kL + kH) + std::sin(kL - kH));
-    }
-    return SinIntegralClosed(s, std::sin(s * (kL + kH)), std::sin(s * kH - kL),
-                             std::sin(kL + s * kH));
+    return squaresDifference * sum;
 }
 
 // The sine and cosine of one argument, as separate sin and cos calls give
@@ -79,68 +51,152 @@ inline void SinCos(double x, double& sine, double& cosine) {
 #endif
 }
 
-// The three phases of the closed forms: s (kL + kH), kL + s kH, kL - s kH.
-// The sine integral's fourth, s kH - kL, is the exact negative of the last
-// (a rounded difference only changes sign when its operands swap), and the
-// sine is odd, so its sine is minus that of the last.
-struct Phases {
-    double top;
-    double upper;
-    double lower;
-};
-
-inline Phases PhasesAt(double s, double kL, double kH) {
-    return {s * (kL + kH), kL + s * kH, kL - s * kH};
-}
-
-// What the ideal-ground field takes of the phases: their cosines.
-struct PhaseCosines {
-    double top;
-    double upper;
-    double lower;
-};
-
-inline PhaseCosines CosinesOf(const Phases& phases) {
-    return {std::cos(phases.top), std::cos(phases.upper), std::cos(phases.lower)};
-}
-
-// What the real-ground field takes: sines and cosines, one sincos a phase.
-struct PhaseTrig {
-    PhaseCosines cos;
-    double sinTop;
-    double sinUpper;
-    double sinLower;
-};
-
-inline PhaseTrig TrigOf(const Phases& phases) {
-    PhaseTrig t{};
-    SinCos(phases.top, t.sinTop, t.cos.top);
-    SinCos(phases.upper, t.sinUpper, t.cos.upper);
-    SinCos(phases.lower, t.sinLower, t.cos.lower);
-    return t;
-}
-
-// The integrals from the phases' trigonometry, away from the zones: the
-// steps of RadIntegralCosOf and RadIntegralSinOf on the same values.
-inline double CosIntegralAway(double s, const PhaseCosines& c) {
-    return CosIntegralOf(
-        s, c.top, [&] { return c.upper; }, [&] { return c.lower; });
-}
-
-inline double SinIntegralAway(double s, const PhaseTrig& t) {
-    return SinIntegralClosed(s, t.sinTop, -t.sinLower, t.sinUpper);
-}
-
-// The sine and cosine of one elevation angle, as every routine forms them.
+// What the field takes of one elevation angle, as every routine forms it: the
+// sine s and cosine c, and 1 + s and 1 - s with their reciprocals. 1 - s is
+// formed as c^2 / (1 + s), which keeps its digits near the zenith where the
+// rounded s has none left for it (and 1 + s likewise for negative s). Sample
+// tables form these once per angle for every length.
 struct AngleTerms {
     double s;
     double c;
+    double onePlusS;
+    double oneMinusS;
+    double overOnePlusS;
+    double overOneMinusS;
 };
 
 inline AngleTerms AngleTermsAt(double theta) {
-    AngleTerms angle{};
-    SinCos(theta, angle.s, angle.c);
-    return angle;
+    AngleTerms a{};
+    a.s = std::sin(theta);
+    a.c = std::cos(theta);
+    const double cSquared = a.c * a.c;
+    if (a.s >= 0) {
+        a.onePlusS = 1 + a.s;
+        a.overOnePlusS = 1 / a.onePlusS;
+        a.oneMinusS = cSquared * a.overOnePlusS;
+        a.overOneMinusS = 1 / a.oneMinusS;
+    } else {
+        a.oneMinusS = 1 - a.s;
+        a.overOneMinusS = 1 / a.oneMinusS;
+        a.onePlusS = cSquared * a.overOneMinusS;
+        a.overOnePlusS = 1 / a.onePlusS;
+    }
+    return a;
+}
+
+// The integrals of the current sin(kH + kL - z) along the wire against
+// cos(z s) and sin(z s). Outside the zones both are the exact integrals,
+// written as
+//   C = cos T Ic + sin T Is,  S = sin T Ic - cos T Is,  T = s (kL + kH),
+//   Ic = sin^2 p / (1 + s) + sin^2 q / (1 - s),
+//   Is = sin q cos q / (1 - s) - sin p cos p / (1 + s)
+//      = (kL / 2) (sinc 2q - sinc 2p),
+// with p = (1 + s) kL / 2 and q = (1 - s) kL / 2: the integrals of sin u
+// cos(s u) and sin u sin(s u) over 0 <= u <= kL, rotated by the phase of the
+// top end. Ic is a sum of positive terms, and for short wires (2p, 2q <= 1) Is
+// is summed as a series, so neither loses digits where the two closed-form
+// terms of each integral nearly cancel (short wires, s near 1): C and S keep
+// their relative precision down to the shortest wire. 1 - s and 1 + s come
+// from the angle's terms.
+//
+// Inside the zone of s = 1 (|s - 1| <= 1e-7) the closed form of C leaves out
+// its term with the pole at s = 1 and keeps only
+//   [cos(s (kL + kH)) - cos(kL - s kH)] / (2 (1 + s)) = -sin p sin(s kH - q) / (1 + s),
+// and S (|s - 1| < 1e-7) is the fixed -cos(kL + kH) / 2 + sin kL cos kH / 2;
+// the zone of s = -1 mirrors them. These are the model's values there, not
+// the integrals. They are formed from the sines and cosines of kL and kH
+// themselves, never of a rounded sum (cos(kL + kH) by the addition theorem,
+// sin(s kH - q) as sin(kH - d) = sin kH cos d - cos kH sin d with the small
+// d = (1 - s) kH + q), so that they too keep their digits.
+struct CurrentIntegrals {
+    double cos;
+    double sin;
+};
+
+// The pieces both forms share: 1 + s and 1 - s, their reciprocals, and p, q.
+struct WireAngleTerms {
+    double s, onePlusS, oneMinusS, overOnePlusS, overOneMinusS, p, q;
+};
+
+inline WireAngleTerms WireAngleTermsOf(const AngleTerms& angle, double kL) {
+    WireAngleTerms w{};
+    w.s = angle.s;
+    w.onePlusS = angle.onePlusS;
+    w.oneMinusS = angle.oneMinusS;
+    w.overOnePlusS = angle.overOnePlusS;
+    w.overOneMinusS = angle.overOneMinusS;
+    w.p = w.onePlusS * kL / 2;
+    w.q = w.oneMinusS * kL / 2;
+    return w;
+}
+
+// Whether s lies outside both zones, where the exact integrals apply.
+inline bool AwayFromZones(double s) {
+    return std::fabs(s - 1) > kNearZeroThreshold && std::fabs(s + 1) > kNearZeroThreshold;
+}
+
+// The sines and cosines the exact integrals take: of p, q and the phase
+// T = s (kL + kH) of the top end, one sincos each.
+struct WireTrig {
+    double sinP, cosP, sinQ, cosQ, sinT, cosT;
+};
+
+inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH) {
+    WireTrig t{};
+    SinCos(w.p, t.sinP, t.cosP);
+    SinCos(w.q, t.sinQ, t.cosQ);
+    SinCos(w.s * (kL + kH), t.sinT, t.cosT);
+    return t;
+}
+
+// The exact integrals, outside the zones, from their sines and cosines.
+inline CurrentIntegrals ExactIntegralsOfTrig(const WireAngleTerms& w, const WireTrig& t,
+                                             double kL) {
+    const double ic = t.sinP * t.sinP * w.overOnePlusS + t.sinQ * t.sinQ * w.overOneMinusS;
+    const bool shortWire = std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
+    const double is = shortWire
+                          ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
+                          : t.sinQ * t.cosQ * w.overOneMinusS - t.sinP * t.cosP * w.overOnePlusS;
+    return {t.cosT * ic + t.sinT * is, t.sinT * ic - t.cosT * is};
+}
+
+inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
+    return ExactIntegralsOfTrig(w, WireTrigOf(w, kL, kH), kL);
+}
+
+// Within 1e-7 of s = +-1: the model's special forms, and the exact integral
+// for whichever of the two is not in its zone (at |s -+ 1| = 1e-7 exactly).
+inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
+    const bool cosNearPlusOne = std::fabs(w.s - 1) <= kNearZeroThreshold;
+    const bool sinNearPlusOne = std::fabs(w.s - 1) < kNearZeroThreshold;
+    const bool sinNearMinusOne = std::fabs(w.s + 1) < kNearZeroThreshold;
+    const double sinH = std::sin(kH);
+    const double cosH = std::cos(kH);
+    // sin(kH - d) for a small d, without rounding kH - d first.
+    const auto sineBelowHeight = [&](double d) { return sinH * std::cos(d) - cosH * std::sin(d); };
+    CurrentIntegrals integrals{};
+    if (cosNearPlusOne) {
+        integrals.cos = -std::sin(w.p) * sineBelowHeight(w.oneMinusS * kH + w.q) * w.overOnePlusS;
+    } else {
+        integrals.cos = -sineBelowHeight(w.onePlusS * kH + w.p) * std::sin(w.q) * w.overOneMinusS;
+    }
+    if (sinNearPlusOne || sinNearMinusOne) {
+        const double sinL = std::sin(kL);
+        const double cosL = std::cos(kL);
+        const double fixedSin = (cosH * (sinL - cosL) + sinH * sinL) / 2;
+        integrals.sin = sinNearPlusOne ? fixedSin : -fixedSin;
+    } else {
+        integrals.sin = ExactCurrentIntegrals(w, kL, kH).sin;
+    }
+    return integrals;
+}
+
+inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH) {
+    const WireAngleTerms w = WireAngleTermsOf(angle, kL);
+    if (AwayFromZones(w.s)) {
+        return ExactCurrentIntegrals(w, kL, kH);
+    }
+    return ZoneCurrentIntegrals(w, kL, kH);
 }
 
 // The ground's weights of the direct and image waves: 1 + Gamma multiplies the
@@ -220,16 +276,19 @@ constexpr double kExactMagnitudeHigh = 0x1p500;
 
 // Image theory: E = C (1 + Gamma) + j S (1 - Gamma), and the field is
 // |E| cos(theta) over the divisor. Over ideal ground (where `ground` is
-// IdealGroundFactors() and S is 0) |E| is |2C| wherever that is exact;
-// elsewhere, and for every NaN, the complex steps run in full.
-inline double FieldOfIntegrals(bool ideal, AngleTerms angle, const GroundFactors& ground,
-                               double cosIntegral, double sinIntegral, double divisor) {
+// IdealGroundFactors()) S has the factor zero and is not used, and |E| is
+// |2C| wherever that is exact; elsewhere, and for every NaN, the complex
+// steps run in full.
+inline double FieldOfIntegrals(bool ideal, const AngleTerms& angle, const GroundFactors& ground,
+                               const CurrentIntegrals& integrals, double divisor) {
+    const double cosIntegral = integrals.cos;
     if (ideal) {
         const double magnitude = std::fabs(cosIntegral * 2);
         if (magnitude >= kExactMagnitudeLow && magnitude <= kExactMagnitudeHigh) {
             return magnitude * angle.c / divisor;
         }
     }
+    const double sinIntegral = ideal ? 0.0 : integrals.sin;
     double directRe = 0;
     double directIm = 0;
     CMul(cosIntegral, 0, ground.plusRe, ground.plusIm, directRe, directIm);
@@ -244,22 +303,9 @@ inline double FieldOfIntegrals(bool ideal, AngleTerms angle, const GroundFactors
     return magnitude * angle.c / divisor;
 }
 
-// The field at one angle of a vibrator. Over ideal ground S has the factor
-// zero and is not evaluated. Over real ground away from the zones both
-// integrals come from one sincos per phase.
-inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
-                          double kH, double divisor) {
-    const double s = angle.s;
-    if (ideal) {
-        return FieldOfIntegrals(true, angle, ground, RadIntegralCosOf(s, kL, kH), 0.0, divisor);
-    }
-    if (AwayFromZones(s)) {
-        const PhaseTrig trig = TrigOf(PhasesAt(s, kL, kH));
-        return FieldOfIntegrals(false, angle, ground, CosIntegralAway(s, trig.cos),
-                                SinIntegralAway(s, trig), divisor);
-    }
-    return FieldOfIntegrals(false, angle, ground, RadIntegralCosOf(s, kL, kH),
-                            RadIntegralSinOf(s, kL, kH), divisor);
+inline double FieldKernel(bool ideal, const AngleTerms& angle, const GroundFactors& ground,
+                          double kL, double kH, double divisor) {
+    return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH), divisor);
 }
 
 // The field at one angle from scratch, as FieldPattern gives it.

@@ -9,12 +9,12 @@ namespace quandrel {
 
 double RadIntegralCos(double theta, double kL, double kH) {
     DoubleFpFaultWatch watch;
-    return watch.Check(unchecked::RadIntegralCosOf(std::sin(theta), kL, kH));
+    return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH).cos);
 }
 
 double RadIntegralSin(double theta, double kL, double kH) {
     DoubleFpFaultWatch watch;
-    return watch.Check(unchecked::RadIntegralSinOf(std::sin(theta), kL, kH));
+    return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH).sin);
 }
 
 double FieldPattern(bool Ideal, double theta, double kL, double kH, double eps, double sigma,

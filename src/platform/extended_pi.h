@@ -2,13 +2,10 @@
 
 namespace quandrel {
 
-// Pi at the precision of the intermediate arithmetic: unit factors (2π per
-// wavelength, π/180 per degree) are applied in extended precision and the
-// product is then stored as a double.
+// Pi at the precision of the intermediate arithmetic, for the quantities formed
+// in extended precision and then stored as doubles (the plot's angles, the
+// resistance, the searches' length). Typed values enter their unit factors in
+// quadruple precision instead (platform/scaled_number.h).
 constexpr long double ExtendedPi = 3.141592653589793238462643383279502884L;
-
-inline double DegreesToRadians(double degrees) {
-    return static_cast<double>(degrees * ExtendedPi / 180);
-}
 
 }  // namespace quandrel

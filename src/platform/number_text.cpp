@@ -139,23 +139,24 @@ void ThrowIfNotFinite(double value) {
 // value would vanish to zero (below half the smallest subnormal): the user
 // typed a number that cannot be held, and a silent zero would be a different
 // input. A value in the subnormal range converts.
-std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) {
+std::optional<TypedNumber> ParseTypedNumber(std::string_view text, char decimalSeparator) {
     text = TrimSpaces(text);
     std::size_t position = 0;
     const auto atEnd = [&] { return position == text.size(); };
 
-    bool negative = false;
-    if (!atEnd() && IsSign(text[position])) negative = text[position++] == '-';
+    TypedNumber number;
+    if (!atEnd() && IsSign(text[position])) number.negative = text[position++] == '-';
 
     std::string plain;  // the magnitude as from_chars reads it: '.' and 'e'
     bool mantissaHasDigit = false;
-    bool mantissaHasNonZeroDigit = false;
     bool separatorSeen = false;
+    long fractionDigits = 0;
     for (; !atEnd(); ++position) {
         const char c = text[position];
         if (IsDigit(c)) {
             mantissaHasDigit = true;
-            mantissaHasNonZeroDigit = mantissaHasNonZeroDigit || c != '0';
+            if (c != '0' || !number.digits.empty()) number.digits += c;
+            if (separatorSeen) ++fractionDigits;
             plain += c;
         } else if (c == decimalSeparator && !separatorSeen) {
             separatorSeen = true;
@@ -166,22 +167,47 @@ std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) 
     }
     if (!mantissaHasDigit) return std::nullopt;
 
+    long exponent = 0;
     if (!atEnd() && (text[position] == 'E' || text[position] == 'e')) {
         plain += 'e';
         ++position;
-        if (!atEnd() && IsSign(text[position])) plain += text[position++];
+        bool exponentNegative = false;
+        if (!atEnd() && IsSign(text[position])) {
+            exponentNegative = text[position] == '-';
+            plain += text[position++];
+        }
         const std::size_t exponentStart = position;
-        while (!atEnd() && IsDigit(text[position])) plain += text[position++];
+        // Exponents this large leave the double range whatever the digits;
+        // from_chars judges the text, the saturated count only has to stay large.
+        constexpr long kSaturatedExponent = 1000000000000000;
+        while (!atEnd() && IsDigit(text[position])) {
+            exponent = std::min(kSaturatedExponent, exponent * 10 + (text[position] - '0'));
+            plain += text[position++];
+        }
         if (position == exponentStart) return std::nullopt;
+        if (exponentNegative) exponent = -exponent;
     }
     if (!atEnd()) return std::nullopt;
 
-    double magnitude = 0.0;
     const char* const plainEnd = plain.data() + plain.size();
-    const auto [parsedEnd, error] = std::from_chars(plain.data(), plainEnd, magnitude);
+    const auto [parsedEnd, error] = std::from_chars(plain.data(), plainEnd, number.value);
     if (error != std::errc() || parsedEnd != plainEnd) return std::nullopt;
-    if (std::isinf(magnitude) || (magnitude == 0.0 && mantissaHasNonZeroDigit)) return std::nullopt;
-    return negative ? -magnitude : magnitude;
+    if (std::isinf(number.value) || (number.value == 0.0 && !number.digits.empty())) {
+        return std::nullopt;
+    }
+    if (number.negative) number.value = -number.value;
+    // Trailing zeros of the digits go into the exponent.
+    const std::size_t last = number.digits.find_last_not_of('0');
+    const std::size_t kept = last == std::string::npos ? 0 : last + 1;
+    number.exponent = exponent - fractionDigits + static_cast<long>(number.digits.size() - kept);
+    number.digits.erase(kept);
+    return number;
+}
+
+std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) {
+    const std::optional<TypedNumber> number = ParseTypedNumber(text, decimalSeparator);
+    if (!number) return std::nullopt;
+    return number->value;
 }
 
 // Rounds to `precision` significant digits first only to learn how many integer

@@ -12,6 +12,17 @@ namespace quandrel {
 // another separator, or a value beyond the double range give no value.
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator);
 
+// What ParseNumber reads, with the typed digits kept: the value is
+// (negative ? -1 : 1) * digits * 10^exponent exactly, `digits` without leading
+// zeros (empty for zero); `value` is the double nearest to it.
+struct TypedNumber {
+    double value = 0;
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+};
+std::optional<TypedNumber> ParseTypedNumber(std::string_view text, char decimalSeparator);
+
 // Fixed form: rounded (decimal ties away from zero) to at most `precision`
 // significant digits and at most `digits` decimals, whichever keeps fewer, then
 // written with exactly `digits` decimals; scientific d.ddd...E+XX with

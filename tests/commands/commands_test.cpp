@@ -149,9 +149,10 @@ TEST_F(MainWindowCommands, MaximumGainSearchResults) {
 }
 
 TEST_F(MainWindowCommands, FailuresChangeNothing) {
-    // Radiates no power: the pattern's first fault is 0 / 0 at the horizon.
+    // So short that the squared field underflows: the pattern's first fault is
+    // 0 / 0 at the horizon.
     MainWindowTexts tinyAtGroundLevel;
-    tinyAtGroundLevel.LField = "1E-12";
+    tinyAtGroundLevel.LField = "1E-200";
     tinyAtGroundLevel.DField = "0";
     MainWindowTexts absurdGround;
     absurdGround.EPSField = "1E200";
@@ -168,9 +169,9 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         {"the gain rises until the length reaches 0", Search, RisingTowardsZero(),
          GainSearchReachedZero},
         {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation"},
-        // The search's first fault is the gain at 13 degrees, a non-zero field over no power.
+        // The search's first fault is the gain at the starting length, 0 / 0.
         {"no radiated power in a search", Search, tinyAtGroundLevel,
-         "Floating point division by zero"},
+         "Invalid floating point operation"},
         {"reflection overflows", Calculate, absurdGround, "Floating point overflow"},
     };
     for (const auto& row : cases) {
@@ -269,7 +270,7 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     MainWindowTexts noAccuracy;
     noAccuracy.AccuracyField = "0";
     MainWindowTexts noRadiatedPower;
-    noRadiatedPower.LField = "1E-12";
+    noRadiatedPower.LField = "1E-200";
     noRadiatedPower.DField = "0";
     const SectorTexts upper = {"60", "90"};
     const struct {

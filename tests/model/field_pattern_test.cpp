@@ -85,7 +85,9 @@ TEST(FieldPattern, InitialInputsOverBothGrounds) {
 TEST(FieldPattern, VanishesAtTheZenithAndOverRealGroundAtTheHorizon) {
     using In = InitialInputs;
     const double zenith = kPi / 2;
-    EXPECT_EQ(FieldPattern(true, zenith, kPi / 2, 0, In::eps, In::sigma, In::f), 0);
+    // The quarter wave at kH = 0: C vanishes at the exact zenith; the double
+    // nearest pi/2 lies 6e-17 below it, where C is of order (pi/2 - theta)^2.
+    EXPECT_LT(std::fabs(FieldPattern(true, zenith, kPi / 2, 0, In::eps, In::sigma, In::f)), 1e-45);
     for (bool ideal : {true, false}) {
         SCOPED_TRACE(ideal ? "ideal ground" : "real ground");
         const double atZenith =

@@ -106,7 +106,7 @@ TEST(LengthObjectives, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
 }
 
 TEST(LengthObjectives, FaultsAreRaisedPerCall) {
-    const double vanishing = 2 * kPi * 1e-12;
+    const double vanishing = 2 * kPi * 1e-200;
     const GainObjective gain(true, In::theta, 0, In::eps, In::sigma, In::f);
     const SectorEfficiencyObjective efficiency(true, 0, In::eps, In::sigma, In::f, 0, 20 * kDegree);
     EXPECT_TRUE(RaisesFault([&] { return gain(vanishing); }, "Invalid floating point operation"));

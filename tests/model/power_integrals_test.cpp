@@ -164,9 +164,9 @@ TEST(PowerIntegrals, GainAtTheZenithIsBelowTheFloor) {
     }
 }
 
-// So short a vibrator that every sample of the ideal-ground field, and with it
-// the total power, cancels to zero.
-constexpr double kVanishing = 2 * kPi * 1e-12;
+// So short a vibrator that the square of every sample of the field, and with
+// it the total power, underflows to zero.
+constexpr double kVanishing = 2 * kPi * 1e-200;
 
 TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
     EXPECT_EQ(RadiatedPower(kVanishing, 0, In::eps, In::sigma, In::f), 0);
@@ -183,16 +183,15 @@ TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
              return SectorEfficiency(true, kVanishing, 0, In::eps, In::sigma, In::f, 0, kSectorTop);
          },
          "Invalid floating point operation"},
-        // Over real ground the sine integral leaves a tiny field: x/0.
         {"gain of a vanishing vibrator over real ground",
          [] { return Gain(false, In::theta, kVanishing, 0, In::eps, In::sigma, In::f); },
-         "Floating point division by zero"},
+         "Invalid floating point operation"},
         {"efficiency of a vanishing vibrator over real ground",
          [] {
              return SectorEfficiency(false, kVanishing, 0, In::eps, In::sigma, In::f, 0,
                                      kSectorTop);
          },
-         "Floating point division by zero"},
+         "Invalid floating point operation"},
         // A permittivity so large that the reflection coefficient overflows.
         {"gain over absurd ground",
          [] { return Gain(false, In::theta, In::kL, In::kH, 1e200, In::sigma, In::f); },

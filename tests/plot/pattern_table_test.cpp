@@ -49,7 +49,8 @@ class PatternTableTest : public ::testing::Test {
 TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
     const Built b = Build(true, InitialKL, InitialKH);
     EXPECT_NEAR(b.level, 8.0506, 5e-5);
-    EXPECT_EQ(b.level, b.gains[0]);
+    // Both horizons hold the maximum, up to the rounding of sin(pi) != 0.
+    EXPECT_NEAR(b.level, b.gains[0], 1e-12);
     EXPECT_NEAR(b.gains[180], b.level, 1e-9);
     EXPECT_NEAR(b.gains[13], 6.3954, 5e-5);
     EXPECT_NEAR(b.radii[13], 0.9448, 5e-5);
@@ -74,7 +75,7 @@ TEST_F(PatternTableTest, InitialInputsOverRealGround) {
 TEST_F(PatternTableTest, QuarterWaveOnIdealGroundAtZeroHeight) {
     const Built b = Build(true, Pi / 2, 0);
     EXPECT_NEAR(b.level, 5.1612, 5e-5);
-    EXPECT_EQ(b.level, b.gains[0]);
+    EXPECT_NEAR(b.level, b.gains[0], 1e-12);
 }
 
 TEST_F(PatternTableTest, RadiiLieInTheUnitRangeAndFollowTheGains) {
