@@ -1,7 +1,7 @@
 #include "model/length_objectives.h"
 
+#include <optional>
 #include <utility>
-#include <vector>
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
@@ -14,14 +14,25 @@ namespace quandrel {
 namespace {
 
 // The ground's factors are formed once at construction instead of at every
-// evaluation, so a fault in them (an overflowing permittivity, say) has to be
-// raised here, as the first Gain or SectorEfficiency would raise it; left for
-// later, it would only show as the invalid operations of its infinities.
-void CheckGround(const DoubleFpFaultWatch& watch, const unchecked::GroundFactors& ground) {
-    watch.Check(ground.plusRe);
-    watch.Check(ground.plusIm);
-    watch.Check(ground.jMinusRe);
-    watch.Check(ground.jMinusIm);
+// evaluation. A fault in them (an overflowing permittivity, say) is kept and
+// raised by every evaluation, as each Gain or SectorEfficiency would raise it:
+// a search that stops before its first evaluation meets no fault. Left to the
+// arithmetic, it would only show as the invalid operations of its infinities.
+std::optional<FloatingPointFault> GroundFault(const DoubleFpFaultWatch& watch,
+                                              const unchecked::GroundFactors& ground) {
+    try {
+        watch.Check(ground.plusRe);
+        watch.Check(ground.plusIm);
+        watch.Check(ground.jMinusRe);
+        watch.Check(ground.jMinusIm);
+    } catch (const FloatingPointFault& fault) {
+        return fault;
+    }
+    return std::nullopt;
+}
+
+void RaiseIfFaulted(const std::optional<FloatingPointFault>& fault) {
+    if (fault) throw *fault;
 }
 
 }  // namespace
@@ -31,6 +42,7 @@ struct GainObjective::Samples {
     double kH;
     unchecked::AngleTerms angle;
     unchecked::GroundFactors ground;
+    std::optional<FloatingPointFault> groundFault;
     const unchecked::TotalPowerSamples& total;
 };
 
@@ -40,14 +52,15 @@ GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, do
     const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
-    CheckGround(watch, ground);
-    samples_.reset(new Samples{Ideal, kH, angle, ground, unchecked::TotalPowerSamplesAt(steps)});
+    samples_.reset(new Samples{Ideal, kH, angle, ground, GroundFault(watch, ground),
+                               unchecked::TotalPowerSamplesAt(steps)});
 }
 
 GainObjective::~GainObjective() = default;
 
 double GainObjective::operator()(double kL) const {
     const Samples& s = *samples_;
+    RaiseIfFaulted(s.groundFault);
     DoubleFpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, divisor);
@@ -57,6 +70,7 @@ double GainObjective::operator()(double kL) const {
 struct SectorEfficiencyObjective::Samples {
     double kH;
     unchecked::SectorSamples sector;
+    std::optional<FloatingPointFault> groundFault;
     const unchecked::TotalPowerSamples& total;
 };
 
@@ -68,14 +82,16 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
                                     theta0, theta1, steps);
     // The fault flags stay raised, so one check after the loop sees a fault
     // at any sample.
-    CheckGround(watch, sector.ground.back());
-    samples_.reset(new Samples{kH, std::move(sector), unchecked::TotalPowerSamplesAt(steps)});
+    std::optional<FloatingPointFault> groundFault = GroundFault(watch, sector.ground.back());
+    samples_.reset(new Samples{kH, std::move(sector), std::move(groundFault),
+                               unchecked::TotalPowerSamplesAt(steps)});
 }
 
 SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
 
 double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
+    RaiseIfFaulted(s.groundFault);
     DoubleFpFaultWatch watch;
     const double divisor = unchecked::BaseCurrentDivisor(kL);
     const double sectorPower = s.sector.Power(kL, s.kH, divisor);

@@ -158,6 +158,10 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
     absurdGround.EPSField = "1E200";
     MainWindowTexts badHeight;
     badHeight.DField = "-1";
+    // The first move reaches a length below 0, which ends the climb before
+    // its first evaluation: the ground's overflow is never met.
+    MainWindowTexts absurdGroundBackwards = absurdGround;
+    absurdGroundBackwards.Step0Field = "-1";
     const struct {
         const char* name;
         MainCommand command;
@@ -173,6 +177,9 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         {"no radiated power in a search", Search, tinyAtGroundLevel,
          "Invalid floating point operation"},
         {"reflection overflows", Calculate, absurdGround, "Floating point overflow"},
+        {"reflection overflows in a search", Search, absurdGround, "Floating point overflow"},
+        {"the first move reaches 0 before the overflowing ground is met", Search,
+         absurdGroundBackwards, GainSearchReachedZero},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -271,6 +278,9 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
     noAccuracy.AccuracyField = "0";
     MainWindowTexts noRadiatedPower;
     noRadiatedPower.LField = "1E-200";
+    MainWindowTexts absurdGroundBackwards;
+    absurdGroundBackwards.EPSField = "1E200";
+    absurdGroundBackwards.Step0Field = "-1";
     noRadiatedPower.DField = "0";
     const SectorTexts upper = {"60", "90"};
     const struct {
@@ -301,6 +311,8 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
          true},
         {"a fault, search", SectorSearch, noRadiatedPower, upper, "Floating point division by zero",
          false, true},
+        {"the first move reaches 0 before the overflowing ground is met", SectorSearch,
+         absurdGroundBackwards, upper, SectorSearchReachedZero, false, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

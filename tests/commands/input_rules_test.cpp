@@ -52,7 +52,13 @@ TEST(InputRules, EachRuleOnItsBoundaries) {
         {"length negative", [](MainWindowTexts& t) { t.LField = "-0.25"; }, LengthMessage},
         {"length empty", [](MainWindowTexts& t) { t.LField = ""; }, LengthMessage},
         {"length letters", [](MainWindowTexts& t) { t.LField = "abc"; }, LengthMessage},
+        {"length at its limit", [](MainWindowTexts& t) { t.LField = "1E3"; }, ""},
+        {"length beyond its limit", [](MainWindowTexts& t) { t.LField = "1000.0001"; },
+         LengthMessage},
         {"height 0", [](MainWindowTexts& t) { t.DField = "0"; }, ""},
+        {"height at its limit", [](MainWindowTexts& t) { t.DField = "1E4"; }, ""},
+        {"height beyond its limit", [](MainWindowTexts& t) { t.DField = "1.0000001E4"; },
+         HeightMessage},
         {"height negative", [](MainWindowTexts& t) { t.DField = "-1E-3"; }, HeightMessage},
         {"angle 0 real ground", [](MainWindowTexts& t) { t.ThetaField = "0"; }, AngleMessage},
         {"angle 0 ideal ground",
@@ -213,6 +219,9 @@ TEST(SectorRules, StartThenEndAngle) {
     const SectorCheck fractional = CheckSector({"10.5", "30.25"}, '.');
     EXPECT_EQ(fractional.theta0Degrees, 10.5);
     EXPECT_EQ(fractional.theta1Degrees, 30.25);
+    const double pi = std::acos(-1.0);
+    EXPECT_DOUBLE_EQ(fractional.theta0, 10.5 * pi / 180);
+    EXPECT_DOUBLE_EQ(fractional.theta1, 30.25 * pi / 180);
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
 }
 
 // Grounds that pass the input rules yet overflow in the reflection coefficient,
-// which the objectives form once at construction: a search must report the
-// fault that its first Gain or SectorEfficiency would report.
+// which the objectives form once at construction: construction raises nothing,
+// and every evaluation the fault that Gain or SectorEfficiency would raise.
 TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
     const struct {
         const char* name;
@@ -142,25 +142,19 @@ TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
         SCOPED_TRACE(g.name);
         EXPECT_TRUE(RaisesFault(
             [&] { return Gain(false, In::theta, In::kL, In::kH, g.eps, g.sigma, g.f); }, overflow));
-        EXPECT_TRUE(RaisesFault(
-            [&] {
-                const GainObjective gain(false, In::theta, In::kH, g.eps, g.sigma, g.f);
-                return gain(In::kL);
-            },
-            overflow));
+        const GainObjective gain(false, In::theta, In::kH, g.eps, g.sigma, g.f);
+        EXPECT_TRUE(RaisesFault([&] { return gain(In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return gain(2 * In::kL); }, overflow));
         EXPECT_TRUE(RaisesFault(
             [&] {
                 return SectorEfficiency(false, In::kL, In::kH, g.eps, g.sigma, g.f, 0,
                                         20 * kDegree);
             },
             overflow));
-        EXPECT_TRUE(RaisesFault(
-            [&] {
-                const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
-                                                           20 * kDegree);
-                return efficiency(In::kL);
-            },
-            overflow));
+        const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
+                                                   20 * kDegree);
+        EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return efficiency(2 * In::kL); }, overflow));
     }
 }
 

@@ -181,5 +181,36 @@ TEST(Oracle, SearchOptimum) {
     ExpectAllRight("searches", shown, pattern);
 }
 
+// Just inside the limits of the Length and Height rules (1E3 and 1E4
+// wavelengths) every shown figure is still right; beyond them the phase kH sin(theta)
+// of a double keeps too few digits (see the README's model section).
+TEST(Oracle, TallAndLongInstallationsWithinTheLimits) {
+    std::mt19937_64 random(5);
+    std::vector<CommandRun> runs;
+    for (int i = 0; i < 600; ++i) {
+        Point point;
+        point.ideal = random() % 2 == 0;
+        const int kind = i % 3;  // tall, long, both
+        point.height = kind == 1 ? RandomText(random, 0, 4, 3) : RandomText(random, 1e3, 1e4, 4);
+        point.length = kind == 0 ? RandomText(random, 0.01, 2, 4) : RandomText(random, 1e2, 1e3, 6);
+        point.angle = RandomText(random, 0.1, 89.9, 4);
+        runs.push_back(GainRun(point));
+    }
+    Verdict shown;
+    Verdict unused;
+    JudgeInParallel(
+        runs.size(),
+        [&](std::size_t i, Verdict& s, Verdict&) {
+            const CommandRun& run = runs[i];
+            if (HasResult(run, s)) {
+                Models models(run.exact, run.steps);
+                JudgeGainResult(run.where, models, *run.outcome.result, s, nullptr);
+            }
+        },
+        shown, unused);
+    std::cout << "tall and long: shown " << Summary(shown) << "\n";
+    EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
+}
+
 }  // namespace
 }  // namespace quandrel::oracle
