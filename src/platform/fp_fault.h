@@ -68,6 +68,13 @@ class BasicFpFaultWatch {
         return result;
     }
 
+    // Whether a fault flag is raised now (the computation so far raised one),
+    // without throwing.
+    bool Raised() const { return fp_status::RaisedFaultFlags<units>() != 0; }
+    // Clears the fault flags the watched computation raised so far, so that
+    // it can start again (the caller's flags were cleared at construction).
+    void ClearRaised() const { fp_status::ClearFaultFlags(fp_status::kFaultFlags); }
+
     // Check of an intermediate step in double arithmetic alone, inside a watch
     // over long double code: while no earlier step has raised a fault, the
     // SSE register alone holds what this step raised.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/field_kernel.h"
+#include "model/field_sweep.h"
 #include "model/power_integrals.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
@@ -34,30 +35,74 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
                                     sigma, f, table, OuterArcLevel, gainsDbi);
 }
 
+namespace {
+
+// The gain over an isotropic radiator, against the one total power.
+double GainAt(double field, double totalPower) {
+    return static_cast<double>(2.0L * field * field * 4 * ExtendedPi / totalPower);
+}
+
+// The table's gains point by point, each point's field checked on its own and
+// then its gain, in the order FieldPattern and the gain would raise them. What
+// FieldPattern forms at every angle afresh is formed once; a fault in it shows
+// at the first angle's check, where FieldPattern would report it. Kept out of
+// line: after a sweep that raised a fault it must form everything afresh, and
+// inlined, the compiler could reuse the sweep's values instead.
+[[gnu::noinline]] void GainsPointByPoint(const FpFaultWatch& watch, double totalPower, bool ideal,
+                                         double kL, double kH, double eps, double sigma, double f,
+                                         PatternTable& gains) {
+    const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
+    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    for (int i = 0; i < PatternPoints; ++i) {
+        const unchecked::AngleTerms angle = PatternAngles()[i];
+        const unchecked::GroundFactors ground =
+            unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
+        const double F =
+            watch.CheckDoubleStep(unchecked::FieldKernel(ideal, angle, ground, kL, kH, divisor));
+        gains[i] = GainDbi(watch.Check(GainAt(F, totalPower)));
+    }
+}
+
+// The same gains with the fields in one sweep and a single check at the end.
+// Where nothing was raised and every value is finite they are the gains point
+// by point; otherwise false, and the caller goes point by point to find the
+// fault those checks report.
+bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, double kL, double kH,
+                     double eps, double sigma, double f, PatternTable& gains) {
+    const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
+    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    std::array<unchecked::GroundFactors, PatternPoints> ground;
+    for (int i = 0; i < PatternPoints; ++i) {
+        ground[i] = unchecked::GroundFactorsAt(ideal, PatternAngles()[i], eps, epsIm);
+    }
+    PatternTable fields;
+    unchecked::FieldSweep(
+        ideal, PatternAngles().data(), PatternPoints, [&](std::size_t i) { return ground[i]; }, kL,
+        kH, divisor, fields.data());
+    PatternTable linear;
+    bool finite = true;
+    for (int i = 0; i < PatternPoints; ++i) {
+        linear[i] = GainAt(fields[i], totalPower);
+        finite = finite && std::isfinite(fields[i]) && std::isfinite(linear[i]);
+    }
+    if (!finite || watch.Raised()) return false;
+    for (int i = 0; i < PatternPoints; ++i) gains[i] = GainDbi(linear[i]);
+    return true;
+}
+
+}  // namespace
+
 void BuildPatternTableWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
                                      double eps, double sigma, double f, PatternTable& table,
                                      double& OuterArcLevel, PatternTable* gainsDbi) {
     // Every gain is computed before any output is written, so a fault leaves
-    // the caller's table and level as they were. Each point's field is checked
-    // on its own, then its gain, in the order FieldPattern and the gain
-    // would raise them.
+    // the caller's table and level as they were.
     PatternTable gains;
     {
         const FpFaultWatch watch;
-        // What FieldPattern forms at every angle afresh, formed once; a fault
-        // in it shows at the first angle's check, where FieldPattern would
-        // report it.
-        const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
-        const double divisor = unchecked::BaseCurrentDivisor(kL);
-        for (int i = 0; i < PatternPoints; ++i) {
-            const unchecked::AngleTerms angle = PatternAngles()[i];
-            const unchecked::GroundFactors ground =
-                unchecked::GroundFactorsAt(Ideal, angle, eps, epsIm);
-            const double F = watch.CheckDoubleStep(
-                unchecked::FieldKernel(Ideal, angle, ground, kL, kH, divisor));
-            // The gain over an isotropic radiator, against the one total power.
-            const double g = static_cast<double>(2.0L * F * F * 4 * ExtendedPi / totalPower);
-            gains[i] = GainDbi(watch.Check(g));
+        if (!GainsInOneSweep(watch, totalPower, Ideal, kL, kH, eps, sigma, f, gains)) {
+            watch.ClearRaised();
+            GainsPointByPoint(watch, totalPower, Ideal, kL, kH, eps, sigma, f, gains);
         }
     }
     const double level = OuterArcLevelOf(gains);
