@@ -5,10 +5,12 @@
 #include "model/complex_kernel.h"
 
 // The far field of the vertical split into what depends on the angle alone
-// (its sine and cosine, the ground's reflection factors), what depends on the
-// length alone (the base-current divisor) and the kernel that combines them.
-// FieldPattern and the length objectives both go through FieldKernel, so
-// precomputed angle terms give bit for bit the same field as fresh ones.
+// (its sine and cosine, 1 + s and 1 - s, the ground's reflection factors),
+// what depends on the length alone (the base-current divisor) and the kernel
+// that combines them. FieldPattern, the power integrals, the pattern table and
+// the length objectives all go through the same steps (FieldKernel, or its
+// trigonometry and arithmetic apart in a sweep), so precomputed terms give
+// bit for bit the same field as fresh ones.
 namespace quandrel::unchecked {
 
 // Half-widths of the zones around sin(theta) = +-1 where the closed forms of

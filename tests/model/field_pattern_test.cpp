@@ -177,12 +177,12 @@ double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double 
     return m * c / (2 * std::fabs(t));
 }
 
-// FieldPattern forms each phase's sine and cosine in one call, takes the
-// sine integral's lower phase from the cosine integral's, and over ideal ground
-// takes |2C| for the complex magnitude: it must give the very bits of the
-// plain steps, over both grounds, at angles from the horizon through the
-// zenith zone to the far side, for lengths around the switch to the loop
-// current and heights up to tall installations.
+// FieldPattern forms the angle's terms once, each phase's sine and cosine in
+// one call, and over ideal ground takes |2C| for the complex magnitude: it
+// must give the very bits of the plain steps, over both grounds, at angles
+// from the horizon through the zenith zone to the far side, for lengths from
+// short wires around the switch to the loop current and heights up to tall
+// installations.
 TEST(FieldPattern, GivesTheBitsOfThePlainSteps) {
     std::vector<double> angles;
     for (int i = 0; i <= 3600; ++i) angles.push_back(i * kPi / 3600);

@@ -46,35 +46,6 @@ TEST(MathLibrary, SinCosGivesTheBitsOfSinAndCos) {
     }
 }
 
-// The real-ground kernel forms sin(kL - s kH) once and takes its negative for
-// the sine integral's sin(s kH - kL): the two phases are exact negatives of
-// each other (a rounded difference changes only its sign when the operands
-// swap), and the C library's sine must be odd bit for bit. Checked on the
-// phases the routines form: sample sines of every step count, lengths and
-// heights up to tens of wavelengths.
-TEST(MathLibrary, SineIsOddOnTheSwappedPhases) {
-    double (*volatile sine)(double) = std::sin;
-    std::vector<double> sines;
-    for (std::uint32_t n : {180u, 360u, 720u, 1440u}) {
-        for (std::uint32_t i = 0; i < n; ++i) {
-            sines.push_back(std::sin(unchecked::PowerSampleAngle(i, n)));
-        }
-    }
-    const double lengths[] = {1e-6, 0.05, 1.5707963267948966, 3.141592653589793, 7.3, 31.4};
-    const double heights[] = {0, 1e-3, 1.88, 9.5, 157.08, 314.2};
-    for (double s : sines) {
-        for (double kL : lengths) {
-            for (double kH : heights) {
-                const double down = s * kH - kL;
-                const double up = kL - s * kH;
-                if (!SameBits(down, -up) || !SameBits(sine(down), -sine(up))) {
-                    ADD_FAILURE() << "s " << s << " kL " << kL << " kH " << kH;
-                }
-            }
-        }
-    }
-}
-
 // The ideal-ground kernel takes |2C| for sqrt((2C)^2). In binary arithmetic
 // with rounding to nearest the square root of a rounded square gives the
 // magnitude back exactly while the square is a normal number; checked on
