@@ -26,8 +26,8 @@ namespace {
 // The pattern at the length kL against its total power.
 CommandResult PatternAt(const ValidatedInputs& in, double kL, double totalPower) {
     CommandResult result;
-    BuildPatternTableWithTotalPower(totalPower, in.Ideal, kL, in.kH, in.eps, in.sigma, in.f,
-                                    result.pattern, result.OuterArcLevel, &result.gainsDbi);
+    BuildPatternTableOverPower(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, totalPower,
+                               result.pattern, result.OuterArcLevel, &result.gainsDbi);
     return result;
 }
 
@@ -41,7 +41,7 @@ CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char 
     const double power = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f);
     CommandResult result = PatternAt(in, in.kL, power);
     const double gain =
-        GainWithTotalPower(power, in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
+        GainOverPower(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f, power);
     result.lines = {
         GainLine(gain, in.kL, power, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ending, decimalSeparator),
@@ -56,8 +56,7 @@ CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb
     const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
     const double power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f);
     CommandResult result = PatternAt(in, kL, power);
-    const double gain =
-        GainWithTotalPower(power, in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
+    const double gain = GainOverPower(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, power);
     result.lines = {
         OptimumLine(lengthText, gain, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ArcLevelEnding::Plain, decimalSeparator),

@@ -10,6 +10,7 @@
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
+#include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
 #include "platform/fp_fault.h"
@@ -33,8 +34,9 @@ void StoreSector(const SectorCheck& sector) {
 // power the report at that length was formed with.
 void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
                        double totalPower, const SectorCheck& sector, char decimalSeparator) {
-    const double efficiency = SectorEfficiencyWithTotalPower(
-        totalPower, in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0, sector.theta1);
+    const double efficiency =
+        SectorEfficiencyOverPower(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
+                                  sector.theta1, IntegrationSteps, totalPower);
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
 }

@@ -57,20 +57,20 @@ double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sig
     return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH, steps)));
 }
 
-double GainWithTotalPower(double totalPower, bool Ideal, double theta, double kL, double kH,
-                          double eps, double sigma, double f) {
+double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
+                     double f, double radiatedPower) {
     DoubleFpFaultWatch watch;
     const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
-    return watch.Check(unchecked::GainOf(field, totalPower));
+    return watch.Check(unchecked::GainOf(field, radiatedPower));
 }
 
-double SectorEfficiencyWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
-                                      double eps, double sigma, double f, double theta0,
-                                      double theta1, std::uint32_t steps) {
+double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                 double f, double theta0, double theta1, std::uint32_t steps,
+                                 double radiatedPower) {
     DoubleFpFaultWatch watch;
     const double sectorPower =
         SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
-    return watch.Check(unchecked::EfficiencyOf(sectorPower, totalPower));
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, radiatedPower));
 }
 
 }  // namespace quandrel

@@ -26,14 +26,14 @@ double Gain(bool Ideal, double theta, double kL, double kH, double eps, double s
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
 
-// Gain and SectorEfficiency against a total power the caller has already
-// formed with RadiatedPower for the same kL, kH and steps: bit for bit the
-// same values and faults, without integrating the total power again. A command
-// that shows the pattern, the gain and the resistance forms it once.
-double GainWithTotalPower(double totalPower, bool Ideal, double theta, double kL, double kH,
-                          double eps, double sigma, double f);
-double SectorEfficiencyWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
-                                      double eps, double sigma, double f, double theta0,
-                                      double theta1, std::uint32_t steps = IntegrationSteps);
+// Gain and SectorEfficiency over a total power the caller already has from
+// RadiatedPower for the same kL, kH and step count: bit for bit the same
+// values and faults, one integral fewer. A command that shows the pattern, the
+// gain and the resistance forms the total power once for all three.
+double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
+                     double f, double radiatedPower);
+double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                 double f, double theta0, double theta1, std::uint32_t steps,
+                                 double radiatedPower);
 
 }  // namespace quandrel

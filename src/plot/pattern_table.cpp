@@ -31,8 +31,9 @@ const std::array<unchecked::AngleTerms, PatternPoints>& PatternAngles() {
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi,
                        std::uint32_t steps) {
-    BuildPatternTableWithTotalPower(RadiatedPower(kL, kH, eps, sigma, f, steps), Ideal, kL, kH, eps,
-                                    sigma, f, table, OuterArcLevel, gainsDbi);
+    BuildPatternTableOverPower(Ideal, kL, kH, eps, sigma, f,
+                               RadiatedPower(kL, kH, eps, sigma, f, steps), table, OuterArcLevel,
+                               gainsDbi);
 }
 
 namespace {
@@ -92,17 +93,17 @@ bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, d
 
 }  // namespace
 
-void BuildPatternTableWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
-                                     double eps, double sigma, double f, PatternTable& table,
-                                     double& OuterArcLevel, PatternTable* gainsDbi) {
+void BuildPatternTableOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                double f, double radiatedPower, PatternTable& table,
+                                double& OuterArcLevel, PatternTable* gainsDbi) {
     // Every gain is computed before any output is written, so a fault leaves
     // the caller's table and level as they were.
     PatternTable gains;
     {
         const FpFaultWatch watch;
-        if (!GainsInOneSweep(watch, totalPower, Ideal, kL, kH, eps, sigma, f, gains)) {
+        if (!GainsInOneSweep(watch, radiatedPower, Ideal, kL, kH, eps, sigma, f, gains)) {
             watch.ClearRaised();
-            GainsPointByPoint(watch, totalPower, Ideal, kL, kH, eps, sigma, f, gains);
+            GainsPointByPoint(watch, radiatedPower, Ideal, kL, kH, eps, sigma, f, gains);
         }
     }
     const double level = OuterArcLevelOf(gains);

@@ -21,11 +21,11 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi = nullptr,
                        std::uint32_t steps = IntegrationSteps);
 
-// The same table against a total power the caller has already formed with
-// RadiatedPower for kL, kH: a command that also shows the gain and the
+// The same over a total power the caller already has from RadiatedPower for
+// the same inputs (and step count): a command that also shows the gain and the
 // resistance forms the total power once for all three.
-void BuildPatternTableWithTotalPower(double totalPower, bool Ideal, double kL, double kH,
-                                     double eps, double sigma, double f, PatternTable& table,
-                                     double& OuterArcLevel, PatternTable* gainsDbi = nullptr);
+void BuildPatternTableOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
+                                double f, double radiatedPower, PatternTable& table,
+                                double& OuterArcLevel, PatternTable* gainsDbi = nullptr);
 
 }  // namespace quandrel

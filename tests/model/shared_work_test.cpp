@@ -109,13 +109,13 @@ TEST(SharedWork, GivenTotalPowerGivesTheBitsOfTheRoutinesThatFormIt) {
                          << " kL " << c.kL << " kH " << c.kH);
             const double power = RadiatedPower(c.kL, c.kH, In::eps, In::sigma, In::f, n);
             EXPECT_TRUE(SameBits(
-                GainWithTotalPower(power, c.ideal, c.theta, c.kL, c.kH, In::eps, In::sigma, In::f),
+                GainOverPower(c.ideal, c.theta, c.kL, c.kH, In::eps, In::sigma, In::f, power),
                 Gain(c.ideal, c.theta, c.kL, c.kH, In::eps, In::sigma, In::f, n)));
-            EXPECT_TRUE(SameBits(
-                SectorEfficiencyWithTotalPower(power, c.ideal, c.kL, c.kH, In::eps, In::sigma,
-                                               In::f, 10 * kDegree, 50 * kDegree, n),
-                SectorEfficiency(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f, 10 * kDegree,
-                                 50 * kDegree, n)));
+            EXPECT_TRUE(
+                SameBits(SectorEfficiencyOverPower(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f,
+                                                   10 * kDegree, 50 * kDegree, n, power),
+                         SectorEfficiency(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f,
+                                          10 * kDegree, 50 * kDegree, n)));
         }
     }
 }
