@@ -30,7 +30,8 @@ Canvas::Canvas(QImage& image, QColor buttonFace) : image_(image), buttonFace_(bu
 }
 
 Canvas::Snapshot Canvas::Save() const {
-    return {image_, buttonFace_, brushStyle_, brushColour_, penColour_, penPosition_, font_};
+    return {image_,     buttonFace_,  brushStyle_,      brushColour_,
+            penColour_, penPosition_, font_.pointSize()};
 }
 
 bool Canvas::Fits(const Snapshot& snapshot) const {
@@ -49,7 +50,7 @@ void Canvas::Restore(const Snapshot& snapshot) {
     brushColour_ = snapshot.brushColour;
     penColour_ = snapshot.penColour;
     penPosition_ = snapshot.penPosition;
-    font_ = snapshot.font;
+    font_.setPointSize(snapshot.fontPoints);
 }
 
 QRgb Canvas::Rgb(Colour colour) const {

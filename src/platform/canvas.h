@@ -35,7 +35,7 @@ class Canvas {
         Colour brushColour;
         Colour penColour;
         QPoint penPosition;
-        QFont font;
+        int fontPoints;  // the font differs from a new canvas's in its size alone
     };
     Snapshot Save() const;
     // Whether this canvas draws what the snapshot's canvas drew: the same
