@@ -1,7 +1,13 @@
 // Feeds arbitrary texts into every field of every command through the command
 // layer, and fails on anything a user must never see: a crash, a sanitizer
-// finding, an unknown message, or result lines that are not well formed (an
-// infinity or a NaN among them).
+// finding, an unknown message, result lines that are not well formed (an
+// infinity or a NaN among them), and well-formed lines with wrong figures:
+// the same input under the other decimal separator must give the same lines
+// but for the separator; over ideal ground the ground's texts must not
+// matter; a message changes nothing; the arc level is the pattern's maximum;
+// the figures are the model's routines' and the objectives equal them; a
+// message names a field that fails; and every 256th result is judged against
+// the 50-digit evaluation of the model.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -9,13 +15,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "commands/commands.h"
 #include "commands/converter.h"
+#include "commands/input_rules.h"
 #include "commands/program_state.h"
+#include "known_messages.h"
+#include "model/integration_steps.h"
+#include "model/length_objectives.h"
+#include "model/power_integrals.h"
+#include "oracle_judge.h"
+#include "platform/fp_fault.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -26,76 +39,47 @@ using namespace quandrel;
     std::abort();
 }
 
-const std::set<std::string>& KnownMessages() {
-    static const std::set<std::string> messages = {
-        "Неверное значение длины вибратора.",
-        "Неверное значение высоты.",
-        "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и "
-        "всегда <90 град).",
-        "Неверное значение угла на главной панели (для реальной земли он должен быть >0, для "
-        "идеальной >=0, и всегда <90 град).",
-        "Неверное значение точности.",
-        "Значение начального шага нужно сделать больше (и он не должен быть =0).",
-        "EPS должно быть больше 1.",
-        "Неверное значение Sigma.",
-        "Неверное значение частоты.",
-        "Неверное значение начального угла (должен быть >=0 и <90)",
-        "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)",
-        "Максимум не найден. Попробуйте его искать при другом угле возвышения.",
-        "Максимум не найден. Попробуйте увеличить начальный шаг или искать его при другом угле "
-        "возвышения.",
-        "Максимум не найден. Попробуйте его искать в другом секторе углов.",
-        "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в другом секторе "
-        "углов.",
-        "Floating point division by zero",
-        "Invalid floating point operation",
-        "Floating point overflow",
-        "Неправильные значения!",
-    };
-    return messages;
-}
-
-// A number as the fixed form writes it, with either separator, or its
+// A number as the fixed form writes it with the given separator, or its
 // scientific fallback.
-const std::string kNumber = R"((-?[0-9]+([.,][0-9]+)?|-?[0-9]([.,][0-9]+)?E[+-][0-9]{2,}))";
+std::string NumberPattern(char separator) {
+    const std::string s = separator == ',' ? "," : "\\.";
+    return "(-?[0-9]+(" + s + "[0-9]+)?|-?[0-9](" + s + "[0-9]+)?E[+-][0-9]{2,})";
+}
 
-const std::regex& GainLine() {
-    static const std::regex re("Ga = " + kNumber + " dBi(;   Zre = |; Zrad = )" + kNumber +
-                               " Ohm;");
-    return re;
-}
-const std::regex& LengthLine() {
-    static const std::regex re("Lopt = " + kNumber + " lambda;   Ga = " + kNumber + " dBi");
-    return re;
-}
-const std::regex& ArcLevelLine() {
-    static const std::regex re("Outer arc level: " + kNumber +
-                               " dBi(\\. DblClick here for efficiency\\.|;)?");
-    return re;
-}
-const std::regex& EfficiencyLine() {
-    static const std::regex re("Efficiency \\( " + kNumber + " - " + kNumber + " \\) = " + kNumber +
-                               " %");
-    return re;
-}
-const std::regex& NumberText() {
-    static const std::regex re(kNumber);
-    return re;
+// The shapes of the lines and number texts under one separator.
+struct Shapes {
+    explicit Shapes(char separator) {
+        const std::string n = NumberPattern(separator);
+        gainLine = std::regex("Ga = " + n + " dBi(;   Zre = |; Zrad = )" + n + " Ohm;");
+        lengthLine = std::regex("Lopt = " + n + " lambda;   Ga = " + n + " dBi");
+        arcLevelLine =
+            std::regex("Outer arc level: " + n + " dBi(\\. DblClick here for efficiency\\.|;)?");
+        efficiencyLine = std::regex("Efficiency \\( " + n + " - " + n + " \\) = " + n + " %");
+        number = std::regex(n);
+    }
+    std::regex gainLine, lengthLine, arcLevelLine, efficiencyLine, number;
+};
+
+const Shapes& ShapesFor(char separator) {
+    static const Shapes fullStop('.');
+    static const Shapes comma(',');
+    return separator == ',' ? comma : fullStop;
 }
 
 void CheckMessage(const std::string& message) {
-    if (KnownMessages().count(message) == 0) Fail("unknown message", message);
+    if (fuzz::KnownMessages().count(message) == 0) Fail("unknown message", message);
 }
 
 void CheckLine(const std::string& line, const std::regex& shape) {
     if (line.size() > 255 || !std::regex_match(line, shape)) Fail("malformed result line", line);
 }
 
-void CheckNumberText(const std::string& text) {
-    if (!std::regex_match(text, NumberText())) Fail("malformed number text", text);
+void CheckNumberText(const std::string& text, char separator) {
+    if (!std::regex_match(text, ShapesFor(separator).number)) Fail("malformed number text", text);
 }
 
-void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search) {
+void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search,
+                  char separator) {
     if (outcome.message) {
         if (outcome.result) Fail("a message and a result", *outcome.message);
         CheckMessage(*outcome.message);
@@ -103,13 +87,14 @@ void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool se
     }
     if (!outcome.result) Fail("neither a message nor a result", "");
     const CommandResult& result = *outcome.result;
+    const Shapes& shapes = ShapesFor(separator);
     const std::size_t expectedLines = mainWindowCommand ? 2 : 3;
     if (result.lines.size() != expectedLines) Fail("wrong number of lines", result.lines.front());
-    CheckLine(result.lines[0], search ? LengthLine() : GainLine());
-    CheckLine(result.lines[1], ArcLevelLine());
-    if (!mainWindowCommand) CheckLine(result.lines[2], EfficiencyLine());
+    CheckLine(result.lines[0], search ? shapes.lengthLine : shapes.gainLine);
+    CheckLine(result.lines[1], shapes.arcLevelLine);
+    if (!mainWindowCommand) CheckLine(result.lines[2], shapes.efficiencyLine);
     if (search != result.lengthText.has_value()) Fail("length text mismatch", result.lines[0]);
-    if (result.lengthText) CheckNumberText(*result.lengthText);
+    if (result.lengthText) CheckNumberText(*result.lengthText, separator);
     if (!std::isfinite(result.OuterArcLevel)) Fail("non-finite arc level", result.lines[1]);
     for (int i = 0; i < PatternPoints; ++i) {
         // (e - B) / 30 at the maximum may come out a rounding step above or
@@ -121,9 +106,9 @@ void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool se
     }
 }
 
-void CheckConverterEdit(const ConverterEdit& edit) {
+void CheckConverterEdit(const ConverterEdit& edit, char separator) {
     if (edit.message) CheckMessage(*edit.message);
-    if (edit.newText) CheckNumberText(*edit.newText);
+    if (edit.newText) CheckNumberText(*edit.newText, separator);
 }
 
 // The converter as a user drives it: open it from a field, edit the
@@ -136,33 +121,287 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
         return;
     }
     const ConverterOpening opened = OpenConverter(separator);
-    CheckNumberText(opened.Freq1Field);
-    CheckNumberText(opened.LambdaField);
+    CheckNumberText(opened.Freq1Field, separator);
+    CheckNumberText(opened.LambdaField, separator);
     // Metres beyond the double range leave the field empty, with the message.
     if (opened.message)
         CheckMessage(*opened.message);
     else
-        CheckNumberText(opened.LengthField);
-    CheckConverterEdit(FrequencyEdited(texts[2], opened.LambdaField, separator));
-    CheckConverterEdit(LengthEdited(texts[2], texts[3], separator));
+        CheckNumberText(opened.LengthField, separator);
+    CheckConverterEdit(FrequencyEdited(texts[2], opened.LambdaField, separator), separator);
+    CheckConverterEdit(LengthEdited(texts[2], texts[3], separator), separator);
     const ConverterWriteBack back = ConverterOk(separator);
-    CheckNumberText(back.FreqField);
-    if (back.DField) CheckNumberText(*back.DField);
-    if (back.LField) CheckNumberText(*back.LField);
+    CheckNumberText(back.FreqField, separator);
+    if (back.DField) CheckNumberText(*back.DField, separator);
+    if (back.LField) CheckNumberText(*back.LField, separator);
+}
+
+// --- Checks of the values ---------------------------------------------------
+
+enum class Command { Gain, GainSearch, Efficiency, SectorSearch };
+
+bool IsMainWindowCommand(Command command) {
+    return command == Command::Gain || command == Command::GainSearch;
+}
+bool IsSearch(Command command) {
+    return command == Command::GainSearch || command == Command::SectorSearch;
+}
+
+// One run of a command from a fresh program state, and the state it left.
+struct Run {
+    CommandOutcome outcome;
+    bool calcDone = false;
+    double theta0 = 0;
+    double theta1 = 0;
+    std::uint32_t steps = 0;
+};
+
+Run RunCommand(Command command, const MainWindowTexts& fields, const SectorTexts& sector,
+               char separator, bool calcDoneBefore) {
+    ResetProgramState();
+    RaiseIntegrationStepsForHeight(fields.DField, separator);
+    CalcDone = calcDoneBefore;
+    const std::uint32_t stepsBefore = IntegrationSteps;
+    Run run;
+    switch (command) {
+        case Command::Gain:
+            run.outcome = GainCalculation(fields, separator);
+            break;
+        case Command::GainSearch:
+            run.outcome = MaximumGainSearch(fields, separator);
+            break;
+        case Command::Efficiency:
+            run.outcome = SectorEfficiencyCalculation(fields, sector, separator);
+            break;
+        case Command::SectorSearch:
+            run.outcome = SectorOptimumSearch(fields, sector, separator);
+            break;
+    }
+    if (IntegrationSteps != stepsBefore) Fail("a command changed the step count", "");
+    run.calcDone = CalcDone;
+    run.theta0 = SectorTheta0;
+    run.theta1 = SectorTheta1;
+    run.steps = IntegrationSteps;
+    return run;
+}
+
+// The other separator's spelling of the same texts: '.' and ',' swapped, so a
+// separator stays a separator and the other one stays a stray character.
+std::string SwapSeparators(std::string text) {
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+        else if (c == ',')
+            c = '.';
+    }
+    return text;
+}
+
+// A line's numbers written with the other separator: only separators between
+// two digits belong to numbers ("dBi. DblClick" keeps its full stop).
+std::string SwapNumberSeparators(std::string line) {
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        const bool betweenDigits = std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
+                                   std::isdigit(static_cast<unsigned char>(line[i + 1]));
+        if (betweenDigits && (line[i] == '.' || line[i] == ','))
+            line[i] = line[i] == '.' ? ',' : '.';
+    }
+    return line;
+}
+
+void ExpectSameRun(const Run& a, const Run& b, const char* what,
+                   std::string (*lineOfA)(std::string)) {
+    const std::string detail =
+        a.outcome.message.value_or(a.outcome.result ? a.outcome.result->lines[0] : "");
+    if (a.outcome.message != b.outcome.message) Fail(what, detail);
+    if (a.outcome.result.has_value() != b.outcome.result.has_value()) Fail(what, detail);
+    if (a.calcDone != b.calcDone || a.theta0 != b.theta0 || a.theta1 != b.theta1)
+        Fail(what, detail);
+    if (!a.outcome.result) return;
+    const CommandResult& x = *a.outcome.result;
+    const CommandResult& y = *b.outcome.result;
+    if (x.lines.size() != y.lines.size()) Fail(what, detail);
+    for (std::size_t i = 0; i < x.lines.size(); ++i) {
+        if (lineOfA(x.lines[i]) != y.lines[i]) Fail(what, x.lines[i] + "\" / \"" + y.lines[i]);
+    }
+    if (x.lengthText.has_value() != y.lengthText.has_value() ||
+        (x.lengthText && lineOfA(*x.lengthText) != *y.lengthText)) {
+        Fail(what, x.lengthText.value_or(""));
+    }
+    if (x.pattern != y.pattern || x.gainsDbi != y.gainsDbi || x.OuterArcLevel != y.OuterArcLevel)
+        Fail(what, "pattern");
+}
+
+std::string Unchanged(std::string line) {
+    return line;
+}
+
+// Program-wide state after a message: CalcDone as it was; the sector as it
+// was unless the efficiency window's commands got past their sector checks.
+void CheckNothingChanged(Command command, const Run& run, bool calcDoneBefore) {
+    const std::string& message = *run.outcome.message;
+    if (run.calcDone != calcDoneBefore) Fail("a message changed CalcDone", message);
+    const bool sectorMessage = message.rfind("Неверное значение начального угла", 0) == 0 ||
+                               message.rfind("Неверное значение конечного угла", 0) == 0;
+    if ((IsMainWindowCommand(command) || sectorMessage) && (run.theta0 != 0 || run.theta1 != 20))
+        Fail("a message changed the stored sector", message);
+}
+
+// A rule's message names a field that fails that rule: its text does not
+// convert or its value lies outside the rule's range.
+void CheckMessageNamesAFailingField(const std::string& message, const MainWindowTexts& fields,
+                                    char separator) {
+    struct Rule {
+        const char* message;
+        const std::string* text;
+        bool (*holds)(double);
+    };
+    const Rule rules[] = {
+        {"Неверное значение длины вибратора.", &fields.LField,
+         [](double v) { return v > 0 && v <= 1e3; }},
+        {"Неверное значение высоты.", &fields.DField, [](double v) { return v >= 0 && v <= 1e4; }},
+        {"Неверное значение точности.", &fields.AccuracyField,
+         [](double v) { return v > 0 && std::isfinite(2 * M_PI * v); }},
+        {"EPS должно быть больше 1.", &fields.EPSField, [](double v) { return v > 1; }},
+        {"Неверное значение Sigma.", &fields.SigmaField, [](double v) { return v >= 0; }},
+        {"Неверное значение частоты.", &fields.FreqField, [](double v) { return v > 0; }},
+    };
+    for (const Rule& rule : rules) {
+        if (message != rule.message) continue;
+        const std::optional<double> value = ParseNumber(*rule.text, separator);
+        if (value && rule.holds(*value)) Fail("a message names a field that passes", message);
+    }
+}
+
+// |shown - value| within half a unit of the shown text's last digit (and a
+// relative hair for the value's own rounding).
+bool ShowsRounded(const std::string& shown, double value, char separator) {
+    const std::optional<double> parsed = ParseNumber(shown, separator);
+    if (!parsed) return false;
+    const std::size_t exponentMark = shown.find('E');
+    const std::string mantissa = shown.substr(0, exponentMark);
+    const std::size_t point = mantissa.find(separator);
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    double unit = std::pow(10.0, -decimals);
+    if (exponentMark != std::string::npos)
+        unit *= std::pow(10.0, std::stoi(shown.substr(exponentMark + 1)));
+    return std::fabs(*parsed - value) <= 0.5 * unit * (1 + 1e-9) + 1e-12 * std::fabs(value);
+}
+
+double Decibels(double gain) {
+    return gain <= 1e-20 ? -200 : 10 * std::log10(gain);
+}
+
+// The result's figures against the model's routines at the same inputs, and
+// the search objectives against the plain routines.
+void CheckFigures(Command command, const CommandResult& result, const MainWindowTexts& fields,
+                  const SectorTexts& sector, char separator, std::uint32_t n) {
+    const InputCheck check = ApplyInputRules(
+        fields, IsSearch(command) ? LengthSearchRules : GainCalculationRules,
+        IsMainWindowCommand(command) ? AngleWording::MainWindow : AngleWording::MainPanel,
+        separator);
+    if (check.failure) Fail("a result for inputs that fail a rule", *check.failure);
+    const ValidatedInputs& in = check.inputs;
+
+    double maximum = result.gainsDbi[0];
+    for (double entry : result.gainsDbi) maximum = std::max(maximum, entry);
+    if (result.OuterArcLevel != maximum)
+        Fail("the arc level is not the pattern's maximum", result.lines[1]);
+    const std::string level = "Outer arc level: " + FormatFixed(maximum, 5, 2, separator) + " dBi";
+    if (result.lines[1].rfind(level, 0) != 0)
+        Fail("the arc-level line does not show the pattern's maximum", result.lines[1]);
+
+    if (IsSearch(command)) {
+        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, n);
+        const SectorCheck sectorCheck = CheckSector(sector, separator);
+        for (double kL : {in.kL, in.kL + in.step}) {
+            if (!(kL > 0)) continue;
+            try {
+                const double plain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, n);
+                if (gainAt(kL) != plain) Fail("the gain objective differs from Gain", "");
+                if (command == Command::SectorSearch) {
+                    const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma,
+                                                                 in.f, sectorCheck.theta0,
+                                                                 sectorCheck.theta1, n);
+                    if (efficiencyAt(kL) != SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma,
+                                                             in.f, sectorCheck.theta0,
+                                                             sectorCheck.theta1, n))
+                        Fail("the sector objective differs from SectorEfficiency", "");
+                }
+            } catch (const FloatingPointFault&) {
+            }
+        }
+        return;
+    }
+    const std::string& gainLine = result.lines[0];
+    const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f, n);
+    if (!ShowsRounded(oracle::Between(gainLine, "Ga = ", " dBi"), Decibels(gain), separator))
+        Fail("Ga is not the model's gain", gainLine);
+    const double resistance = RadiatedPower(in.kL, in.kH, in.eps, in.sigma, in.f, n) * 15 / M_PI;
+    const std::string shownResistance = gainLine.find("Zrad") != std::string::npos
+                                            ? oracle::Between(gainLine, "Zrad = ", " Ohm")
+                                            : oracle::Between(gainLine, "Zre = ", " Ohm");
+    if (!ShowsRounded(shownResistance, resistance, separator))
+        Fail("the resistance is not the model's", gainLine);
+    if (command == Command::Efficiency) {
+        const SectorCheck sectorCheck = CheckSector(sector, separator);
+        const double efficiency = SectorEfficiency(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f,
+                                                   sectorCheck.theta0, sectorCheck.theta1, n);
+        if (!ShowsRounded(oracle::Between(result.lines[2], " ) = ", " %"), 100 * efficiency,
+                          separator))
+            Fail("the efficiency is not the model's", result.lines[2]);
+    }
+}
+
+// The typed value of a text as a decimal text the 50-digit arithmetic reads.
+std::string ExactText(const std::string& text, char separator) {
+    const std::optional<TypedNumber> typed = ParseTypedNumber(text, separator);
+    if (!typed || typed->digits.empty()) return "0";
+    return (typed->negative ? "-" : "") + typed->digits + "e" + std::to_string(typed->exponent);
+}
+
+// The gain calculation's lines against the 50-digit model, for inputs where
+// the model's double figures are known to keep their digits (the README's
+// limits, and grounds far from where their arithmetic overflows).
+void CheckAgainstTheOracle(const Run& run, const MainWindowTexts& fields, char separator) {
+    const InputCheck check =
+        ApplyInputRules(fields, GainCalculationRules, AngleWording::MainWindow, separator);
+    const ValidatedInputs& in = check.inputs;
+    if (in.kL < 2 * M_PI * 1e-9 || in.eps > 1e6 || in.sigma > 1e3 || in.f < 1e-3) return;
+    oracle::Point point;
+    point.ideal = in.Ideal;
+    point.length = ExactText(fields.LField, separator);
+    point.height = ExactText(fields.DField, separator);
+    point.angle = ExactText(fields.ThetaField, separator);
+    point.eps = ExactText(fields.EPSField, separator);
+    point.sigma = ExactText(fields.SigmaField, separator);
+    point.f = ExactText(fields.FreqField, separator);
+    // The judge reads numbers written with a full stop.
+    CommandResult result = *run.outcome.result;
+    for (std::string& line : result.lines) {
+        if (separator == ',') line = SwapNumberSeparators(line);
+    }
+    oracle::Models models(point.Exact(), run.steps);
+    oracle::Verdict verdict;
+    oracle::JudgeGainResult(point.Describe(), models, result, verdict, nullptr);
+    if (!verdict.wrong.empty()) Fail("a figure is not the model's", verdict.wrong.front());
 }
 
 }  // namespace
 
-// Input: byte 0 chooses the command, byte 1 the ground and the decimal
-// separator; the rest are the field texts separated by newlines, in the order
-// LField, DField, ThetaField, Step0Field, AccuracyField, FreqField, EPSField,
-// SigmaField, Theta0Field, Theta1Field. Missing texts keep the initial texts,
-// so the fuzzer starts from inputs that pass.
+// Input: byte 0 chooses the command, byte 1 the ground, the decimal separator
+// and CalcDone before the command; the rest are the field texts separated by
+// newlines, in the order LField, DField, ThetaField, Step0Field,
+// AccuracyField, FreqField, EPSField, SigmaField, Theta0Field, Theta1Field.
+// Missing texts keep the initial texts, so the fuzzer starts from inputs that
+// pass.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const int command = data[0] % 6;
+    const int commandByte = data[0] % 6;
     const bool ideal = data[1] & 1;
     const char separator = (data[1] & 2) ? ',' : '.';
+    const bool calcDoneBefore = data[1] & 4;
 
     std::vector<std::string> texts(1);
     for (std::size_t i = 2; i < size; ++i) {
@@ -172,35 +411,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts.back().push_back(static_cast<char>(data[i]));
     }
 
+    if (commandByte >= 4) {
+        ResetProgramState();
+        texts.resize(std::max<std::size_t>(texts.size(), 4));
+        RunConverter(texts, commandByte == 5, separator);
+        return 0;
+    }
+    const Command command = static_cast<Command>(commandByte);
+
     MainWindowTexts fields;
     SectorTexts sector;
-    std::string* const slots[] = {&fields.LField,     &fields.DField,        &fields.ThetaField,
-                                  &fields.Step0Field, &fields.AccuracyField, &fields.FreqField,
-                                  &fields.EPSField,   &fields.SigmaField,    &sector.Theta0Field,
-                                  &sector.Theta1Field};
-    for (std::size_t i = 0; i < texts.size() && i < std::size(slots); ++i) *slots[i] = texts[i];
-    fields.IdealGNDCheckBox = ideal;
+    const auto fill = [&](MainWindowTexts& f, SectorTexts& t, std::string (*spell)(std::string)) {
+        std::string* const slots[] = {&f.LField,        &f.DField,     &f.ThetaField, &f.Step0Field,
+                                      &f.AccuracyField, &f.FreqField,  &f.EPSField,   &f.SigmaField,
+                                      &t.Theta0Field,   &t.Theta1Field};
+        for (std::size_t i = 0; i < texts.size() && i < std::size(slots); ++i)
+            *slots[i] = spell(texts[i]);
+        f.IdealGNDCheckBox = ideal;
+    };
+    fill(fields, sector, Unchanged);
 
-    ResetProgramState();
-    RaiseIntegrationStepsForHeight(fields.DField, separator);
+    const Run run = RunCommand(command, fields, sector, separator, calcDoneBefore);
+    CheckOutcome(run.outcome, IsMainWindowCommand(command), IsSearch(command), separator);
 
-    switch (command) {
-        case 0:
-            CheckOutcome(GainCalculation(fields, separator), true, false);
-            break;
-        case 1:
-            CheckOutcome(MaximumGainSearch(fields, separator), true, true);
-            break;
-        case 2:
-            CheckOutcome(SectorEfficiencyCalculation(fields, sector, separator), false, false);
-            break;
-        case 3:
-            CheckOutcome(SectorOptimumSearch(fields, sector, separator), false, true);
-            break;
-        default:
-            texts.resize(std::max<std::size_t>(texts.size(), 4));
-            RunConverter(texts, command == 5, separator);
-            break;
+    // The same input spelt for the other separator.
+    MainWindowTexts swappedFields;
+    SectorTexts swappedSector;
+    fill(swappedFields, swappedSector, SwapSeparators);
+    const char otherSeparator = separator == ',' ? '.' : ',';
+    ExpectSameRun(run,
+                  RunCommand(command, swappedFields, swappedSector, otherSeparator, calcDoneBefore),
+                  "the other separator gives other lines", SwapNumberSeparators);
+
+    // Over ideal ground the ground's texts, once they pass, do not matter.
+    const std::string message = run.outcome.message.value_or("");
+    const bool groundRuleFailed = message == "EPS должно быть больше 1." ||
+                                  message == "Неверное значение Sigma." ||
+                                  message == "Неверное значение частоты.";
+    if (ideal && !groundRuleFailed) {
+        MainWindowTexts otherGround = fields;
+        otherGround.EPSField = "13";
+        otherGround.SigmaField = "5E-3";
+        otherGround.FreqField = "14";
+        ExpectSameRun(run, RunCommand(command, otherGround, sector, separator, calcDoneBefore),
+                      "the ground's texts change an ideal-ground result", Unchanged);
+    }
+
+    if (run.outcome.message) {
+        CheckNothingChanged(command, run, calcDoneBefore);
+        CheckMessageNamesAFailingField(*run.outcome.message, fields, separator);
+        return 0;
+    }
+    if (IsMainWindowCommand(command) && !run.calcDone) Fail("a result left CalcDone clear", "");
+    CheckFigures(command, *run.outcome.result, fields, sector, separator, run.steps);
+    static unsigned results = 0;
+    if (command == Command::Gain && ++results % 256 == 0) {
+        CheckAgainstTheOracle(run, fields, separator);
     }
     return 0;
 }

@@ -63,6 +63,32 @@ void BM_FieldPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldPattern)->ArgName("ideal")->Arg(1)->Arg(0);
 
+// A vibrator of 1E-5 wavelengths, where the sine integral is summed as a
+// series, and elevations within 0.1 degree of the zenith, where 1 - sin(theta)
+// is formed from the cosine: the forms that keep their digits where the
+// closed forms cancel.
+void BM_FieldPatternShortWire(benchmark::State& state) {
+    const bool ideal = state.range(0) != 0;
+    const double shortWire = 2 * kPi * 1e-5;
+    double theta = 0;
+    for (auto _ : state) {
+        theta = theta < 1.5 ? theta + 1e-3 : 0;
+        benchmark::DoNotOptimize(
+            FieldPattern(ideal, theta, shortWire, kH, kEps, kSigma, kFrequency));
+    }
+}
+BENCHMARK(BM_FieldPatternShortWire)->ArgName("ideal")->Arg(1)->Arg(0);
+
+void BM_FieldPatternNearTheZenith(benchmark::State& state) {
+    const bool ideal = state.range(0) != 0;
+    double theta = kPi / 2 - 1.7e-3;
+    for (auto _ : state) {
+        theta = theta < kPi / 2 - 1e-6 ? theta + 1e-6 : kPi / 2 - 1.7e-3;
+        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kL, kH, kEps, kSigma, kFrequency));
+    }
+}
+BENCHMARK(BM_FieldPatternNearTheZenith)->ArgName("ideal")->Arg(1)->Arg(0);
+
 void BM_RadiatedPower(benchmark::State& state) {
     const Steps steps(state);
     double kLength = 1.2;

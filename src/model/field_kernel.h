@@ -6,11 +6,11 @@
 
 // The far field of the vertical split into what depends on the angle alone
 // (its sine and cosine, 1 + s and 1 - s, the ground's reflection factors),
-// what depends on the length alone (the base-current divisor) and the kernel
-// that combines them. FieldPattern, the power integrals, the pattern table and
-// the length objectives all go through the same steps (FieldKernel, or its
-// trigonometry and arithmetic apart in a sweep), so precomputed terms give
-// bit for bit the same field as fresh ones.
+// what depends on the length alone (the base-current divisor, the sine and
+// cosine of kL / 2) and the kernel that combines them. FieldPattern, the power
+// integrals, the pattern table and the length objectives all go through the
+// same steps (FieldKernel, or its trigonometry and arithmetic apart in a
+// sweep), so precomputed terms give bit for bit the same field as fresh ones.
 namespace quandrel::unchecked {
 
 // Half-widths of the zones around sin(theta) = +-1 where the closed forms of
@@ -40,6 +40,28 @@ inline double SmallSincDifference(double a, double b, double squaresDifference) 
         sign = -sign;
     }
     return squaresDifference * sum;
+}
+
+// 2 |sin kL|, the divisor that refers the field to unit base current; a base
+// current that vanishes (whole half waves) is replaced by the loop current 1.
+inline double BaseCurrentDivisor(double kL) {
+    double t = std::sin(kL);
+    if (std::fabs(t) < kNearZeroThreshold) {
+        t = 1;
+    }
+    return 2 * std::fabs(t);
+}
+
+// What the field needs of the length alone, formed once per length: the
+// base-current divisor and the sine and cosine of kL / 2.
+struct LengthTerms {
+    double divisor;
+    double sinHalf;
+    double cosHalf;
+};
+
+inline LengthTerms LengthTermsOf(double kL) {
+    return {BaseCurrentDivisor(kL), std::sin(kL / 2), std::cos(kL / 2)};
 }
 
 // The sine and cosine of one argument, as separate sin and cos calls give
@@ -137,16 +159,37 @@ inline bool AwayFromZones(double s) {
     return std::fabs(s - 1) > kNearZeroThreshold && std::fabs(s + 1) > kNearZeroThreshold;
 }
 
-// The sines and cosines the exact integrals take: of p, q and the phase
-// T = s (kL + kH) of the top end, one sincos each.
+// Whether the wire is so short against the angle that Is is summed as a
+// series.
+inline bool ShortWire(const WireAngleTerms& w) {
+    return std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
+}
+
+// The sines and cosines the exact integrals take: of p and q, and of the phase
+// T = s (kL + kH) of the top end. Away from short wires and the zenith
+// (1 - s >= 1/64) those of p = kL/2 + v and q = kL/2 - v come from those of
+// kL/2, formed once per length, and of v = s kL/2 by the addition theorem;
+// nearer, where q is small and its relative digits count, from p and q
+// themselves. One sincos per argument.
 struct WireTrig {
     double sinP, cosP, sinQ, cosQ, sinT, cosT;
 };
 
-inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH) {
+inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH,
+                           const LengthTerms& length) {
     WireTrig t{};
-    SinCos(w.p, t.sinP, t.cosP);
-    SinCos(w.q, t.sinQ, t.cosQ);
+    if (!ShortWire(w) && w.oneMinusS >= 1.0 / 64) {
+        double sinV = 0;
+        double cosV = 0;
+        SinCos(w.s * kL / 2, sinV, cosV);
+        t.sinP = length.sinHalf * cosV + length.cosHalf * sinV;
+        t.cosP = length.cosHalf * cosV - length.sinHalf * sinV;
+        t.sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
+        t.cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
+    } else {
+        SinCos(w.p, t.sinP, t.cosP);
+        SinCos(w.q, t.sinQ, t.cosQ);
+    }
     SinCos(w.s * (kL + kH), t.sinT, t.cosT);
     return t;
 }
@@ -155,20 +198,21 @@ inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH) {
 inline CurrentIntegrals ExactIntegralsOfTrig(const WireAngleTerms& w, const WireTrig& t,
                                              double kL) {
     const double ic = t.sinP * t.sinP * w.overOnePlusS + t.sinQ * t.sinQ * w.overOneMinusS;
-    const bool shortWire = std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
-    const double is = shortWire
+    const double is = ShortWire(w)
                           ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
                           : t.sinQ * t.cosQ * w.overOneMinusS - t.sinP * t.cosP * w.overOnePlusS;
     return {t.cosT * ic + t.sinT * is, t.sinT * ic - t.cosT * is};
 }
 
-inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
-    return ExactIntegralsOfTrig(w, WireTrigOf(w, kL, kH), kL);
+inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH,
+                                              const LengthTerms& length) {
+    return ExactIntegralsOfTrig(w, WireTrigOf(w, kL, kH, length), kL);
 }
 
 // Within 1e-7 of s = +-1: the model's special forms, and the exact integral
 // for whichever of the two is not in its zone (at |s -+ 1| = 1e-7 exactly).
-inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL, double kH) {
+inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL, double kH,
+                                             const LengthTerms& length) {
     const bool cosNearPlusOne = std::fabs(w.s - 1) <= kNearZeroThreshold;
     const bool sinNearPlusOne = std::fabs(w.s - 1) < kNearZeroThreshold;
     const bool sinNearMinusOne = std::fabs(w.s + 1) < kNearZeroThreshold;
@@ -188,17 +232,18 @@ inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL,
         const double fixedSin = (cosH * (sinL - cosL) + sinH * sinL) / 2;
         integrals.sin = sinNearPlusOne ? fixedSin : -fixedSin;
     } else {
-        integrals.sin = ExactCurrentIntegrals(w, kL, kH).sin;
+        integrals.sin = ExactCurrentIntegrals(w, kL, kH, length).sin;
     }
     return integrals;
 }
 
-inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH) {
+inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH,
+                                           const LengthTerms& length) {
     const WireAngleTerms w = WireAngleTermsOf(angle, kL);
     if (AwayFromZones(w.s)) {
-        return ExactCurrentIntegrals(w, kL, kH);
+        return ExactCurrentIntegrals(w, kL, kH, length);
     }
-    return ZoneCurrentIntegrals(w, kL, kH);
+    return ZoneCurrentIntegrals(w, kL, kH, length);
 }
 
 // The ground's weights of the direct and image waves: 1 + Gamma multiplies the
@@ -259,16 +304,6 @@ inline GroundFactors GroundFactorsAt(bool ideal, AngleTerms angle, double eps, d
     return FactorsOfReflection(gammaRe, gammaIm);
 }
 
-// 2 |sin kL|, the divisor that refers the field to unit base current; a base
-// current that vanishes (whole half waves) is replaced by the loop current 1.
-inline double BaseCurrentDivisor(double kL) {
-    double t = std::sin(kL);
-    if (std::fabs(t) < kNearZeroThreshold) {
-        t = 1;
-    }
-    return 2 * std::fabs(t);
-}
-
 // Over ideal ground the complex steps give E = (2C, +0) and |E| =
 // sqrt((2C)^2). In binary arithmetic the square root of a correctly rounded
 // square is the magnitude itself, exactly, as long as the square neither
@@ -306,8 +341,9 @@ inline double FieldOfIntegrals(bool ideal, const AngleTerms& angle, const Ground
 }
 
 inline double FieldKernel(bool ideal, const AngleTerms& angle, const GroundFactors& ground,
-                          double kL, double kH, double divisor) {
-    return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH), divisor);
+                          double kL, double kH, const LengthTerms& length) {
+    return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH, length),
+                            length.divisor);
 }
 
 // The field at one angle from scratch, as FieldPattern gives it.
@@ -316,7 +352,7 @@ inline double FieldPatternOf(bool ideal, double theta, double kL, double kH, dou
     const AngleTerms angle = AngleTermsAt(theta);
     const GroundFactors ground =
         GroundFactorsAt(ideal, angle, eps, PermittivityImag(ideal, sigma, f));
-    return FieldKernel(ideal, angle, ground, kL, kH, BaseCurrentDivisor(kL));
+    return FieldKernel(ideal, angle, ground, kL, kH, LengthTermsOf(kL));
 }
 
 }  // namespace quandrel::unchecked

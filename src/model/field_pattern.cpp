@@ -9,12 +9,16 @@ namespace quandrel {
 
 double RadIntegralCos(double theta, double kL, double kH) {
     DoubleFpFaultWatch watch;
-    return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH).cos);
+    return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH,
+                                                     unchecked::LengthTermsOf(kL))
+                           .cos);
 }
 
 double RadIntegralSin(double theta, double kL, double kH) {
     DoubleFpFaultWatch watch;
-    return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH).sin);
+    return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH,
+                                                     unchecked::LengthTermsOf(kL))
+                           .sin);
 }
 
 double FieldPattern(bool Ideal, double theta, double kL, double kH, double eps, double sigma,

@@ -8,7 +8,7 @@
 namespace quandrel::unchecked {
 
 // The fields of one vibrator at many sample angles, in two sweeps: first the
-// sines and cosines of every sample's p, q and top-end phase (the C library
+// sines and cosines every sample's exact integrals take (the C library
 // calls, back to back), then every sample's arithmetic, which has no calls
 // left to hold the processor up and overlaps from sample to sample. Each
 // field is formed by FieldKernel's own steps on the same values, so it is
@@ -20,12 +20,12 @@ namespace quandrel::unchecked {
 // are those FieldKernel would raise at the same samples, in another order.
 template <class GroundAt>
 void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundAt groundAt,
-                double kL, double kH, double divisor, double* fields) {
+                double kL, double kH, const LengthTerms& length, double* fields) {
     thread_local std::vector<WireTrig> trig;
     trig.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
         if (AwayFromZones(angles[k].s)) {
-            trig[k] = WireTrigOf(WireAngleTermsOf(angles[k], kL), kL, kH);
+            trig[k] = WireTrigOf(WireAngleTermsOf(angles[k], kL), kL, kH, length);
         }
     }
     for (std::size_t k = 0; k < count; ++k) {
@@ -34,8 +34,8 @@ void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundA
             AwayFromZones(angle.s)
                 ? FieldOfIntegrals(ideal, angle, groundAt(k),
                                    ExactIntegralsOfTrig(WireAngleTermsOf(angle, kL), trig[k], kL),
-                                   divisor)
-                : FieldKernel(ideal, angle, groundAt(k), kL, kH, divisor);
+                                   length.divisor)
+                : FieldKernel(ideal, angle, groundAt(k), kL, kH, length);
     }
 }
 

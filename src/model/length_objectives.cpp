@@ -62,9 +62,9 @@ double GainObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     RaiseIfFaulted(s.groundFault);
     DoubleFpFaultWatch watch;
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
-    const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, divisor);
-    return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, divisor)));
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
+    const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, length);
+    return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, length)));
 }
 
 struct SectorEfficiencyObjective::Samples {
@@ -93,9 +93,9 @@ double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     RaiseIfFaulted(s.groundFault);
     DoubleFpFaultWatch watch;
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
-    const double sectorPower = s.sector.Power(kL, s.kH, divisor);
-    return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, divisor)));
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
+    const double sectorPower = s.sector.Power(kL, s.kH, length);
+    return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, length)));
 }
 
 }  // namespace quandrel

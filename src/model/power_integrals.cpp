@@ -16,14 +16,14 @@ namespace {
 // count.
 
 double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
-    return unchecked::TotalPowerSamplesAt(n).Power(kL, kH, unchecked::BaseCurrentDivisor(kL));
+    return unchecked::TotalPowerSamplesAt(n).Power(kL, kH, unchecked::LengthTermsOf(kL));
 }
 
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
                             double theta0, double theta1, std::uint32_t n) {
     const unchecked::SectorSamples sector(ideal, eps, unchecked::PermittivityImag(ideal, sigma, f),
                                           theta0, theta1, n);
-    return sector.Power(kL, kH, unchecked::BaseCurrentDivisor(kL));
+    return sector.Power(kL, kH, unchecked::LengthTermsOf(kL));
 }
 
 }  // namespace

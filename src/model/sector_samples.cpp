@@ -17,12 +17,12 @@ SectorSamples::SectorSamples(bool idealGround, double eps, double epsIm, double 
     }
 }
 
-double SectorSamples::Power(double kL, double kH, double divisor) const {
+double SectorSamples::Power(double kL, double kH, const LengthTerms& length) const {
     thread_local std::vector<double> fields;
     fields.resize(angles.size());
     FieldSweep(
         ideal, angles.data(), angles.size(), [&](std::size_t k) { return ground[k]; }, kL, kH,
-        divisor, fields.data());
+        length, fields.data());
     return SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
         return FieldSample{fields[k], angles[k].c};
     });

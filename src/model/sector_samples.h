@@ -15,8 +15,8 @@ struct SectorSamples {
     SectorSamples(bool ideal, double eps, double epsIm, double theta0, double theta1,
                   std::uint32_t steps);
 
-    // The sector power of the vibrator kL, kH with BaseCurrentDivisor(kL).
-    double Power(double kL, double kH, double divisor) const;
+    // The sector power of the vibrator kL, kH with LengthTermsOf(kL).
+    double Power(double kL, double kH, const LengthTerms& length) const;
 
     bool ideal;
     std::uint32_t n;

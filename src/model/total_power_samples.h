@@ -16,12 +16,12 @@ namespace quandrel::unchecked {
 struct TotalPowerSamples {
     explicit TotalPowerSamples(std::uint32_t steps);
 
-    // The total power of the vibrator kL, kH with BaseCurrentDivisor(kL).
-    double Power(double kL, double kH, double divisor) const {
+    // The total power of the vibrator kL, kH with LengthTermsOf(kL).
+    double Power(double kL, double kH, const LengthTerms& length) const {
         thread_local std::vector<double> fields;
         fields.resize(angles.size());
         FieldSweep(
-            true, angles.data(), angles.size(), [&](std::size_t) { return ideal; }, kL, kH, divisor,
+            true, angles.data(), angles.size(), [&](std::size_t) { return ideal; }, kL, kH, length,
             fields.data());
         return RadiatedPowerSum(n, [&](std::uint32_t i) {
             return FieldSample{fields[i], angles[i].c};

@@ -53,13 +53,13 @@ double GainAt(double field, double totalPower) {
                                          double kL, double kH, double eps, double sigma, double f,
                                          PatternTable& gains) {
     const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     for (int i = 0; i < PatternPoints; ++i) {
         const unchecked::AngleTerms angle = PatternAngles()[i];
         const unchecked::GroundFactors ground =
             unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
         const double F =
-            watch.CheckDoubleStep(unchecked::FieldKernel(ideal, angle, ground, kL, kH, divisor));
+            watch.CheckDoubleStep(unchecked::FieldKernel(ideal, angle, ground, kL, kH, length));
         gains[i] = GainDbi(watch.Check(GainAt(F, totalPower)));
     }
 }
@@ -71,7 +71,7 @@ double GainAt(double field, double totalPower) {
 bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, double kL, double kH,
                      double eps, double sigma, double f, PatternTable& gains) {
     const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
-    const double divisor = unchecked::BaseCurrentDivisor(kL);
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     std::array<unchecked::GroundFactors, PatternPoints> ground;
     for (int i = 0; i < PatternPoints; ++i) {
         ground[i] = unchecked::GroundFactorsAt(ideal, PatternAngles()[i], eps, epsIm);
@@ -79,7 +79,7 @@ bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, d
     PatternTable fields;
     unchecked::FieldSweep(
         ideal, PatternAngles().data(), PatternPoints, [&](std::size_t i) { return ground[i]; }, kL,
-        kH, divisor, fields.data());
+        kH, length, fields.data());
     PatternTable linear;
     bool finite = true;
     for (int i = 0; i < PatternPoints; ++i) {

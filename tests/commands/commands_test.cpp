@@ -111,10 +111,13 @@ TEST_F(MainWindowCommands, GainCalculationHandsOverThePattern) {
     ASSERT_TRUE(outcome.result);
     const CommandResult& result = *outcome.result;
     EXPECT_NEAR(result.OuterArcLevel, 0.7779, 5e-5);
-    // Over real ground the maximum lies at 16 degrees; the horizons and the
-    // zenith are at the floor and outside the 30 dB window.
-    EXPECT_EQ(result.gainsDbi[16], result.OuterArcLevel);
-    EXPECT_EQ(result.pattern[16], 1);
+    // Over real ground the maximum lies at 16 degrees and at its mirror image
+    // 164 degrees, equal up to rounding; the horizons and the zenith are at
+    // the floor and outside the 30 dB window.
+    const int top = result.gainsDbi[16] >= result.gainsDbi[164] ? 16 : 164;
+    EXPECT_NEAR(result.gainsDbi[16], result.gainsDbi[164], 1e-12);
+    EXPECT_EQ(result.gainsDbi[top], result.OuterArcLevel);
+    EXPECT_EQ(result.pattern[top], 1);
     for (int degree : {0, 90, 180}) {
         EXPECT_EQ(result.gainsDbi[degree], -200);
         EXPECT_EQ(result.pattern[degree], 0);

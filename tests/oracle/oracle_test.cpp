@@ -90,8 +90,8 @@ std::string RandomText(std::mt19937_64& random, double low, double high, int dig
     return text;
 }
 
-// Ordinary inputs: every tenth point's whole pattern is judged, and every
-// tenth point's sector efficiency.
+// Ordinary inputs and short vibrators: every tenth point's whole pattern is
+// judged, and every tenth point's sector efficiency.
 TEST(Oracle, SeededSampleOfOrdinaryInputs) {
     std::mt19937_64 random(20261222);
     struct SampleRun {
@@ -103,9 +103,13 @@ TEST(Oracle, SeededSampleOfOrdinaryInputs) {
     for (int i = 0; i < 2000; ++i) {
         Point point;
         point.ideal = random() % 2 == 0;
-        point.length = RandomText(random, 0.01, 2, 4 + static_cast<int>(random() % 4));
+        // A quarter of the vibrators short (1E-6 to 1E-2 wavelengths), where the
+        // closed forms cancel; elevations up to 89.99 degrees.
+        point.length =
+            i % 4 == 0 ? RandomText(random, 1, 9.99, 3) + "E-" + std::to_string(3 + random() % 4)
+                       : RandomText(random, 0.01, 2, 4 + static_cast<int>(random() % 4));
         point.height = RandomText(random, 0, 4, 3);
-        point.angle = RandomText(random, 0.1, 89.9, 4);
+        point.angle = RandomText(random, 0.1, 89.99, 4);
         point.eps = RandomText(random, 2, 80, 3);
         point.sigma = RandomText(random, 1e-4, 0.1, 2);
         point.f = RandomText(random, 1, 30, 3);

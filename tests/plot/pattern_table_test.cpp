@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +64,9 @@ TEST_F(PatternTableTest, InitialInputsOverIdealGround) {
 TEST_F(PatternTableTest, InitialInputsOverRealGround) {
     const Built b = Build(false, InitialKL, InitialKH);
     EXPECT_NEAR(b.level, 0.7779, 5e-5);
-    EXPECT_EQ(b.level, b.gains[16]);
+    // At 16 degrees and at its mirror image 164, equal up to rounding.
+    EXPECT_EQ(b.level, std::max(b.gains[16], b.gains[164]));
+    EXPECT_NEAR(b.gains[16], b.gains[164], 1e-12);
     for (const int i : {0, 90, 180}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(b.gains[i], -200);
