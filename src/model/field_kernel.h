@@ -280,11 +280,12 @@ inline double PermittivityImag(bool ideal, double sigma, double f) {
 // grazing angle theta, epsIm from PermittivityImag.
 inline void RealGroundReflection(AngleTerms angle, double eps, double epsIm, double& gammaRe,
                                  double& gammaIm) {
-    const double c = angle.c;
     const double a = std::fabs(angle.s);
     double rootRe = 0;
     double rootIm = 0;
-    CSqrt(eps - c * c, epsIm, rootRe, rootIm);
+    // eps - cos^2 theta as (eps - 1) + sin^2 theta: the same value without
+    // the cancellation of eps - c c for a permittivity near 1 at grazing angles.
+    CSqrt((eps - 1) + angle.s * angle.s, epsIm, rootRe, rootIm);
     double sumRe = 0;
     double sumIm = 0;
     CAdd(eps * a, epsIm * a, rootRe, rootIm, sumRe, sumIm);

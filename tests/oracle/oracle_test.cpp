@@ -69,6 +69,15 @@ TEST(Oracle, EdgeInputs) {
     }
     Verdict shown;
     Verdict pattern;
+    // A lossless ground of permittivity just above 1 at a grazing angle, where
+    // eps - cos^2 theta is nearly nothing.
+    Point nearlyVacuum;
+    nearlyVacuum.length = "0.25";
+    nearlyVacuum.height = "0.3";
+    nearlyVacuum.angle = "0.0001";
+    nearlyVacuum.eps = "1.00000000001";
+    nearlyVacuum.sigma = "0";
+    runs.push_back(GainRun(nearlyVacuum));
     JudgeInParallel(
         runs.size(),
         [&](std::size_t i, Verdict& s, Verdict& p) {
