@@ -153,9 +153,11 @@ double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double 
     double gammaIm = 0;
     if (!ideal) {
         const double epsIm = (-18000 * sigma) / f;
-        const double a = std::fabs(std::sin(theta));
+        const double sine = std::sin(theta);
+        const double a = std::fabs(sine);
         double rootRe = 0, rootIm = 0, sumRe = 0, sumIm = 0, differenceRe = 0, differenceIm = 0;
-        CSqrt(eps - c * c, epsIm, rootRe, rootIm);
+        // eps - cos^2 theta, formed as (eps - 1) + sin^2 theta.
+        CSqrt((eps - 1) + sine * sine, epsIm, rootRe, rootIm);
         CAdd(eps * a, epsIm * a, rootRe, rootIm, sumRe, sumIm);
         CAdd(eps * a, epsIm * a, -rootRe, -rootIm, differenceRe, differenceIm);
         CDiv(differenceRe, differenceIm, sumRe, sumIm, gammaRe, gammaIm);
