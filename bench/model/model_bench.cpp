@@ -39,16 +39,19 @@ double NextLength(double& kLength) {
     return kLength;
 }
 
-// The price of the fault check that every public routine pays once.
+// The price of the fault check that every public routine pays once: the full
+// watch of long double code and the model's watch of double code.
+template <class Watch>
 void BM_FpFaultWatch(benchmark::State& state) {
     double x = 1;
     for (auto _ : state) {
-        const FpFaultWatch watch;
+        const Watch watch;
         benchmark::DoNotOptimize(watch.Check(x * 1.000001));
         x = x < 2 ? x * 1.000001 : 1;
     }
 }
-BENCHMARK(BM_FpFaultWatch);
+BENCHMARK_TEMPLATE(BM_FpFaultWatch, FpFaultWatch);
+BENCHMARK_TEMPLATE(BM_FpFaultWatch, DoubleFpFaultWatch);
 
 void BM_FieldPattern(benchmark::State& state) {
     const bool ideal = state.range(0) != 0;

@@ -28,6 +28,7 @@ void BM_BuildPatternTable(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPatternTable)->ArgName("ideal")->Arg(1)->Arg(0);
 
+// The grid as the program draws it: once per image size, then copied.
 void BM_DrawPolarGrid(benchmark::State& state) {
     QImage image(369, 184, QImage::Format_RGB32);
     Canvas canvas(image, ButtonFace);
@@ -37,6 +38,21 @@ void BM_DrawPolarGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawPolarGrid);
+
+// The drawing itself: two image sizes in turn, so that no grid is copied.
+void BM_DrawPolarGridAfresh(benchmark::State& state) {
+    QImage wide(369, 184, QImage::Format_RGB32);
+    QImage narrow(368, 184, QImage::Format_RGB32);
+    Canvas wideCanvas(wide, ButtonFace);
+    Canvas narrowCanvas(narrow, ButtonFace);
+    bool useWide = true;
+    for (auto _ : state) {
+        DrawPolarGrid(useWide ? wideCanvas : narrowCanvas);
+        useWide = !useWide;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawPolarGridAfresh);
 
 void BM_PlotPattern(benchmark::State& state) {
     IntegrationSteps = 180;

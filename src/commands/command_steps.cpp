@@ -49,29 +49,31 @@ CommandFigures EfficiencyFigures(const ValidatedInputs& in, const SectorCheck& s
                                  std::uint32_t steps) {
     const PatternReport report = ReportAt(in, in.kL, steps);
     CommandFigures figures = report.result.figures;
-    figures.efficiencyPct = EfficiencyPercent(
-        SectorEfficiencyOverPower(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
-                                  sector.theta1, steps, report.power));
+    figures.efficiencyPct =
+        EfficiencyPercent(SectorEfficiencyAt(in, in.kL, sector, steps, report.power));
     return figures;
 }
 
-double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector) {
-    return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
-                            sector.theta1);
+double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector,
+                          std::uint32_t steps, double totalPower) {
+    return SectorEfficiencyOverPower(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
+                                     sector.theta1, steps, totalPower);
 }
 
-CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator) {
+CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator,
+                         double* totalPower) {
     PatternReport report = ReportAt(in, in.kL);
     CommandResult& result = report.result;
     result.lines = {
         GainLine(report.gain, in.kL, report.power, decimalSeparator),
         ArcLevelLine(result.OuterArcLevel, ending, decimalSeparator),
     };
+    if (totalPower != nullptr) *totalPower = report.power;
     return std::move(result);
 }
 
 CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb,
-                            char decimalSeparator) {
+                            char decimalSeparator, double* totalPower) {
     const double kL = ClimbMidpoint(climb);
     const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
     PatternReport report = ReportAt(in, kL);
@@ -83,6 +85,7 @@ CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb
     result.lengthText = lengthText;
     result.figures.lengthWl = SearchLengthWavelengths(climb.x, climb.p);
     result.figures.passes = climb.passes;
+    if (totalPower != nullptr) *totalPower = report.power;
     return std::move(result);
 }
 

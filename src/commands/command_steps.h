@@ -16,9 +16,11 @@ CommandOutcome MessageOutcome(MessageCause cause, std::string message);
 CommandOutcome ResultOutcome(CommandResult result);
 
 // The pattern at the typed length and the gain line and arc-level line for it
-// (the gain calculation and the sector efficiency command).
+// (the gain calculation and the sector efficiency command). `totalPower`, when
+// given, receives the total power they were formed against, for a further line
+// at the same length.
 CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
-                         char decimalSeparator);
+                         char decimalSeparator, double* totalPower = nullptr);
 
 // The figures the sector efficiency command gives at the typed length (a
 // study's point, shown whole), over `steps` trapezoid intervals and reading
@@ -26,13 +28,16 @@ CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
 CommandFigures EfficiencyFigures(const ValidatedInputs& inputs, const SectorCheck& sector,
                                  std::uint32_t steps);
 
-// The sector's efficiency (a fraction) at the length kL: the figure of the
-// efficiency line.
-double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector);
+// The sector's efficiency (a fraction) at the length kL over `steps` trapezoid
+// intervals, against the total power a report at that length was formed with:
+// the figure of the efficiency line.
+double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector,
+                          std::uint32_t steps, double totalPower);
 
 // The pattern at the length a converged climb found, the new text of LField,
-// and the "Lopt = ..." line and arc-level line for it (the two searches).
+// and the "Lopt = ..." line and arc-level line for it (the two searches);
+// `totalPower` as for GainReport.
 CommandResult OptimumReport(const ValidatedInputs& inputs, const ClimbOutcome& climb,
-                            char decimalSeparator);
+                            char decimalSeparator, double* totalPower = nullptr);
 
 }  // namespace quandrel

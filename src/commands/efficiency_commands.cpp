@@ -11,6 +11,7 @@
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "commands/result_lines.h"
+#include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "platform/fp_fault.h"
 
@@ -58,10 +59,11 @@ SectorCommandInputs ReadInputs(const MainWindowTexts& texts, const SectorTexts& 
     return read;
 }
 
-// The efficiency line for the sector at the length kL.
+// The efficiency line for the sector at the length kL, against the total
+// power the report at that length was formed with.
 void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double kL,
-                       const SectorCheck& sector, char decimalSeparator) {
-    const double efficiency = SectorEfficiencyAt(in, kL, sector);
+                       double totalPower, const SectorCheck& sector, char decimalSeparator) {
+    const double efficiency = SectorEfficiencyAt(in, kL, sector, IntegrationSteps, totalPower);
     result.lines.push_back(
         EfficiencyLine(sector.theta0Degrees, sector.theta1Degrees, efficiency, decimalSeparator));
     result.figures.efficiencyPct = EfficiencyPercent(efficiency);
@@ -76,8 +78,10 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
     if (read.failure) return *read.failure;
     const ValidatedInputs& in = read.in;
     try {
-        CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator);
-        AddEfficiencyLine(result, in, in.kL, read.sector, decimalSeparator);
+        double totalPower = 0;
+        CommandResult result =
+            GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator, &totalPower);
+        AddEfficiencyLine(result, in, in.kL, totalPower, read.sector, decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(MessageCause::Fault, fault.what());
@@ -95,8 +99,10 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
         const ClimbOutcome climb = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) return SectorSearchGaveUp(climb.stop);
 
-        CommandResult result = OptimumReport(in, climb, decimalSeparator);
-        AddEfficiencyLine(result, in, ClimbMidpoint(climb), read.sector, decimalSeparator);
+        double totalPower = 0;
+        CommandResult result = OptimumReport(in, climb, decimalSeparator, &totalPower);
+        AddEfficiencyLine(result, in, ClimbMidpoint(climb), totalPower, read.sector,
+                          decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(MessageCause::Fault, fault.what());

@@ -11,7 +11,7 @@ namespace {
 // when neither raised a fault.
 template <class Routine>
 void CheckedPair(Routine routine, double& re, double& im) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     double resultRe = 0;
     double resultIm = 0;
     routine(resultRe, resultIm);
@@ -39,7 +39,7 @@ void CSqrt(double zRe, double zIm, double& re, double& im) {
 }
 
 void CAbs(double zRe, double zIm, double& abs) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     double result = 0;
     unchecked::CAbs(zRe, zIm, result);
     abs = watch.Check(result);

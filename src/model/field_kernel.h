@@ -6,10 +6,12 @@
 #include "model/near_zero_threshold.h"
 
 // The far field of the vertical split into what depends on the angle alone
-// (its sine and cosine, the ground's reflection factors), what depends on the
-// length alone (the base-current divisor) and the kernel that combines them.
-// FieldPattern and the length objectives both go through FieldKernel, so
-// precomputed angle terms give bit for bit the same field as fresh ones.
+// (its sine and cosine, 1 + s and 1 - s, the ground's reflection factors),
+// what depends on the length alone (the base-current divisor, the sine and
+// cosine of kL / 2) and the kernel that combines them. FieldPattern, the power
+// integrals, the pattern table and the length objectives all go through the
+// same steps (FieldKernel, or its trigonometry and arithmetic apart in a
+// sweep), so precomputed terms give bit for bit the same field as fresh ones.
 namespace quandrel::unchecked {
 
 // sinc(a) - sinc(b) for |a|, |b| <= 1, given a^2 - b^2 formed without
@@ -58,14 +60,48 @@ inline LengthTerms LengthTermsOf(double kL) {
     return {BaseCurrentDivisor(kL), std::sin(kL / 2), std::cos(kL / 2)};
 }
 
-// The sine and cosine of one elevation angle, as every routine forms them.
+// The sine and cosine of one argument, as separate sin and cos calls give
+// them: the C library's sincos gives the very same bits at half the price.
+inline void SinCos(double x, double& sine, double& cosine) {
+#if defined(__GLIBC__)
+    ::sincos(x, &sine, &cosine);
+#else
+    sine = std::sin(x);
+    cosine = std::cos(x);
+#endif
+}
+
+// What the field takes of one elevation angle, as every routine forms it: the
+// sine s and cosine c, and 1 + s and 1 - s with their reciprocals. 1 - s is
+// formed as c^2 / (1 + s), which keeps its digits near the zenith where the
+// rounded s has none left for it (and 1 + s likewise for negative s). Sample
+// tables form these once per angle for every length.
 struct AngleTerms {
     double s;
     double c;
+    double onePlusS;
+    double oneMinusS;
+    double overOnePlusS;
+    double overOneMinusS;
 };
 
 inline AngleTerms AngleTermsAt(double theta) {
-    return {std::sin(theta), std::cos(theta)};
+    AngleTerms a{};
+    a.s = std::sin(theta);
+    a.c = std::cos(theta);
+    const double cSquared = a.c * a.c;
+    if (a.s >= 0) {
+        a.onePlusS = 1 + a.s;
+        a.overOnePlusS = 1 / a.onePlusS;
+        a.oneMinusS = cSquared * a.overOnePlusS;
+        a.overOneMinusS = 1 / a.oneMinusS;
+    } else {
+        a.oneMinusS = 1 - a.s;
+        a.overOneMinusS = 1 / a.oneMinusS;
+        a.onePlusS = cSquared * a.overOneMinusS;
+        a.overOnePlusS = 1 / a.onePlusS;
+    }
+    return a;
 }
 
 // The integrals of the current sin(kH + kL - z) along the wire against
@@ -80,9 +116,8 @@ inline AngleTerms AngleTermsAt(double theta) {
 // top end. Ic is a sum of positive terms, and for short wires (2p, 2q <= 1) Is
 // is summed as a series, so neither loses digits where the two closed-form
 // terms of each integral nearly cancel (short wires, s near 1): C and S keep
-// their relative precision down to the shortest wire. 1 - s is formed as
-// c^2 / (1 + s), which keeps its digits near the zenith where the rounded s
-// has none left for it (and 1 + s likewise for negative s).
+// their relative precision down to the shortest wire. 1 - s and 1 + s come
+// from the angle's terms.
 //
 // Inside the zone of s = 1 (|s - 1| <= 1e-7) the closed form of C leaves out
 // its term with the pole at s = 1 and keeps only
@@ -103,59 +138,71 @@ struct WireAngleTerms {
     double s, onePlusS, oneMinusS, overOnePlusS, overOneMinusS, p, q;
 };
 
-inline WireAngleTerms WireAngleTermsOf(AngleTerms angle, double kL) {
+inline WireAngleTerms WireAngleTermsOf(const AngleTerms& angle, double kL) {
     WireAngleTerms w{};
     w.s = angle.s;
-    const double cSquared = angle.c * angle.c;
-    if (w.s >= 0) {
-        w.onePlusS = 1 + w.s;
-        w.overOnePlusS = 1 / w.onePlusS;
-        w.oneMinusS = cSquared * w.overOnePlusS;
-        w.overOneMinusS = 1 / w.oneMinusS;
-    } else {
-        w.oneMinusS = 1 - w.s;
-        w.overOneMinusS = 1 / w.oneMinusS;
-        w.onePlusS = cSquared * w.overOneMinusS;
-        w.overOnePlusS = 1 / w.onePlusS;
-    }
+    w.onePlusS = angle.onePlusS;
+    w.oneMinusS = angle.oneMinusS;
+    w.overOnePlusS = angle.overOnePlusS;
+    w.overOneMinusS = angle.overOneMinusS;
     w.p = w.onePlusS * kL / 2;
     w.q = w.oneMinusS * kL / 2;
     return w;
 }
 
-// The exact integrals, outside the zones. Away from short wires and the
-// zenith (1 - s >= 1/64) the sines and cosines of p = kL/2 + v and
-// q = kL/2 - v come from those of kL/2, formed once per length, and of
-// v = s kL/2 by the addition theorem; nearer, where q is small and its
-// relative digits count, from p and q themselves.
+// Whether s lies outside both zones, where the exact integrals apply.
+inline bool AwayFromZones(double s) {
+    return std::fabs(s - 1) > NearZeroThreshold && std::fabs(s + 1) > NearZeroThreshold;
+}
+
+// Whether the wire is so short against the angle that Is is summed as a
+// series.
+inline bool ShortWire(const WireAngleTerms& w) {
+    return std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
+}
+
+// The sines and cosines the exact integrals take: of p and q, and of the phase
+// T = s (kL + kH) of the top end. Away from short wires and the zenith
+// (1 - s >= 1/64) those of p = kL/2 + v and q = kL/2 - v come from those of
+// kL/2, formed once per length, and of v = s kL/2 by the addition theorem;
+// nearer, where q is small and its relative digits count, from p and q
+// themselves. One sincos per argument.
+struct WireTrig {
+    double sinP, cosP, sinQ, cosQ, sinT, cosT;
+};
+
+inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH,
+                           const LengthTerms& length) {
+    WireTrig t{};
+    if (!ShortWire(w) && w.oneMinusS >= 1.0 / 64) {
+        double sinV = 0;
+        double cosV = 0;
+        SinCos(w.s * kL / 2, sinV, cosV);
+        t.sinP = length.sinHalf * cosV + length.cosHalf * sinV;
+        t.cosP = length.cosHalf * cosV - length.sinHalf * sinV;
+        t.sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
+        t.cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
+    } else {
+        SinCos(w.p, t.sinP, t.cosP);
+        SinCos(w.q, t.sinQ, t.cosQ);
+    }
+    SinCos(w.s * (kL + kH), t.sinT, t.cosT);
+    return t;
+}
+
+// The exact integrals, outside the zones, from their sines and cosines.
+inline CurrentIntegrals ExactIntegralsOfTrig(const WireAngleTerms& w, const WireTrig& t,
+                                             double kL) {
+    const double ic = t.sinP * t.sinP * w.overOnePlusS + t.sinQ * t.sinQ * w.overOneMinusS;
+    const double is = ShortWire(w)
+                          ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
+                          : t.sinQ * t.cosQ * w.overOneMinusS - t.sinP * t.cosP * w.overOnePlusS;
+    return {t.cosT * ic + t.sinT * is, t.sinT * ic - t.cosT * is};
+}
+
 inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH,
                                               const LengthTerms& length) {
-    const bool shortWire = std::fabs(w.p) <= 0.5 && std::fabs(w.q) <= 0.5;
-    double sinP = 0;
-    double cosP = 0;
-    double sinQ = 0;
-    double cosQ = 0;
-    if (!shortWire && w.oneMinusS >= 1.0 / 64) {
-        const double v = w.s * kL / 2;
-        const double sinV = std::sin(v);
-        const double cosV = std::cos(v);
-        sinP = length.sinHalf * cosV + length.cosHalf * sinV;
-        cosP = length.cosHalf * cosV - length.sinHalf * sinV;
-        sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
-        cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
-    } else {
-        sinP = std::sin(w.p);
-        cosP = std::cos(w.p);
-        sinQ = std::sin(w.q);
-        cosQ = std::cos(w.q);
-    }
-    const double ic = sinP * sinP * w.overOnePlusS + sinQ * sinQ * w.overOneMinusS;
-    const double is = shortWire ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
-                                : sinQ * cosQ * w.overOneMinusS - sinP * cosP * w.overOnePlusS;
-    const double top = w.s * (kL + kH);
-    const double cosT = std::cos(top);
-    const double sinT = std::sin(top);
-    return {cosT * ic + sinT * is, sinT * ic - cosT * is};
+    return ExactIntegralsOfTrig(w, WireTrigOf(w, kL, kH, length), kL);
 }
 
 // Within 1e-7 of s = +-1: the model's special forms, and the exact integral
@@ -186,10 +233,10 @@ inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL,
     return integrals;
 }
 
-inline CurrentIntegrals CurrentIntegralsOf(AngleTerms angle, double kL, double kH,
+inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH,
                                            const LengthTerms& length) {
     const WireAngleTerms w = WireAngleTermsOf(angle, kL);
-    if (std::fabs(w.s - 1) > NearZeroThreshold && std::fabs(w.s + 1) > NearZeroThreshold) {
+    if (AwayFromZones(w.s)) {
         return ExactCurrentIntegrals(w, kL, kH, length);
     }
     return ZoneCurrentIntegrals(w, kL, kH, length);
@@ -254,13 +301,27 @@ inline GroundFactors GroundFactorsAt(bool ideal, AngleTerms angle, double eps, d
     return FactorsOfReflection(gammaRe, gammaIm);
 }
 
+// Over ideal ground the complex steps give E = (2C, +0) and |E| =
+// sqrt((2C)^2). In binary arithmetic the square root of a correctly rounded
+// square is the magnitude itself, exactly, as long as the square neither
+// overflows nor underflows; this range keeps it far from both.
+constexpr double ExactMagnitudeLow = 0x1p-500;
+constexpr double ExactMagnitudeHigh = 0x1p500;
+
 // Image theory: E = C (1 + Gamma) + j S (1 - Gamma), and the field is
-// |E| cos(theta) over the divisor. Over ideal ground S has the factor zero and
-// is not evaluated.
-inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& ground, double kL,
-                          double kH, const LengthTerms& length) {
-    const CurrentIntegrals integrals = CurrentIntegralsOf(angle, kL, kH, length);
+// |E| cos(theta) over the divisor. Over ideal ground (where `ground` is
+// IdealGroundFactors()) S has the factor zero and is not used, and |E| is
+// |2C| wherever that is exact; elsewhere, and for every NaN, the complex
+// steps run in full.
+inline double FieldOfIntegrals(bool ideal, const AngleTerms& angle, const GroundFactors& ground,
+                               const CurrentIntegrals& integrals, double divisor) {
     const double cosIntegral = integrals.cos;
+    if (ideal) {
+        const double magnitude = std::fabs(cosIntegral * 2);
+        if (magnitude >= ExactMagnitudeLow && magnitude <= ExactMagnitudeHigh) {
+            return magnitude * angle.c / divisor;
+        }
+    }
     const double sinIntegral = ideal ? 0.0 : integrals.sin;
     double directRe = 0;
     double directIm = 0;
@@ -273,7 +334,13 @@ inline double FieldKernel(bool ideal, AngleTerms angle, const GroundFactors& gro
     CAdd(directRe, directIm, imageRe, imageIm, totalRe, totalIm);
     double magnitude = 0;
     CAbs(totalRe, totalIm, magnitude);
-    return magnitude * angle.c / length.divisor;
+    return magnitude * angle.c / divisor;
+}
+
+inline double FieldKernel(bool ideal, const AngleTerms& angle, const GroundFactors& ground,
+                          double kL, double kH, const LengthTerms& length) {
+    return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH, length),
+                            length.divisor);
 }
 
 // The field at one angle from scratch, as FieldPattern gives it.

@@ -8,14 +8,14 @@
 namespace quandrel {
 
 double RadIntegralCos(double theta, double kL, double kH) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH,
                                                      unchecked::LengthTermsOf(kL))
                            .cos);
 }
 
 double RadIntegralSin(double theta, double kL, double kH) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(unchecked::CurrentIntegralsOf(unchecked::AngleTermsAt(theta), kL, kH,
                                                      unchecked::LengthTermsOf(kL))
                            .sin);
@@ -23,7 +23,7 @@ double RadIntegralSin(double theta, double kL, double kH) {
 
 double FieldPattern(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
                     double f) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f));
 }
 

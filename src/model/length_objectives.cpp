@@ -2,47 +2,23 @@
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
+#include "model/sector_samples.h"
+#include "model/total_power_samples.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
 
 namespace {
 
-// The sample angles of the total-power integral at N steps, formed as
-// RadiatedPower forms them, with the ideal ground it always uses.
-struct TotalPowerSamples {
-    explicit TotalPowerSamples(std::uint32_t steps)
-        : n(steps), ideal(unchecked::IdealGroundFactors()) {
-        const std::uint32_t count = unchecked::PowerSampleCount(n);
-        angles.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            angles.push_back(unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n)));
-        }
-    }
-
-    double Power(double kL, double kH, const unchecked::LengthTerms& length) const {
-        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-            const unchecked::AngleTerms angle = angles[i];
-            return unchecked::FieldSample{
-                unchecked::FieldKernel(true, angle, ideal, kL, kH, length), angle.c};
-        });
-    }
-
-    std::uint32_t n;
-    unchecked::GroundFactors ideal;
-    std::vector<unchecked::AngleTerms> angles;
-};
-
 // The ground's factors are formed once at construction instead of at every
 // evaluation. A fault in them (an overflowing permittivity, say) is kept and
 // raised by every evaluation, as each Gain or SectorEfficiency would raise it:
 // a search that stops before its first evaluation meets no fault. Left to the
 // arithmetic, it would only show as the invalid operations of its infinities.
-std::optional<FloatingPointFault> GroundFault(const FpFaultWatch& watch,
+std::optional<FloatingPointFault> GroundFault(const DoubleFpFaultWatch& watch,
                                               const unchecked::GroundFactors& ground) {
     try {
         watch.Check(ground.plusRe);
@@ -67,17 +43,17 @@ struct GainObjective::Samples {
     unchecked::AngleTerms angle;
     unchecked::GroundFactors ground;
     std::optional<FloatingPointFault> groundFault;
-    TotalPowerSamples total;
+    const unchecked::TotalPowerSamples& total;
 };
 
 GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
                              double f, std::uint32_t steps) {
-    const FpFaultWatch watch;
+    const DoubleFpFaultWatch watch;
     const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
     const unchecked::GroundFactors ground =
         unchecked::GroundFactorsAt(Ideal, angle, eps, unchecked::PermittivityImag(Ideal, sigma, f));
     samples_.reset(new Samples{Ideal, kH, angle, ground, GroundFault(watch, ground),
-                               TotalPowerSamples(steps)});
+                               unchecked::TotalPowerSamplesAt(steps)});
 }
 
 GainObjective::~GainObjective() = default;
@@ -85,44 +61,30 @@ GainObjective::~GainObjective() = default;
 double GainObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     RaiseIfFaulted(s.groundFault);
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, length);
     return watch.Check(unchecked::GainOf(field, s.total.Power(kL, s.kH, length)));
 }
 
 struct SectorEfficiencyObjective::Samples {
-    bool ideal;
     double kH;
-    double theta0;
-    double theta1;
-    std::vector<unchecked::AngleTerms> sectorAngles;
-    std::vector<unchecked::GroundFactors> sectorGround;
+    unchecked::SectorSamples sector;
     std::optional<FloatingPointFault> groundFault;
-    TotalPowerSamples total;
+    const unchecked::TotalPowerSamples& total;
 };
 
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
                                                      double sigma, double f, double theta0,
                                                      double theta1, std::uint32_t steps) {
-    const FpFaultWatch watch;
-    const std::uint32_t n = steps;
-    const double epsIm = unchecked::PermittivityImag(Ideal, sigma, f);
-    const std::uint32_t count = unchecked::SectorSampleCount(n);
-    std::vector<unchecked::AngleTerms> angles;
-    std::vector<unchecked::GroundFactors> ground;
-    angles.reserve(count);
-    ground.reserve(count);
-    for (std::uint32_t k = 0; k < count; ++k) {
-        angles.push_back(
-            unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1)));
-        ground.push_back(unchecked::GroundFactorsAt(Ideal, angles.back(), eps, epsIm));
-    }
+    const DoubleFpFaultWatch watch;
+    unchecked::SectorSamples sector(Ideal, eps, unchecked::PermittivityImag(Ideal, sigma, f),
+                                    theta0, theta1, steps);
     // The fault flags stay raised, so one check after the loop sees a fault
     // at any sample.
-    std::optional<FloatingPointFault> groundFault = GroundFault(watch, ground.back());
-    samples_.reset(new Samples{Ideal, kH, theta0, theta1, std::move(angles), std::move(ground),
-                               std::move(groundFault), TotalPowerSamples(n)});
+    std::optional<FloatingPointFault> groundFault = GroundFault(watch, sector.ground.back());
+    samples_.reset(new Samples{kH, std::move(sector), std::move(groundFault),
+                               unchecked::TotalPowerSamplesAt(steps)});
 }
 
 SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
@@ -130,15 +92,9 @@ SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
 double SectorEfficiencyObjective::operator()(double kL) const {
     const Samples& s = *samples_;
     RaiseIfFaulted(s.groundFault);
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
-    const double sectorPower =
-        unchecked::SectorPowerSum(s.total.n, s.theta0, s.theta1, [&](std::uint32_t k) {
-            const unchecked::AngleTerms angle = s.sectorAngles[k];
-            return unchecked::FieldSample{
-                unchecked::FieldKernel(s.ideal, angle, s.sectorGround[k], kL, s.kH, length),
-                angle.c};
-        });
+    const double sectorPower = s.sector.Power(kL, s.kH, length);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, s.total.Power(kL, s.kH, length)));
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/field_kernel.h"
 #include "model/power_kernel.h"
+#include "model/sector_samples.h"
+#include "model/total_power_samples.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -10,30 +12,18 @@ namespace {
 
 // The sine of kL and the ideal ground are the same at every sample: they are
 // formed once per integral, with the same values a fresh FieldPattern forms.
+// The total power's sample angles come from the shared table of their step
+// count.
 
 double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
-    const unchecked::GroundFactors ideal = unchecked::IdealGroundFactors();
-    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
-    return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-        const unchecked::AngleTerms angle =
-            unchecked::AngleTermsAt(unchecked::PowerSampleAngle(i, n));
-        return unchecked::FieldSample{unchecked::FieldKernel(true, angle, ideal, kL, kH, length),
-                                      angle.c};
-    });
+    return unchecked::TotalPowerSamplesAt(n).Power(kL, kH, unchecked::LengthTermsOf(kL));
 }
 
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
                             double theta0, double theta1, std::uint32_t n) {
-    const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
-    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
-    return unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
-        const unchecked::AngleTerms angle =
-            unchecked::AngleTermsAt(unchecked::SectorSampleAngle(k, n, theta0, theta1));
-        const unchecked::GroundFactors ground =
-            unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
-        return unchecked::FieldSample{unchecked::FieldKernel(ideal, angle, ground, kL, kH, length),
-                                      angle.c};
-    });
+    const unchecked::SectorSamples sector(ideal, eps, unchecked::PermittivityImag(ideal, sigma, f),
+                                          theta0, theta1, n);
+    return sector.Power(kL, kH, unchecked::LengthTermsOf(kL));
 }
 
 }  // namespace
@@ -42,26 +32,26 @@ double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double
 // total power is always that over ideal ground.
 double RadiatedPower(double kL, double kH, double /*eps*/, double /*sigma*/, double /*f*/,
                      std::uint32_t steps) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(RadiatedPowerUnchecked(kL, kH, steps));
 }
 
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                    double theta0, double theta1, std::uint32_t steps) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     return watch.Check(SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps));
 }
 
 double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f,
             std::uint32_t steps) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
     return watch.Check(unchecked::GainOf(field, RadiatedPowerUnchecked(kL, kH, steps)));
 }
 
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1, std::uint32_t steps) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double sectorPower =
         SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, RadiatedPowerUnchecked(kL, kH, steps)));
@@ -69,7 +59,7 @@ double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sig
 
 double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
                      double f, double radiatedPower) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double field = unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f);
     return watch.Check(unchecked::GainOf(field, radiatedPower));
 }
@@ -77,7 +67,7 @@ double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps,
 double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
                                  double f, double theta0, double theta1, std::uint32_t steps,
                                  double radiatedPower) {
-    FpFaultWatch watch;
+    DoubleFpFaultWatch watch;
     const double sectorPower =
         SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, radiatedPower));

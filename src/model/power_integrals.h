@@ -27,8 +27,9 @@ double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sig
                         double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
 
 // Gain and SectorEfficiency over a total power the caller already has from
-// RadiatedPower for the same kL, kH and step count: the same bits, one
-// integral fewer (a study's point needs the total power four times).
+// RadiatedPower for the same kL, kH and step count: bit for bit the same
+// values and faults, one integral fewer. A command that shows the pattern, the
+// gain and the resistance forms the total power once for all three.
 double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
                      double f, double radiatedPower);
 double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,

@@ -29,6 +29,30 @@ Canvas::Canvas(QImage& image, QColor buttonFace) : image_(image), buttonFace_(bu
     font_.setPointSize(8);
 }
 
+Canvas::Snapshot Canvas::Save() const {
+    return {image_,     buttonFace_,  brushStyle_,      brushColour_,
+            penColour_, penPosition_, font_.pointSize()};
+}
+
+bool Canvas::Fits(const Snapshot& snapshot) const {
+    const QImage& drawn = snapshot.image;
+    return drawn.size() == image_.size() && drawn.format() == image_.format() &&
+           drawn.dotsPerMeterX() == image_.dotsPerMeterX() &&
+           drawn.dotsPerMeterY() == image_.dotsPerMeterY() &&
+           drawn.devicePixelRatio() == image_.devicePixelRatio() &&
+           snapshot.buttonFace == buttonFace_;
+}
+
+// The image shares the snapshot's pixels until the next drawing copies them.
+void Canvas::Restore(const Snapshot& snapshot) {
+    image_ = snapshot.image;
+    brushStyle_ = snapshot.brushStyle;
+    brushColour_ = snapshot.brushColour;
+    penColour_ = snapshot.penColour;
+    penPosition_ = snapshot.penPosition;
+    font_.setPointSize(snapshot.fontPoints);
+}
+
 QRgb Canvas::Rgb(Colour colour) const {
     switch (colour) {
         case Colour::clBtnFace:

@@ -26,6 +26,24 @@ class Canvas {
   public:
     Canvas(QImage& image, QColor buttonFace);
 
+    // The pixels and the drawing state a canvas holds after some drawing, to
+    // be put back later in one copy in place of drawing it all again.
+    struct Snapshot {
+        QImage image;
+        QColor buttonFace;
+        BrushStyle brushStyle;
+        Colour brushColour;
+        Colour penColour;
+        QPoint penPosition;
+        int fontPoints;  // the font differs from a new canvas's in its size alone
+    };
+    Snapshot Save() const;
+    // Whether this canvas draws what the snapshot's canvas drew: the same
+    // size, resolution and button face.
+    bool Fits(const Snapshot& snapshot) const;
+    // The canvas as it was when the snapshot was taken; only where it Fits.
+    void Restore(const Snapshot& snapshot);
+
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     QRgb Rgb(Colour colour) const;

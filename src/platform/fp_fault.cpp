@@ -7,9 +7,6 @@ namespace quandrel {
 
 namespace {
 
-// Underflow and inexact are ordinary rounding events, not faults.
-constexpr int FaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-
 const char* FaultText(FloatingPointFaultKind kind) {
     switch (kind) {
         case FloatingPointFaultKind::DivisionByZero:
@@ -22,44 +19,28 @@ const char* FaultText(FloatingPointFaultKind kind) {
     return "Invalid floating point operation";
 }
 
-// Keeps the computation of `value` ahead of the flag test that follows: the
-// compiler must have the value in hand here and may not move memory accesses
-// or calls (the flag reads) across this point.
-inline void CompletedBeforeFlagTest(double value) {
-#if defined(__SSE2__)
-    asm volatile("" : : "x"(value) : "memory");
-#else
-    asm volatile("" : : "m"(value) : "memory");
-#endif
+}  // namespace
+
+namespace fp_status {
+
+void ClearFaultFlags(int flags) {
+    std::feclearexcept(flags);
 }
 
-}  // namespace
+// Only the three fault flags are saved, cleared and given back; underflow and
+// inexact raised by the watched computation stay raised, as they would without
+// a watch.
+void GiveBackFaultFlags(int raisedHere, int savedFlags) {
+    std::feclearexcept(raisedHere & ~savedFlags);
+    std::feraiseexcept(savedFlags & ~raisedHere);
+}
+
+}  // namespace fp_status
 
 FloatingPointFault::FloatingPointFault(FloatingPointFaultKind kind)
     : std::runtime_error(FaultText(kind)), kind_(kind) {}
 
-// Only the three fault flags are saved, cleared and given back; underflow and
-// inexact raised by the watched computation stay raised, as they would without
-// a watch. When nothing was raised before, construction and destruction only
-// read the flags, which keeps a watch down to a few nanoseconds.
-FpFaultWatch::FpFaultWatch() : savedFlags_(std::fetestexcept(FaultFlags)) {
-    if (savedFlags_ != 0) {
-        std::feclearexcept(savedFlags_);
-    }
-}
-
-FpFaultWatch::~FpFaultWatch() {
-    const int raisedHere = std::fetestexcept(FaultFlags);
-    if (raisedHere == savedFlags_) {
-        return;
-    }
-    std::feclearexcept(raisedHere & ~savedFlags_);
-    std::feraiseexcept(savedFlags_ & ~raisedHere);
-}
-
-double FpFaultWatch::Check(double result) const {
-    CompletedBeforeFlagTest(result);
-    const int raised = std::fetestexcept(FaultFlags);
+void ThrowFloatingPointFault(int raised, double result) {
     // An overflow or a division by zero leaves an infinity behind, which is what
     // usually makes a later operation invalid: report the cause, not the echo.
     if (raised & FE_OVERFLOW) {
@@ -68,16 +49,10 @@ double FpFaultWatch::Check(double result) const {
     if (raised & FE_DIVBYZERO) {
         throw FloatingPointFault(FloatingPointFaultKind::DivisionByZero);
     }
-    if (raised & FE_INVALID) {
+    if (raised & FE_INVALID || std::isnan(result)) {
         throw FloatingPointFault(FloatingPointFaultKind::InvalidOperation);
     }
-    if (std::isnan(result)) {
-        throw FloatingPointFault(FloatingPointFaultKind::InvalidOperation);
-    }
-    if (std::isinf(result)) {
-        throw FloatingPointFault(FloatingPointFaultKind::Overflow);
-    }
-    return result;
+    throw FloatingPointFault(FloatingPointFaultKind::Overflow);
 }
 
 }  // namespace quandrel

@@ -7,7 +7,10 @@
 #error "Quandrel's floating-point fault detection cannot work with -ffast-math"
 #endif
 
+#include <cmath>
 #include <stdexcept>
+
+#include "platform/fp_status.h"
 
 namespace quandrel {
 
@@ -26,22 +29,61 @@ class FloatingPointFault : public std::runtime_error {
     FloatingPointFaultKind kind_;
 };
 
+// The fault that `raised` (fault flags) and `result` show, the cause before
+// its echo.
+[[noreturn]] void ThrowFloatingPointFault(int raised, double result);
+
 // Watches the floating-point status flags over one computation: construction
 // saves the caller's flags and clears them; Check(result) throws
 // FloatingPointFault when the computation that produced `result` raised
 // division by zero, invalid or overflow (underflow and inexact are no faults),
 // or when `result` is not finite; destruction gives the caller its flags back,
 // so watches nest.
-class FpFaultWatch {
+//
+// The model's routines each run one watch, so its ordinary path (nothing
+// raised before, nothing raised during) is inline and only reads the status
+// registers; clearing, restoring and throwing are out of line. A passed Check
+// ends the watched computation: when the caller had nothing raised, the flags
+// are then known to be clear and destruction reads nothing (a fault raised
+// after that Check is left raised, for an enclosing watch to see).
+template <fp_status::Units units>
+class BasicFpFaultWatch {
   public:
-    FpFaultWatch();
-    ~FpFaultWatch();
-    FpFaultWatch(const FpFaultWatch&) = delete;
-    FpFaultWatch& operator=(const FpFaultWatch&) = delete;
-    double Check(double result) const;
+    BasicFpFaultWatch() : savedFlags_(fp_status::RaisedFaultFlags<units>()) {
+        if (savedFlags_ != 0) fp_status::ClearFaultFlags(savedFlags_);
+    }
+    ~BasicFpFaultWatch() {
+        if (passedWithNothingSaved_) return;
+        const int raisedHere = fp_status::RaisedFaultFlags<units>();
+        if (raisedHere != savedFlags_) fp_status::GiveBackFaultFlags(raisedHere, savedFlags_);
+    }
+    BasicFpFaultWatch(const BasicFpFaultWatch&) = delete;
+    BasicFpFaultWatch& operator=(const BasicFpFaultWatch&) = delete;
+
+    double Check(double result) const {
+        fp_status::CompletedBeforeFlagTest(result);
+        const int raised = fp_status::RaisedFaultFlags<units>();
+        if (raised != 0 || !std::isfinite(result)) ThrowFloatingPointFault(raised, result);
+        passedWithNothingSaved_ = savedFlags_ == 0;
+        return result;
+    }
+
+    // Whether a fault flag is raised now (the computation so far raised one),
+    // without throwing.
+    bool Raised() const { return fp_status::RaisedFaultFlags<units>() != 0; }
+    // Clears the fault flags the watched computation raised so far, so that
+    // it can start again (the caller's flags were cleared at construction).
+    void ClearRaised() const { fp_status::ClearFaultFlags(fp_status::FaultFlags); }
 
   private:
     int savedFlags_;
+    mutable bool passedWithNothingSaved_ = false;
 };
+
+// The watch for computations with long double steps (both status registers).
+using FpFaultWatch = BasicFpFaultWatch<fp_status::Units::WithLongDouble>;
+// The watch for computations in double arithmetic alone (the SSE register):
+// the model's routines.
+using DoubleFpFaultWatch = BasicFpFaultWatch<fp_status::Units::DoubleOnly>;
 
 }  // namespace quandrel

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "platform/extended_pi.h"
@@ -140,15 +141,33 @@ void DrawLabels(Canvas& canvas, const GridGeometry& grid) {
     canvas.SetBrushStyle(BrushStyle::Solid);
 }
 
+// cos and sin of i degrees for the trace's points i = 0 .. 180, formed in
+// extended precision as the points use them; the same for every trace.
+struct TraceDirection {
+    long double cos, sin;
+};
+
+const std::array<TraceDirection, PatternPoints>& TraceDirections() {
+    static const auto directions = [] {
+        std::array<TraceDirection, PatternPoints> table{};
+        for (int i = 0; i < PatternPoints; ++i) {
+            const long double theta = i * ExtendedPi / 180;
+            table[i] = {std::cos(theta), std::sin(theta)};
+        }
+        return table;
+    }();
+    return directions;
+}
+
 // Point i of the trace for the radius v at i degrees: the centre is added
 // after the rounding, and the point is kept on the image.
 QPoint TracePoint(const Canvas& canvas, int i, double v) {
     const int W = canvas.Width();
     const int H = canvas.Height();
     const int cx = W / 2;
-    const long double theta = i * ExtendedPi / 180;
-    int x = cx + Nearest(static_cast<long double>(cx) * v * std::cos(theta));
-    int y = H - Nearest(static_cast<long double>(H) * v * std::sin(theta));
+    const TraceDirection& direction = TraceDirections()[i];
+    int x = cx + Nearest(static_cast<long double>(cx) * v * direction.cos);
+    int y = H - Nearest(static_cast<long double>(H) * v * direction.sin);
     if (x > W - 1) x = W - 1;
     if (x < 0) x = 0;
     if (y > H - 1) y = H - 1;
@@ -156,9 +175,7 @@ QPoint TracePoint(const Canvas& canvas, int i, double v) {
     return QPoint(x, y);
 }
 
-}  // namespace
-
-void DrawPolarGrid(Canvas& canvas) {
+void DrawPolarGridAfresh(Canvas& canvas) {
     const GridGeometry grid(canvas);
     DrawBackground(canvas, grid);
     canvas.SetPenColour(Colour::clGray);
@@ -166,6 +183,22 @@ void DrawPolarGrid(Canvas& canvas) {
         if (n != SkippedRing) DrawRing(canvas, grid, n);
     }
     DrawLabels(canvas, grid);
+}
+
+}  // namespace
+
+// The grid covers every pixel and depends only on what Canvas::Fits compares,
+// so the last grid drawn is kept and copied while the image stays alike: the
+// plot is redrawn on every calculation, always at the same size. The plot is
+// drawn on the GUI thread only.
+void DrawPolarGrid(Canvas& canvas) {
+    static std::optional<Canvas::Snapshot> lastGrid;
+    if (lastGrid && canvas.Fits(*lastGrid)) {
+        canvas.Restore(*lastGrid);
+        return;
+    }
+    DrawPolarGridAfresh(canvas);
+    lastGrid = canvas.Save();
 }
 
 void PlotPattern(Canvas& canvas, const PatternTable& table) {

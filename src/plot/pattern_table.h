@@ -22,7 +22,8 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
                        std::uint32_t steps = IntegrationSteps);
 
 // The same over a total power the caller already has from RadiatedPower for
-// the same inputs (and step count).
+// the same inputs (and step count): a command that also shows the gain and the
+// resistance forms the total power once for all three.
 void BuildPatternTableOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
                                 double f, double radiatedPower, PatternTable& table,
                                 double& OuterArcLevel, PatternTable* gainsDbi = nullptr);

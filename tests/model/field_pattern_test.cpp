@@ -1,9 +1,11 @@
 #include "model/field_pattern.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/complex_arithmetic.h"
 #include "model/field_kernel.h"
 #include "model_test_support.h"
 
@@ -138,6 +140,77 @@ TEST(FieldPattern, AbsurdGroundRaisesAFault) {
     EXPECT_TRUE(RaisesFault(
         [] { return FieldPattern(false, In::theta, In::kL, In::kH, In::eps, In::sigma, 0); },
         "Floating point division by zero"));
+}
+
+// The field as the model defines it, step by step through the public complex
+// routines and current integrals, with nothing shared or skipped.
+double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double eps, double sigma,
+                         double f) {
+    const double c = std::cos(theta);
+    double gammaRe = 1;
+    double gammaIm = 0;
+    if (!ideal) {
+        const double epsIm = (-18000 * sigma) / f;
+        const double sine = std::sin(theta);
+        const double a = std::fabs(sine);
+        double rootRe = 0, rootIm = 0, sumRe = 0, sumIm = 0, differenceRe = 0, differenceIm = 0;
+        // eps - cos^2 theta, formed as (eps - 1) + sin^2 theta.
+        CSqrt((eps - 1) + sine * sine, epsIm, rootRe, rootIm);
+        CAdd(eps * a, epsIm * a, rootRe, rootIm, sumRe, sumIm);
+        CAdd(eps * a, epsIm * a, -rootRe, -rootIm, differenceRe, differenceIm);
+        CDiv(differenceRe, differenceIm, sumRe, sumIm, gammaRe, gammaIm);
+    }
+    double plusRe = 0, plusIm = 0, minusRe = 0, minusIm = 0, jMinusRe = 0, jMinusIm = 0;
+    CAdd(1, 0, gammaRe, gammaIm, plusRe, plusIm);
+    CAdd(1, 0, -gammaRe, -gammaIm, minusRe, minusIm);
+    CMul(0, 1, minusRe, minusIm, jMinusRe, jMinusIm);
+    const double C = RadIntegralCos(theta, kL, kH);
+    const double S = ideal ? 0 : RadIntegralSin(theta, kL, kH);
+    double directRe = 0, directIm = 0, imageRe = 0, imageIm = 0, totalRe = 0, totalIm = 0;
+    CMul(C, 0, plusRe, plusIm, directRe, directIm);
+    CMul(S, 0, jMinusRe, jMinusIm, imageRe, imageIm);
+    CAdd(directRe, directIm, imageRe, imageIm, totalRe, totalIm);
+    double m = 0;
+    CAbs(totalRe, totalIm, m);
+    double t = std::sin(kL);
+    if (std::fabs(t) < 1e-7) t = 1;
+    return m * c / (2 * std::fabs(t));
+}
+
+// FieldPattern forms the angle's terms once, each phase's sine and cosine in
+// one call, and over ideal ground takes |2C| for the complex magnitude: it
+// must give the very bits of the plain steps, over both grounds, at angles
+// from the horizon through the zenith zone to the far side, for lengths from
+// short wires around the switch to the loop current and heights up to tall
+// installations.
+TEST(FieldPattern, GivesTheBitsOfThePlainSteps) {
+    std::vector<double> angles;
+    for (int i = 0; i <= 3600; ++i) angles.push_back(i * Pi / 3600);
+    for (double zenith : {1.5705, 1.5706, Pi / 2 - 4.4e-4, Pi / 2 - 4.5e-4, Pi / 2}) {
+        angles.push_back(zenith);
+    }
+    const double lengths[] = {1e-5, 0.05, Pi / 2, 2 * Pi * 0.3, Pi - 0.99e-7, Pi, 7.3, 31.4};
+    const double heights[] = {0, 0.3, 2 * Pi * 0.3, 2 * Pi * 7, 2 * Pi * 25};
+    const struct {
+        double eps, sigma, f;
+    } grounds[] = {{13, 0.005, 14}, {4, 0.001, 1.8}, {80, 5, 30}};
+    for (double theta : angles) {
+        for (double kL : lengths) {
+            for (double kH : heights) {
+                for (const auto& g : grounds) {
+                    for (bool ideal : {true, false}) {
+                        const double fast = FieldPattern(ideal, theta, kL, kH, g.eps, g.sigma, g.f);
+                        const double plain =
+                            PlainFieldPattern(ideal, theta, kL, kH, g.eps, g.sigma, g.f);
+                        if (!test::SameBits(fast, plain)) {
+                            ADD_FAILURE() << (ideal ? "ideal" : "real") << " theta " << theta
+                                          << " kL " << kL << " kH " << kH << " eps " << g.eps;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "model/length_objectives.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 #include "model/power_integrals.h"
@@ -13,12 +11,9 @@ namespace {
 using test::Degree;
 using test::InitialInputs;
 using test::RaisesFault;
+using test::SameBits;
 using test::StepsOverride;
 using In = InitialInputs;
-
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Lengths around the switch of the base-current normaliser (|sin kL| = 1e-7
 // near kL = pi) and across several half waves.

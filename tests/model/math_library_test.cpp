@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,29 @@ TEST(MathLibrary, SinCosGivesTheBitsOfSinAndCos) {
     // Phases of the current integrals reach a few tens of radians.
     for (int i = 0; i < 200000; ++i) {
         ExpectSinCosAgree(-50 + i * 5e-4);
+    }
+}
+
+// The ideal-ground kernel takes |2C| for sqrt((2C)^2). In binary arithmetic
+// with rounding to nearest the square root of a rounded square gives the
+// magnitude back exactly while the square is a normal number; checked on
+// random magnitudes over the whole exponent range the kernel allows, and at
+// its ends.
+TEST(MathLibrary, SquareRootOfASquareIsTheMagnitude) {
+    double (*volatile root)(double) = std::sqrt;
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<double> mantissa(1, 2);
+    std::uniform_int_distribution<int> exponent(-500, 499);
+    std::vector<double> magnitudes = {0x1p-500, 0x1p500, std::nextafter(0x1p500, 0.0),
+                                      std::nextafter(0x1p-500, 1.0)};
+    for (int i = 0; i < 2000000; ++i) {
+        magnitudes.push_back(std::ldexp(mantissa(random), exponent(random)));
+    }
+    for (double x : magnitudes) {
+        for (double signed_x : {x, -x}) {
+            const volatile double square = signed_x * signed_x;
+            if (!SameBits(root(square), x)) ADD_FAILURE() << "at " << signed_x;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,11 @@
 #include "platform/fp_fault.h"
 
 namespace quandrel::test {
+
+// Bit-for-bit equality: what the routines that share work must keep.
+inline bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The tolerance rule of every published figure: the value, rounded to the
 // figure's number of decimals, gives the figure (half a unit of the last digit,

@@ -22,9 +22,20 @@ volatile double huge = DBL_MAX;
 
 // What the model's public routines do: a watch, plain arithmetic, a check.
 // Kept out of line so that it is optimised on its own, as they are.
+template <class Watch>
 [[gnu::noinline]] double WatchedQuotient(double numerator, double denominator) {
-    FpFaultWatch watch;
+    Watch watch;
     return watch.Check(numerator / denominator);
+}
+
+// Raises the given fault flags by double arithmetic, which both watches read
+// (the C library's feraiseexcept raises some of them in the x87 unit instead).
+void RaiseByDoubleArithmetic(int flags) {
+    volatile double result = 0;
+    if (flags & FE_INVALID) result = zero / zero;
+    if (flags & FE_DIVBYZERO) result = one / zero;
+    if (flags & FE_OVERFLOW) result = huge * huge;
+    static_cast<void>(result);
 }
 
 template <class Computation>
@@ -38,11 +49,16 @@ FloatingPointFaultKind FaultOf(Computation computation) {
     return FloatingPointFaultKind::InvalidOperation;
 }
 
+// Every test runs with both watches: the one that reads both status
+// registers and the one for double arithmetic, which reads the SSE register.
+template <class Watch>
 class FpFaultWatchTest : public ::testing::Test {
   protected:
     void SetUp() override { std::feclearexcept(FE_ALL_EXCEPT); }
     void TearDown() override { std::feclearexcept(FE_ALL_EXCEPT); }
 };
+using BothWatches = ::testing::Types<FpFaultWatch, DoubleFpFaultWatch>;
+TYPED_TEST_SUITE(FpFaultWatchTest, BothWatches);
 
 TEST(FloatingPointFault, CarriesTheStandardTextOfItsKind) {
     const struct {
@@ -61,13 +77,15 @@ TEST(FloatingPointFault, CarriesTheStandardTextOfItsKind) {
     }
 }
 
-TEST_F(FpFaultWatchTest, ReportsTheFaultThatTheComputationRaised) {
-    EXPECT_EQ(FaultOf([] { WatchedQuotient(one, zero); }), FloatingPointFaultKind::DivisionByZero);
-    EXPECT_EQ(FaultOf([] { WatchedQuotient(zero, zero); }),
+TYPED_TEST(FpFaultWatchTest, ReportsTheFaultThatTheComputationRaised) {
+    EXPECT_EQ(FaultOf([] { WatchedQuotient<TypeParam>(one, zero); }),
+              FloatingPointFaultKind::DivisionByZero);
+    EXPECT_EQ(FaultOf([] { WatchedQuotient<TypeParam>(zero, zero); }),
               FloatingPointFaultKind::InvalidOperation);
-    EXPECT_EQ(FaultOf([] { WatchedQuotient(huge, 0.5); }), FloatingPointFaultKind::Overflow);
+    EXPECT_EQ(FaultOf([] { WatchedQuotient<TypeParam>(huge, 0.5); }),
+              FloatingPointFaultKind::Overflow);
     EXPECT_EQ(FaultOf([] {
-                  FpFaultWatch watch;
+                  TypeParam watch;
                   watch.Check(std::sqrt(-one));
               }),
               FloatingPointFaultKind::InvalidOperation);
@@ -75,16 +93,16 @@ TEST_F(FpFaultWatchTest, ReportsTheFaultThatTheComputationRaised) {
 
 // An overflow that is later divided away leaves a finite result: only the
 // flag tells, so the flag must be read after the computation.
-TEST_F(FpFaultWatchTest, ReportsAnOverflowWhoseResultIsFinite) {
+TYPED_TEST(FpFaultWatchTest, ReportsAnOverflowWhoseResultIsFinite) {
     EXPECT_EQ(FaultOf([] {
-                  FpFaultWatch watch;
+                  TypeParam watch;
                   const double square = huge * huge;
                   watch.Check(one / square);
               }),
               FloatingPointFaultKind::Overflow);
 }
 
-TEST_F(FpFaultWatchTest, ReportsTheCauseBeforeItsConsequences) {
+TYPED_TEST(FpFaultWatchTest, ReportsTheCauseBeforeItsConsequences) {
     const struct {
         const char* name;
         int raised;
@@ -98,62 +116,84 @@ TEST_F(FpFaultWatchTest, ReportsTheCauseBeforeItsConsequences) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FaultOf([&] {
-                      FpFaultWatch watch;
-                      std::feraiseexcept(row.raised);
+                      TypeParam watch;
+                      RaiseByDoubleArithmetic(row.raised);
                       watch.Check(one);
                   }),
                   row.expected);
     }
     // The same through arithmetic: the infinity of 1/0 times 0 is invalid.
     EXPECT_EQ(FaultOf([] {
-                  FpFaultWatch watch;
+                  TypeParam watch;
                   const double infinity = one / zero;
                   watch.Check(infinity * zero);
               }),
               FloatingPointFaultKind::DivisionByZero);
 }
 
-TEST_F(FpFaultWatchTest, TreatsANonFiniteResultWithoutAFlagAsAFault) {
-    EXPECT_EQ(FaultOf([] { FpFaultWatch().Check(std::numeric_limits<double>::quiet_NaN()); }),
+TYPED_TEST(FpFaultWatchTest, TreatsANonFiniteResultWithoutAFlagAsAFault) {
+    EXPECT_EQ(FaultOf([] { TypeParam().Check(std::numeric_limits<double>::quiet_NaN()); }),
               FloatingPointFaultKind::InvalidOperation);
-    EXPECT_EQ(FaultOf([] { FpFaultWatch().Check(-std::numeric_limits<double>::infinity()); }),
+    EXPECT_EQ(FaultOf([] { TypeParam().Check(-std::numeric_limits<double>::infinity()); }),
               FloatingPointFaultKind::Overflow);
 }
 
-TEST_F(FpFaultWatchTest, LetsOrdinaryResultsThrough) {
-    FpFaultWatch watch;
+TYPED_TEST(FpFaultWatchTest, LetsOrdinaryResultsThrough) {
+    TypeParam watch;
     const double tiny = DBL_MIN / (3 * one);
     ASSERT_EQ(std::fetestexcept(FE_UNDERFLOW | FE_INEXACT), FE_UNDERFLOW | FE_INEXACT);
     EXPECT_EQ(watch.Check(tiny), tiny);
     EXPECT_EQ(watch.Check(2.5), 2.5);
 }
 
-TEST_F(FpFaultWatchTest, NeitherReportsNorLosesTheCallersFlags) {
-    std::feraiseexcept(FE_DIVBYZERO | FE_INVALID);
+TYPED_TEST(FpFaultWatchTest, NeitherReportsNorLosesTheCallersFlags) {
+    RaiseByDoubleArithmetic(FE_DIVBYZERO | FE_INVALID);
     {
-        FpFaultWatch watch;
+        TypeParam watch;
         EXPECT_EQ(watch.Check(one / 4), 0.25);
     }
     EXPECT_EQ(std::fetestexcept(FaultFlags), FE_DIVBYZERO | FE_INVALID);
 }
 
-TEST_F(FpFaultWatchTest, LeavesNoFaultFlagBehindAfterReporting) {
-    std::feraiseexcept(FE_INVALID);
-    EXPECT_EQ(FaultOf([] { WatchedQuotient(huge, 0.5); }), FloatingPointFaultKind::Overflow);
+TYPED_TEST(FpFaultWatchTest, LeavesNoFaultFlagBehindAfterReporting) {
+    RaiseByDoubleArithmetic(FE_INVALID);
+    EXPECT_EQ(FaultOf([] { WatchedQuotient<TypeParam>(huge, 0.5); }),
+              FloatingPointFaultKind::Overflow);
     EXPECT_EQ(std::fetestexcept(FaultFlags), FE_INVALID);
 }
 
-TEST_F(FpFaultWatchTest, InnerWatchHidesNothingFromTheOuterOne) {
+TYPED_TEST(FpFaultWatchTest, InnerWatchHidesNothingFromTheOuterOne) {
     EXPECT_EQ(FaultOf([] {
-                  FpFaultWatch outer;
+                  TypeParam outer;
                   const double infinity = one / zero;
                   {
-                      FpFaultWatch inner;
+                      TypeParam inner;
                       inner.Check(one + one);
                   }
                   outer.Check(1 / infinity);
               }),
               FloatingPointFaultKind::DivisionByZero);
+}
+
+// Long double arithmetic raises its faults in the x87 unit, which only the
+// full watch reads: the pattern table's extended-precision gain relies on it.
+TEST(FpFaultWatch, SeesTheFaultsOfLongDoubleArithmetic) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    static volatile long double hugeExtended = LDBL_MAX;
+    static volatile long double zeroExtended = 0;
+    EXPECT_EQ(FaultOf([] {
+                  FpFaultWatch watch;
+                  const long double square = hugeExtended * hugeExtended;
+                  watch.Check(static_cast<double>(1 / square));
+              }),
+              FloatingPointFaultKind::Overflow);
+    EXPECT_EQ(FaultOf([] {
+                  FpFaultWatch watch;
+                  const long double quotient = 1 / zeroExtended;
+                  watch.Check(static_cast<double>(1 / quotient));
+              }),
+              FloatingPointFaultKind::DivisionByZero);
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
+#include "model/field_pattern.h"
 #include "model/integration_steps.h"
+#include "model/power_integrals.h"
 #include "model_inputs.h"
+#include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
@@ -125,9 +129,11 @@ TEST_F(PatternTableTest, AFaultLeavesTheCallersValuesAlone) {
         const char* name;
         bool ideal;
         double kL, f;
+        const char* text;
     };
-    const Case cases[] = {{"zero frequency", false, In::kL, 0},
-                          {"no radiated power", true, 0, In::f}};
+    const Case cases[] = {
+        {"zero frequency", false, In::kL, 0, "Floating point division by zero"},
+        {"no radiated power", true, 0, In::f, "Invalid floating point operation"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PatternTable radii;
@@ -135,9 +141,12 @@ TEST_F(PatternTableTest, AFaultLeavesTheCallersValuesAlone) {
         PatternTable gains;
         gains.fill(-7);
         double level = 42;
-        EXPECT_THROW(
-            BuildPatternTable(c.ideal, c.kL, In::kH, In::eps, In::sigma, c.f, radii, level, &gains),
-            FloatingPointFault);
+        try {
+            BuildPatternTable(c.ideal, c.kL, In::kH, In::eps, In::sigma, c.f, radii, level, &gains);
+            ADD_FAILURE() << "no fault";
+        } catch (const FloatingPointFault& fault) {
+            EXPECT_STREQ(fault.what(), c.text);
+        }
         EXPECT_EQ(level, 42);
         for (int i = 0; i < PatternPoints; ++i) {
             ASSERT_EQ(radii[i], 0.25) << i;
@@ -229,6 +238,36 @@ TEST(PatternStages, MaximumStartsAtZeroDegreesAndOnlyAGreaterEntryReplacesIt) {
     gains[179] = 1e-300;
     EXPECT_EQ(OuterArcLevelOf(gains), 1e-300);
     EXPECT_EQ(OuterArcLevelIndex(gains), 179);
+}
+
+// The table forms the angles' sines and cosines once, the ground and the
+// base-current divisor once per table, and checks the faults of the whole
+// table in one watch: its gains must be the very bits of the plain pattern,
+// FieldPattern at each whole degree against one RadiatedPower.
+TEST_F(PatternTableTest, GivesTheBitsOfThePlainPattern) {
+    for (bool ideal : {true, false}) {
+        for (double kL : {0.05, In::kL, Pi, 2 * Pi * 1.3}) {
+            for (double kH : {0.0, In::kH, 2 * Pi * 25}) {
+                SCOPED_TRACE(::testing::Message()
+                             << (ideal ? "ideal" : "real") << " kL " << kL << " kH " << kH);
+                const double power = RadiatedPower(kL, kH, In::eps, In::sigma, In::f);
+                PatternTable plainGains;
+                for (int i = 0; i < PatternPoints; ++i) {
+                    const double theta = static_cast<double>(i * ExtendedPi / 180);
+                    const double field =
+                        FieldPattern(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
+                    plainGains[i] =
+                        GainDbi(static_cast<double>(2.0L * field * field * 4 * ExtendedPi / power));
+                }
+                const Built built = Build(ideal, kL, kH);
+                EXPECT_EQ(std::memcmp(built.gains.data(), plainGains.data(), sizeof plainGains), 0);
+                const double level = OuterArcLevelOf(plainGains);
+                EXPECT_EQ(std::memcmp(&built.level, &level, sizeof level), 0);
+                const PatternTable radii = WindowedRadii(plainGains, level);
+                EXPECT_EQ(std::memcmp(built.radii.data(), radii.data(), sizeof radii), 0);
+            }
+        }
+    }
 }
 
 }  // namespace

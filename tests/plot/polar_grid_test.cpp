@@ -219,5 +219,38 @@ TEST(PolarGrid, RepaintsOverAnEarlierPicture) {
     EXPECT_EQ(image, GridImage(369, 184));
 }
 
+// The grid is drawn once per size, resolution and button face and then
+// copied. A copy must be the drawing, pixels and drawing state alike: what
+// is drawn after it (a line from the pen position, a text in the font, a
+// rectangle with the brush) comes out the same, and the copy is not changed by
+// drawing on the image it went to.
+TEST(PolarGrid, CopiedGridIsTheDrawnOne) {
+    const auto gridThenMore = [](int width, int height, QColor face) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        Canvas canvas(image, face);
+        DrawPolarGrid(canvas);
+        canvas.LineTo(5, 5);
+        canvas.TextOut(10, 10, QStringLiteral("0dB"));
+        canvas.Rectangle(20, 20, 30, 30);
+        return image;
+    };
+    const QColor otherFace(240, 240, 240);
+    // Each change of size or face draws afresh; each repeat copies.
+    const QImage drawn = gridThenMore(369, 184, ButtonFace);
+    const QImage copied = gridThenMore(369, 184, ButtonFace);
+    const QImage drawnOtherFace = gridThenMore(369, 184, otherFace);
+    const QImage copiedOtherFace = gridThenMore(369, 184, otherFace);
+    const QImage drawnOtherSize = gridThenMore(300, 150, ButtonFace);
+    const QImage drawnAgain = gridThenMore(369, 184, ButtonFace);
+    EXPECT_EQ(copied, drawn);
+    EXPECT_EQ(drawnAgain, drawn);
+    EXPECT_EQ(copiedOtherFace, drawnOtherFace);
+    EXPECT_NE(drawnOtherFace, drawn);
+    EXPECT_EQ(drawnOtherSize.size(), QSize(300, 150));
+    EXPECT_NE(drawn.pixel(20, 20), Face);
+    EXPECT_EQ(GridImage(369, 184).pixel(20, 20), Face);
+}
+
 }  // namespace
 }  // namespace quandrel

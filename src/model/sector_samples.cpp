@@ -1,0 +1,31 @@
+#include "model/sector_samples.h"
+
+#include "model/field_sweep.h"
+#include "model/power_kernel.h"
+
+namespace quandrel::unchecked {
+
+SectorSamples::SectorSamples(bool idealGround, double eps, double epsIm, double lower, double upper,
+                             std::uint32_t steps)
+    : ideal(idealGround), n(steps), theta0(lower), theta1(upper) {
+    const std::uint32_t count = SectorSampleCount(n);
+    angles.reserve(count);
+    ground.reserve(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        angles.push_back(AngleTermsAt(SectorSampleAngle(k, n, theta0, theta1)));
+        ground.push_back(GroundFactorsAt(ideal, angles.back(), eps, epsIm));
+    }
+}
+
+double SectorSamples::Power(double kL, double kH, const LengthTerms& length) const {
+    thread_local std::vector<double> fields;
+    fields.resize(angles.size());
+    FieldSweep(
+        ideal, angles.data(), angles.size(), [&](std::size_t k) { return ground[k]; }, kL, kH,
+        length, fields.data());
+    return SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
+        return FieldSample{fields[k], angles[k].c};
+    });
+}
+
+}  // namespace quandrel::unchecked

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/field_kernel.h"
+
+namespace quandrel::unchecked {
+
+// The sample angles of a sector-power integral at N steps with their sines,
+// cosines and the ground's factors, formed as a fresh evaluation forms them.
+// They do not depend on the vibrator: a length search forms them once, a
+// single SectorPower once per call.
+struct SectorSamples {
+    SectorSamples(bool ideal, double eps, double epsIm, double theta0, double theta1,
+                  std::uint32_t steps);
+
+    // The sector power of the vibrator kL, kH with LengthTermsOf(kL).
+    double Power(double kL, double kH, const LengthTerms& length) const;
+
+    bool ideal;
+    std::uint32_t n;
+    double theta0;
+    double theta1;
+    std::vector<AngleTerms> angles;
+    std::vector<GroundFactors> ground;
+};
+
+}  // namespace quandrel::unchecked

@@ -1,0 +1,150 @@
+// The power integrals share work between calls and between routines: the
+// sample angles' sines and cosines come from a table per step count, and a
+// command forms the total power once for its pattern, gain and efficiency.
+// Each shared piece must give the very bits of the plain trapezoid sums over
+// FieldPattern, written here step by step as the model defines them.
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/field_pattern.h"
+#include "model/power_integrals.h"
+#include "model_test_support.h"
+
+namespace quandrel {
+namespace {
+
+using test::Degree;
+using test::InitialInputs;
+using test::SameBits;
+using In = InitialInputs;
+
+double PlainRadiatedPower(double kL, double kH, std::uint32_t n) {
+    const double f0 = FieldPattern(true, 0, kL, kH, In::eps, In::sigma, In::f);
+    double sum = 0.5 * f0 * f0;
+    for (std::uint32_t i = 1; i < n; ++i) {
+        const double theta = i * Pi / (2.0 * n);
+        const double fi = FieldPattern(true, theta, kL, kH, In::eps, In::sigma, In::f);
+        sum = sum + std::cos(theta) * (fi * fi);
+    }
+    return 2 * sum * Pi * Pi / n;
+}
+
+double PlainSectorPower(bool ideal, double kL, double kH, double theta0, double theta1,
+                        std::uint32_t n) {
+    const double fa = FieldPattern(ideal, theta0, kL, kH, In::eps, In::sigma, In::f);
+    double sum = std::cos(theta0) * (0.5 * fa * fa);
+    const double fb = FieldPattern(ideal, theta1, kL, kH, In::eps, In::sigma, In::f);
+    sum = sum + std::cos(theta1) * (0.5 * fb * fb);
+    for (std::uint32_t i = 1; i < n; ++i) {
+        const double theta = (theta1 - theta0) * i / n + theta0;
+        const double fi = FieldPattern(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
+        sum = sum + std::cos(theta) * (fi * fi);
+    }
+    return 4 * sum * Pi * (theta1 - theta0) / n;
+}
+
+double PlainGain(bool ideal, double theta, double kL, double kH, std::uint32_t n) {
+    const double field = FieldPattern(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
+    return 2 * field * field * 4 * Pi / PlainRadiatedPower(kL, kH, n);
+}
+
+struct Case {
+    bool ideal;
+    double theta;
+    double kL;
+    double kH;
+};
+
+// Both grounds; lengths across the switch of the base-current normaliser and
+// several half waves; heights over each step-count threshold; angles from the
+// horizon into the zenith zone of the current integrals.
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (bool ideal : {true, false}) {
+        for (double kL : {0.05, Pi / 2, In::kL, Pi - 0.99e-7, Pi, 2 * Pi * 1.3}) {
+            for (double kH : {0.0, In::kH, 2 * Pi * 7, 2 * Pi * 25}) {
+                for (double theta : {0.0, In::theta, 1.5705, Pi / 2}) {
+                    cases.push_back({ideal, theta, kL, kH});
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+// Step counts alternate, as the windows' and a study's threads may ask for
+// them, so every table is fetched afresh at least once.
+const std::uint32_t StepCounts[] = {180, 1, 1440, 7, 360, 180, 720};
+
+TEST(SharedWork, PowerIntegralsGiveTheBitsOfThePlainSums) {
+    for (std::uint32_t n : StepCounts) {
+        for (const Case& c : Cases()) {
+            SCOPED_TRACE(::testing::Message()
+                         << "N " << n << (c.ideal ? " ideal" : " real") << " theta " << c.theta
+                         << " kL " << c.kL << " kH " << c.kH);
+            const double power = RadiatedPower(c.kL, c.kH, In::eps, In::sigma, In::f, n);
+            EXPECT_TRUE(SameBits(power, PlainRadiatedPower(c.kL, c.kH, n)));
+            EXPECT_TRUE(SameBits(Gain(c.ideal, c.theta, c.kL, c.kH, In::eps, In::sigma, In::f, n),
+                                 PlainGain(c.ideal, c.theta, c.kL, c.kH, n)));
+            const double top = c.theta > 0 ? c.theta : 20 * Degree;
+            const double sector =
+                SectorPower(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f, 0, top, n);
+            EXPECT_TRUE(SameBits(sector, PlainSectorPower(c.ideal, c.kL, c.kH, 0, top, n)));
+            EXPECT_TRUE(SameBits(
+                SectorEfficiency(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f, 0, top, n),
+                sector / PlainRadiatedPower(c.kL, c.kH, n)));
+        }
+    }
+}
+
+TEST(SharedWork, GivenTotalPowerGivesTheBitsOfTheRoutinesThatFormIt) {
+    for (std::uint32_t n : {180u, 1440u}) {
+        for (const Case& c : Cases()) {
+            SCOPED_TRACE(::testing::Message()
+                         << "N " << n << (c.ideal ? " ideal" : " real") << " theta " << c.theta
+                         << " kL " << c.kL << " kH " << c.kH);
+            const double power = RadiatedPower(c.kL, c.kH, In::eps, In::sigma, In::f, n);
+            EXPECT_TRUE(SameBits(
+                GainOverPower(c.ideal, c.theta, c.kL, c.kH, In::eps, In::sigma, In::f, power),
+                Gain(c.ideal, c.theta, c.kL, c.kH, In::eps, In::sigma, In::f, n)));
+            EXPECT_TRUE(
+                SameBits(SectorEfficiencyOverPower(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f,
+                                                   10 * Degree, 50 * Degree, n, power),
+                         SectorEfficiency(c.ideal, c.kL, c.kH, In::eps, In::sigma, In::f,
+                                          10 * Degree, 50 * Degree, n)));
+        }
+    }
+}
+
+// Threads fetch the shared tables at once and each keeps its own last one.
+TEST(SharedWork, ThreadsShareTheTablesSafely) {
+    std::vector<double> expected;
+    for (std::uint32_t n : StepCounts) {
+        expected.push_back(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, n));
+    }
+    std::vector<std::vector<double>> results(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                for (std::uint32_t n : StepCounts) {
+                    results[t].push_back(
+                        RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, n));
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::vector<double>& result : results) {
+        ASSERT_EQ(result.size(), 20 * expected.size());
+        for (std::size_t k = 0; k < result.size(); ++k) {
+            EXPECT_TRUE(SameBits(result[k], expected[k % expected.size()])) << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quandrel
