@@ -225,8 +225,13 @@ TEST(PolarGrid, RepaintsOverAnEarlierPicture) {
 // rectangle with the brush) comes out the same, and the copy is not changed by
 // drawing on the image it went to.
 TEST(PolarGrid, CopiedGridIsTheDrawnOne) {
-    const auto gridThenMore = [](int width, int height, QColor face) {
+    // `resolution` scales the dots per metre, as the plot window sets them at
+    // a device pixel ratio above 1: the labels' point size then covers more
+    // pixels.
+    const auto gridThenMore = [](int width, int height, QColor face, int resolution = 1) {
         QImage image(width, height, QImage::Format_RGB32);
+        image.setDotsPerMeterX(image.dotsPerMeterX() * resolution);
+        image.setDotsPerMeterY(image.dotsPerMeterY() * resolution);
         image.fill(Qt::red);
         Canvas canvas(image, face);
         DrawPolarGrid(canvas);
@@ -236,17 +241,21 @@ TEST(PolarGrid, CopiedGridIsTheDrawnOne) {
         return image;
     };
     const QColor otherFace(240, 240, 240);
-    // Each change of size or face draws afresh; each repeat copies.
+    // Each change of size, resolution or face draws afresh; each repeat copies.
     const QImage drawn = gridThenMore(369, 184, ButtonFace);
     const QImage copied = gridThenMore(369, 184, ButtonFace);
     const QImage drawnOtherFace = gridThenMore(369, 184, otherFace);
     const QImage copiedOtherFace = gridThenMore(369, 184, otherFace);
+    const QImage drawnDoubleResolution = gridThenMore(369, 184, ButtonFace, 2);
+    const QImage copiedDoubleResolution = gridThenMore(369, 184, ButtonFace, 2);
     const QImage drawnOtherSize = gridThenMore(300, 150, ButtonFace);
     const QImage drawnAgain = gridThenMore(369, 184, ButtonFace);
     EXPECT_EQ(copied, drawn);
     EXPECT_EQ(drawnAgain, drawn);
     EXPECT_EQ(copiedOtherFace, drawnOtherFace);
     EXPECT_NE(drawnOtherFace, drawn);
+    EXPECT_EQ(copiedDoubleResolution, drawnDoubleResolution);
+    EXPECT_NE(drawnDoubleResolution, drawn);
     EXPECT_EQ(drawnOtherSize.size(), QSize(300, 150));
     EXPECT_NE(drawn.pixel(20, 20), Face);
     EXPECT_EQ(GridImage(369, 184).pixel(20, 20), Face);
