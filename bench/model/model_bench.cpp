@@ -53,13 +53,20 @@ void BM_FpFaultWatch(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_FpFaultWatch, FpFaultWatch);
 BENCHMARK_TEMPLATE(BM_FpFaultWatch, DoubleFpFaultWatch);
 
-void BM_FieldPattern(benchmark::State& state) {
+// Steps theta from thetaFrom by thetaStep up to thetaTo, then starts again, so
+// that no call repeats the last one.
+void RunFieldPattern(benchmark::State& state, double kLength, double thetaFrom, double thetaTo,
+                     double thetaStep) {
     const bool ideal = state.range(0) != 0;
-    double theta = 0;
+    double theta = thetaFrom;
     for (auto _ : state) {
-        theta = theta < 1.5 ? theta + 1e-3 : 0;
-        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kL, kH, Eps, Sigma, Frequency));
+        theta = theta < thetaTo ? theta + thetaStep : thetaFrom;
+        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kLength, kH, Eps, Sigma, Frequency));
     }
+}
+
+void BM_FieldPattern(benchmark::State& state) {
+    RunFieldPattern(state, kL, 0, 1.5, 1e-3);
 }
 BENCHMARK(BM_FieldPattern)->ArgName("ideal")->Arg(1)->Arg(0);
 
@@ -68,23 +75,12 @@ BENCHMARK(BM_FieldPattern)->ArgName("ideal")->Arg(1)->Arg(0);
 // is formed from the cosine: the forms that keep their digits where the
 // closed forms cancel.
 void BM_FieldPatternShortWire(benchmark::State& state) {
-    const bool ideal = state.range(0) != 0;
-    const double shortWire = 2 * Pi * 1e-5;
-    double theta = 0;
-    for (auto _ : state) {
-        theta = theta < 1.5 ? theta + 1e-3 : 0;
-        benchmark::DoNotOptimize(FieldPattern(ideal, theta, shortWire, kH, Eps, Sigma, Frequency));
-    }
+    RunFieldPattern(state, 2 * Pi * 1e-5, 0, 1.5, 1e-3);
 }
 BENCHMARK(BM_FieldPatternShortWire)->ArgName("ideal")->Arg(1)->Arg(0);
 
 void BM_FieldPatternNearTheZenith(benchmark::State& state) {
-    const bool ideal = state.range(0) != 0;
-    double theta = Pi / 2 - 1.7e-3;
-    for (auto _ : state) {
-        theta = theta < Pi / 2 - 1e-6 ? theta + 1e-6 : Pi / 2 - 1.7e-3;
-        benchmark::DoNotOptimize(FieldPattern(ideal, theta, kL, kH, Eps, Sigma, Frequency));
-    }
+    RunFieldPattern(state, kL, Pi / 2 - 1.7e-3, Pi / 2 - 1e-6, 1e-6);
 }
 BENCHMARK(BM_FieldPatternNearTheZenith)->ArgName("ideal")->Arg(1)->Arg(0);
 
