@@ -435,6 +435,8 @@ void ShowStudyForm() {
         form.move(Form1->frameGeometry().topLeft() + QPoint(40, 40));
         MakeTransientForMainWindow(&form);
     }
+    // Showing and raising leave a minimised window minimised.
+    form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
     form.show();
     form.raise();
     form.activateWindow();

@@ -132,6 +132,12 @@ void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
     QVERIFY(memoMenu->actions().contains(item));
     QVERIFY(memoMenu->actions().size() > 2);
     memoMenu->close();
+
+    // Asked for again while minimised, the window comes back.
+    StudyForm->showMinimized();
+    item->trigger();
+    QVERIFY(!StudyForm->isMinimized());
+    QVERIFY(StudyForm->isVisible());
 }
 
 void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
