@@ -30,7 +30,8 @@ void RunSearch(benchmark::State& state, const MainWindowTexts& texts, bool secto
     StartWithHeight(texts);
     for (auto _ : state) {
         const CommandOutcome outcome =
-            sector ? SectorOptimumSearch(texts, {}, '.') : MaximumGainSearch(texts, '.');
+            sector ? SectorOptimumSearch(texts, {}, '.', PatternDetail::TableOnly)
+                   : MaximumGainSearch(texts, '.', PatternDetail::TableOnly);
         if (!std::holds_alternative<CommandResult>(outcome)) {
             state.SkipWithError("the search did not find a length");
         }

@@ -25,9 +25,9 @@ struct PatternReport {
 };
 
 // The total power comes first, then the table, as their faults are the ones a
-// user meets first; the figures the lines do not show come last. The one total
+// user meets first; the figures the lines do not show come last, when asked for. The one total
 // power serves the table, the gain and the resistance.
-PatternReport ReportAt(const ValidatedInputs& in, double kL,
+PatternReport ReportAt(const ValidatedInputs& in, double kL, PatternDetail detail,
                        std::uint32_t steps = IntegrationSteps) {
     PatternReport report;
     CommandResult& result = report.result;
@@ -39,7 +39,9 @@ PatternReport ReportAt(const ValidatedInputs& in, double kL,
     result.figures.gainDbi = GainLineDbi(report.gain);
     result.figures.resistanceOhm = RadiationResistance(report.power);
     result.figures.resistanceKind = ResistanceKind(kL);
-    result.figures.pattern = PatternFiguresFromTable(in, kL, result.gainsDbi);
+    if (detail == PatternDetail::Whole) {
+        result.figures.pattern = PatternFiguresFromTable(in, kL, result.gainsDbi);
+    }
     return report;
 }
 
@@ -47,7 +49,7 @@ PatternReport ReportAt(const ValidatedInputs& in, double kL,
 
 CommandFigures EfficiencyFigures(const ValidatedInputs& in, const SectorCheck& sector,
                                  std::uint32_t steps) {
-    const PatternReport report = ReportAt(in, in.kL, steps);
+    const PatternReport report = ReportAt(in, in.kL, PatternDetail::Whole, steps);
     CommandFigures figures = report.result.figures;
     figures.efficiencyPct =
         EfficiencyPercent(SectorEfficiencyAt(in, in.kL, sector, steps, report.power));
@@ -61,8 +63,8 @@ double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorChec
 }
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator,
-                         double* totalPower) {
-    PatternReport report = ReportAt(in, in.kL);
+                         PatternDetail detail, double* totalPower) {
+    PatternReport report = ReportAt(in, in.kL, detail);
     CommandResult& result = report.result;
     result.lines = {
         GainLine(report.gain, in.kL, report.power, decimalSeparator),
@@ -73,10 +75,10 @@ CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char 
 }
 
 CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb,
-                            char decimalSeparator, double* totalPower) {
+                            char decimalSeparator, PatternDetail detail, double* totalPower) {
     const double kL = ClimbMidpoint(climb);
     const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
-    PatternReport report = ReportAt(in, kL);
+    PatternReport report = ReportAt(in, kL, detail);
     CommandResult& result = report.result;
     result.lines = {
         OptimumLine(lengthText, report.gain, decimalSeparator),

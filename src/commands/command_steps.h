@@ -18,9 +18,9 @@ CommandOutcome ResultOutcome(CommandResult result);
 // The pattern at the typed length and the gain line and arc-level line for it
 // (the gain calculation and the sector efficiency command). `totalPower`, when
 // given, receives the total power they were formed against, for a further line
-// at the same length.
+// at the same length; `detail` says whether figures.pattern is computed.
 CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
-                         char decimalSeparator, double* totalPower = nullptr);
+                         char decimalSeparator, PatternDetail detail, double* totalPower = nullptr);
 
 // The figures the sector efficiency command gives at the typed length (a
 // study's point, shown whole), over `steps` trapezoid intervals and reading
@@ -38,6 +38,7 @@ double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const Sector
 // and the "Lopt = ..." line and arc-level line for it (the two searches);
 // `totalPower` as for GainReport.
 CommandResult OptimumReport(const ValidatedInputs& inputs, const ClimbOutcome& climb,
-                            char decimalSeparator, double* totalPower = nullptr);
+                            char decimalSeparator, PatternDetail detail,
+                            double* totalPower = nullptr);
 
 }  // namespace quandrel

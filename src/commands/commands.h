@@ -74,11 +74,24 @@ struct CommandMessage {
 // efficiency window's stored sector.
 using CommandOutcome = std::variant<CommandMessage, CommandResult>;
 
-CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator);
-CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSeparator);
+// Whether a result carries the pattern's figures beyond its table and outer arc
+// level (figures.pattern): the takeoff angle and the -3 dB interval cost
+// hundreds of field evaluations, and only output that gives the figures whole
+// (the CLI's json, the studies) shows them; the windows ask for the table only.
+enum class PatternDetail {
+    TableOnly,  // figures.pattern stays zero
+    Whole,
+};
+
+CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator,
+                               PatternDetail detail = PatternDetail::Whole);
+CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSeparator,
+                                 PatternDetail detail = PatternDetail::Whole);
 CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const SectorTexts& sector,
-                                           char decimalSeparator);
+                                           char decimalSeparator,
+                                           PatternDetail detail = PatternDetail::Whole);
 CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTexts& sector,
-                                   char decimalSeparator);
+                                   char decimalSeparator,
+                                   PatternDetail detail = PatternDetail::Whole);
 
 }  // namespace quandrel

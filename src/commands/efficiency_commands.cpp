@@ -72,7 +72,7 @@ void AddEfficiencyLine(CommandResult& result, const ValidatedInputs& in, double 
 }  // namespace
 
 CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const SectorTexts& sector,
-                                           char decimalSeparator) {
+                                           char decimalSeparator, PatternDetail detail) {
     const SectorCommandInputs read =
         ReadInputs(texts, sector, GainCalculationRules, decimalSeparator);
     if (read.failure) return *read.failure;
@@ -80,7 +80,7 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
     try {
         double totalPower = 0;
         CommandResult result =
-            GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator, &totalPower);
+            GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator, detail, &totalPower);
         AddEfficiencyLine(result, in, in.kL, totalPower, read.sector, decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
@@ -89,7 +89,7 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
 }
 
 CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTexts& sector,
-                                   char decimalSeparator) {
+                                   char decimalSeparator, PatternDetail detail) {
     const SectorCommandInputs read = ReadInputs(texts, sector, LengthSearchRules, decimalSeparator);
     if (read.failure) return *read.failure;
     const ValidatedInputs& in = read.in;
@@ -100,7 +100,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
         if (climb.stop != ClimbStop::Converged) return SectorSearchGaveUp(climb.stop);
 
         double totalPower = 0;
-        CommandResult result = OptimumReport(in, climb, decimalSeparator, &totalPower);
+        CommandResult result = OptimumReport(in, climb, decimalSeparator, detail, &totalPower);
         AddEfficiencyLine(result, in, ClimbMidpoint(climb), totalPower, read.sector,
                           decimalSeparator);
         return ResultOutcome(std::move(result));

@@ -29,19 +29,21 @@ CommandOutcome GainSearchGaveUp(ClimbStop stop) {
 
 }  // namespace
 
-CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator) {
+CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator,
+                               PatternDetail detail) {
     const InputCheck check =
         ApplyInputRules(texts, GainCalculationRules, AngleWording::MainWindow, decimalSeparator);
     if (check.failure) return MessageOutcome(MessageCause::InputRule, *check.failure);
     try {
         return ResultOutcome(
-            GainReport(check.inputs, ArcLevelEnding::EfficiencyHint, decimalSeparator));
+            GainReport(check.inputs, ArcLevelEnding::EfficiencyHint, decimalSeparator, detail));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(MessageCause::Fault, fault.what());
     }
 }
 
-CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSeparator) {
+CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSeparator,
+                                 PatternDetail detail) {
     const InputCheck check =
         ApplyInputRules(texts, LengthSearchRules, AngleWording::MainWindow, decimalSeparator);
     if (check.failure) return MessageOutcome(MessageCause::InputRule, *check.failure);
@@ -50,7 +52,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
         const ClimbOutcome climb = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) return GainSearchGaveUp(climb.stop);
-        return ResultOutcome(OptimumReport(in, climb, decimalSeparator));
+        return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(MessageCause::Fault, fault.what());
     }

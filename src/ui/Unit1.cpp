@@ -250,12 +250,14 @@ void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {
 }
 
 void TForm1::Button1Click() {
-    applyMainWindowOutcome(GainCalculation(ReadTexts(), SystemDecimalSeparator()));
+    applyMainWindowOutcome(
+        GainCalculation(ReadTexts(), SystemDecimalSeparator(), PatternDetail::TableOnly));
 }
 
 void TForm1::Button2Click() {
-    applyMainWindowOutcome(WithHourglass(
-        Button2, [this] { return MaximumGainSearch(ReadTexts(), SystemDecimalSeparator()); }));
+    applyMainWindowOutcome(WithHourglass(Button2, [this] {
+        return MaximumGainSearch(ReadTexts(), SystemDecimalSeparator(), PatternDetail::TableOnly);
+    }));
 }
 
 void TForm1::FormCreate() {

@@ -159,12 +159,13 @@ void TKPDCalcForm::applyOutcome(const CommandOutcome& outcome) {
 
 void TKPDCalcForm::KPDCalcButtonClick() {
     applyOutcome(SectorEfficiencyCalculation(Form1->ReadTexts(), ReadSector(*this),
-                                             SystemDecimalSeparator()));
+                                             SystemDecimalSeparator(), PatternDetail::TableOnly));
 }
 
 void TKPDCalcForm::MaxSectorRadiadionButtonClick() {
     applyOutcome(WithHourglass(MaxSectorRadiadionButton, [this] {
-        return SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator());
+        return SectorOptimumSearch(Form1->ReadTexts(), ReadSector(*this), SystemDecimalSeparator(),
+                                   PatternDetail::TableOnly);
     }));
 }
 
