@@ -38,17 +38,19 @@ const double HalfPowerRatio = std::pow(10.0, -0.3);
 // ends in a finite number of steps whatever the values.
 class SquaredField {
   public:
-    SquaredField(const ValidatedInputs& in, double kL) : in_(in), kL_(kL) {}
+    SquaredField(const ValidatedInputs& in, double kL)
+        : in_(in), kL_(kL), length_(unchecked::LengthTermsOf(kL)) {}
     double operator()(double degrees) const {
         const double theta = DegreesToRadians(degrees);
-        const double F =
-            unchecked::FieldPatternOf(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
+        const double F = unchecked::FieldPatternOf(in_.Ideal, theta, kL_, in_.kH, in_.eps,
+                                                   in_.sigma, in_.f, length_);
         return F * F;
     }
 
   private:
     const ValidatedInputs& in_;
     double kL_;
+    unchecked::LengthTerms length_;
 };
 
 // The first whole-degree sample from the horizon to the zenith with the
@@ -121,9 +123,9 @@ double BeamEdge(const SquaredField& power, double peakDeg, double level, int dir
 
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
-    const SquaredField power(inputs, kL);
     const int sample = HighestElevationSample(gainsDbi);
     const FpFaultWatch watch;
+    const SquaredField power(inputs, kL);
     PatternFigures figures;
     figures.maxGainDbi = OuterArcLevelOf(gainsDbi);
     figures.takeoffDeg =

@@ -171,22 +171,40 @@ struct WireTrig {
     double sinP, cosP, sinQ, cosQ, sinT, cosT;
 };
 
+// Whether p and q take their sines and cosines from those of kL/2 and v.
+inline bool TrigFromHalfLength(const WireAngleTerms& w) {
+    return !ShortWire(w) && w.oneMinusS >= 1.0 / 64;
+}
+
+// The argument v = s kL/2 of that form, and the phase T = s (kL + kH).
+inline double HalfLengthShift(const WireAngleTerms& w, double kL) {
+    return w.s * kL / 2;
+}
+inline double TopEndPhase(const WireAngleTerms& w, double kL, double kH) {
+    return w.s * (kL + kH);
+}
+
+// p = kL/2 + v and q = kL/2 - v by the addition theorem.
+inline void HalfLengthTrig(const LengthTerms& length, double sinV, double cosV, WireTrig& t) {
+    t.sinP = length.sinHalf * cosV + length.cosHalf * sinV;
+    t.cosP = length.cosHalf * cosV - length.sinHalf * sinV;
+    t.sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
+    t.cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
+}
+
 inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH,
                            const LengthTerms& length) {
     WireTrig t{};
-    if (!ShortWire(w) && w.oneMinusS >= 1.0 / 64) {
+    if (TrigFromHalfLength(w)) {
         double sinV = 0;
         double cosV = 0;
-        SinCos(w.s * kL / 2, sinV, cosV);
-        t.sinP = length.sinHalf * cosV + length.cosHalf * sinV;
-        t.cosP = length.cosHalf * cosV - length.sinHalf * sinV;
-        t.sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
-        t.cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
+        SinCos(HalfLengthShift(w, kL), sinV, cosV);
+        HalfLengthTrig(length, sinV, cosV, t);
     } else {
         SinCos(w.p, t.sinP, t.cosP);
         SinCos(w.q, t.sinQ, t.cosQ);
     }
-    SinCos(w.s * (kL + kH), t.sinT, t.cosT);
+    SinCos(TopEndPhase(w, kL, kH), t.sinT, t.cosT);
     return t;
 }
 
@@ -233,7 +251,7 @@ inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL,
     return integrals;
 }
 
-inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH,
+[[gnu::always_inline]] inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH,
                                            const LengthTerms& length) {
     const WireAngleTerms w = WireAngleTermsOf(angle, kL);
     if (AwayFromZones(w.s)) {
@@ -343,13 +361,20 @@ inline double FieldKernel(bool ideal, const AngleTerms& angle, const GroundFacto
                             length.divisor);
 }
 
-// The field at one angle from scratch, as FieldPattern gives it.
+// The field at one angle, as FieldPattern gives it, with the length's terms
+// LengthTermsOf(kL) already formed (scans of the angle at one length).
 inline double FieldPatternOf(bool ideal, double theta, double kL, double kH, double eps,
-                             double sigma, double f) {
+                             double sigma, double f, const LengthTerms& length) {
     const AngleTerms angle = AngleTermsAt(theta);
     const GroundFactors ground =
         GroundFactorsAt(ideal, angle, eps, PermittivityImag(ideal, sigma, f));
-    return FieldKernel(ideal, angle, ground, kL, kH, LengthTermsOf(kL));
+    return FieldKernel(ideal, angle, ground, kL, kH, length);
+}
+
+// The field at one angle from scratch.
+inline double FieldPatternOf(bool ideal, double theta, double kL, double kH, double eps,
+                             double sigma, double f) {
+    return FieldPatternOf(ideal, theta, kL, kH, eps, sigma, f, LengthTermsOf(kL));
 }
 
 }  // namespace quandrel::unchecked

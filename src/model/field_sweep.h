@@ -7,48 +7,90 @@
 
 namespace quandrel::unchecked {
 
-// The fields of one vibrator at many sample angles, in two sweeps: first the
-// sines and cosines every sample's exact integrals take (the C library
-// calls, back to back), then every sample's arithmetic, which has no calls
-// left to hold the processor up and overlaps from sample to sample. Each
-// field is formed by FieldKernel's own steps on the same values, so it is
-// FieldKernel's bit for bit; samples inside the zones around s = +-1 go
-// through FieldKernel itself.
+// The fields of one vibrator at many sample angles, in three sweeps: first
+// the arguments of the sines and cosines every sample's exact integrals take,
+// then the C library calls on them, back to back with nothing else in the
+// loop, then every sample's arithmetic, which has no calls left to hold the
+// processor up and overlaps from sample to sample. Each field is formed by
+// FieldKernel's own steps on the same values, so it is FieldKernel's bit for
+// bit; samples inside the zones around s = +-1 go through FieldKernel itself,
+// and the few samples whose p and q take sincos of their own (short wires,
+// near the zenith) take WireTrigOf in the first sweep.
 //
 // fields[k] receives the field at angles[k] over groundAt(k) (which must be
 // IdealGroundFactors() over ideal ground). The fault flags the sweeps raise
 // are those FieldKernel would raise at the same samples, in another order.
+
+// The sweeps' working space, one per thread: the arguments v = s kL/2 and T
+// of the samples whose p and q come from kL/2 and v, in sample order, their
+// sines and cosines, and the whole trigonometry of the other samples.
+struct SweepTrig {
+    std::vector<double> shift, phase, sinShift, cosShift, sinPhase, cosPhase;
+    std::vector<WireTrig> ownTrig;
+
+    void Reserve(std::size_t count) {
+        for (std::vector<double>* v : {&shift, &phase, &sinShift, &cosShift, &sinPhase, &cosPhase}) {
+            v->resize(count);
+        }
+        ownTrig.resize(count);
+    }
+};
+
 // The arithmetic sweep for one ground, fixed at compile time so that over
 // ideal ground the sine integral, which it does not use, is not formed.
 template <bool ideal, class GroundAt>
 void FieldArithmeticSweep(const AngleTerms* angles, std::size_t count, GroundAt groundAt, double kL,
-                          double kH, const LengthTerms& length, const WireTrig* trig,
+                          double kH, const LengthTerms& length, const SweepTrig& trig,
                           double* fields) {
+    std::size_t fromHalfLength = 0;
+    std::size_t ofTheirOwn = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const AngleTerms& angle = angles[k];
-        fields[k] =
-            AwayFromZones(angle.s)
-                ? FieldOfIntegrals(ideal, angle, groundAt(k),
-                                   ExactIntegralsOfTrig(WireAngleTermsOf(angle, kL), trig[k], kL),
-                                   length.divisor)
-                : FieldKernel(ideal, angle, groundAt(k), kL, kH, length);
+        if (!AwayFromZones(angle.s)) {
+            fields[k] = FieldKernel(ideal, angle, groundAt(k), kL, kH, length);
+            continue;
+        }
+        const WireAngleTerms w = WireAngleTermsOf(angle, kL);
+        WireTrig t{};
+        if (TrigFromHalfLength(w)) {
+            const std::size_t i = fromHalfLength++;
+            HalfLengthTrig(length, trig.sinShift[i], trig.cosShift[i], t);
+            t.sinT = trig.sinPhase[i];
+            t.cosT = trig.cosPhase[i];
+        } else {
+            t = trig.ownTrig[ofTheirOwn++];
+        }
+        fields[k] = FieldOfIntegrals(ideal, angle, groundAt(k), ExactIntegralsOfTrig(w, t, kL),
+                                     length.divisor);
     }
 }
 
 template <class GroundAt>
 void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundAt groundAt,
                 double kL, double kH, const LengthTerms& length, double* fields) {
-    thread_local std::vector<WireTrig> trig;
-    trig.resize(count);
+    thread_local SweepTrig trig;
+    trig.Reserve(count);
+    std::size_t fromHalfLength = 0;
+    std::size_t ofTheirOwn = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        if (AwayFromZones(angles[k].s)) {
-            trig[k] = WireTrigOf(WireAngleTermsOf(angles[k], kL), kL, kH, length);
+        if (!AwayFromZones(angles[k].s)) continue;
+        const WireAngleTerms w = WireAngleTermsOf(angles[k], kL);
+        if (TrigFromHalfLength(w)) {
+            trig.shift[fromHalfLength] = HalfLengthShift(w, kL);
+            trig.phase[fromHalfLength] = TopEndPhase(w, kL, kH);
+            ++fromHalfLength;
+        } else {
+            trig.ownTrig[ofTheirOwn++] = WireTrigOf(w, kL, kH, length);
         }
     }
+    for (std::size_t i = 0; i < fromHalfLength; ++i) {
+        SinCos(trig.shift[i], trig.sinShift[i], trig.cosShift[i]);
+        SinCos(trig.phase[i], trig.sinPhase[i], trig.cosPhase[i]);
+    }
     if (ideal) {
-        FieldArithmeticSweep<true>(angles, count, groundAt, kL, kH, length, trig.data(), fields);
+        FieldArithmeticSweep<true>(angles, count, groundAt, kL, kH, length, trig, fields);
     } else {
-        FieldArithmeticSweep<false>(angles, count, groundAt, kL, kH, length, trig.data(), fields);
+        FieldArithmeticSweep<false>(angles, count, groundAt, kL, kH, length, trig, fields);
     }
 }
 
