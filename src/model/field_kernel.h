@@ -251,8 +251,9 @@ inline CurrentIntegrals ZoneCurrentIntegrals(const WireAngleTerms& w, double kL,
     return integrals;
 }
 
-[[gnu::always_inline]] inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle, double kL, double kH,
-                                           const LengthTerms& length) {
+[[gnu::always_inline]] inline CurrentIntegrals CurrentIntegralsOf(const AngleTerms& angle,
+                                                                  double kL, double kH,
+                                                                  const LengthTerms& length) {
     const WireAngleTerms w = WireAngleTermsOf(angle, kL);
     if (AwayFromZones(w.s)) {
         return ExactCurrentIntegrals(w, kL, kH, length);

@@ -29,7 +29,8 @@ struct SweepTrig {
     std::vector<WireTrig> ownTrig;
 
     void Reserve(std::size_t count) {
-        for (std::vector<double>* v : {&shift, &phase, &sinShift, &cosShift, &sinPhase, &cosPhase}) {
+        for (std::vector<double>* v :
+             {&shift, &phase, &sinShift, &cosShift, &sinPhase, &cosPhase}) {
             v->resize(count);
         }
         ownTrig.resize(count);
