@@ -43,6 +43,23 @@ void RunSearch(benchmark::State& state, const MainWindowTexts& texts, bool secto
 void BM_MaximumGainSearch(benchmark::State& state) {
     RunSearch(state, {}, false);
 }
+
+// The same search with the ground changed between runs, so that nothing the
+// last run formed for its ground is taken over.
+void BM_MaximumGainSearchNewGround(benchmark::State& state) {
+    StartWithHeight({});
+    MainWindowTexts texts[2];
+    texts[1].EPSField = "13.0001";
+    int run = 0;
+    for (auto _ : state) {
+        const CommandOutcome outcome =
+            MaximumGainSearch(texts[run++ % 2], '.', PatternDetail::TableOnly);
+        if (!std::holds_alternative<CommandResult>(outcome)) {
+            state.SkipWithError("the search did not find a length");
+        }
+        benchmark::DoNotOptimize(outcome);
+    }
+}
 void BM_SectorOptimumSearch(benchmark::State& state) {
     RunSearch(state, {}, true);
 }
@@ -85,6 +102,7 @@ void BM_SectorSearch1001Passes1440(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MaximumGainSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MaximumGainSearchNewGround)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectorOptimumSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MaximumGainSearchTall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectorOptimumSearchTall)->Unit(benchmark::kMicrosecond);

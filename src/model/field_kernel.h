@@ -208,14 +208,27 @@ inline WireTrig WireTrigOf(const WireAngleTerms& w, double kL, double kH,
     return t;
 }
 
+// Ic, and Is in its closed form, from the sines and cosines of p and q.
+inline double CosineIntegralSum(double overOnePlusS, double overOneMinusS, const WireTrig& t) {
+    return t.sinP * t.sinP * overOnePlusS + t.sinQ * t.sinQ * overOneMinusS;
+}
+inline double ClosedSineIntegralSum(double overOnePlusS, double overOneMinusS, const WireTrig& t) {
+    return t.sinQ * t.cosQ * overOneMinusS - t.sinP * t.cosP * overOnePlusS;
+}
+
+// C and S from Ic and Is, turned by the phase T of the top end.
+inline CurrentIntegrals TurnedToTopEnd(const WireTrig& t, double ic, double is) {
+    return {t.cosT * ic + t.sinT * is, t.sinT * ic - t.cosT * is};
+}
+
 // The exact integrals, outside the zones, from their sines and cosines.
 inline CurrentIntegrals ExactIntegralsOfTrig(const WireAngleTerms& w, const WireTrig& t,
                                              double kL) {
-    const double ic = t.sinP * t.sinP * w.overOnePlusS + t.sinQ * t.sinQ * w.overOneMinusS;
+    const double ic = CosineIntegralSum(w.overOnePlusS, w.overOneMinusS, t);
     const double is = ShortWire(w)
                           ? kL / 2 * SmallSincDifference(2 * w.q, 2 * w.p, -4 * w.s * kL * kL)
-                          : t.sinQ * t.cosQ * w.overOneMinusS - t.sinP * t.cosP * w.overOnePlusS;
-    return {t.cosT * ic + t.sinT * is, t.sinT * ic - t.cosT * is};
+                          : ClosedSineIntegralSum(w.overOnePlusS, w.overOneMinusS, t);
+    return TurnedToTopEnd(t, ic, is);
 }
 
 inline CurrentIntegrals ExactCurrentIntegrals(const WireAngleTerms& w, double kL, double kH,

@@ -21,21 +21,23 @@ namespace quandrel::unchecked {
 // IdealGroundFactors() over ideal ground). The fault flags the sweeps raise
 // are those FieldKernel would raise at the same samples, in another order.
 
-// The sweeps' working space, one per thread: the arguments v = s kL/2 and T
-// of the samples whose p and q come from kL/2 and v, in sample order, their
-// sines and cosines, and the whole trigonometry of the other samples.
+// The sweeps' working space, one per thread. For the samples whose p and q
+// come from kL/2 and v, in sample order: the arguments v = s kL/2 and T, their
+// sines and cosines, the angle's reciprocals of 1 + s and 1 - s, and the
+// integrals C and S formed from them; for the other samples away from the
+// zones, their whole trigonometry.
 struct SweepTrig {
     std::vector<double> shift, phase, sinShift, cosShift, sinPhase, cosPhase;
+    std::vector<double> overOnePlusS, overOneMinusS, cosIntegral, sinIntegral;
     std::vector<WireTrig> ownTrig;
 
-    void Reserve(std::size_t count) {
-        for (std::vector<double>* v :
-             {&shift, &phase, &sinShift, &cosShift, &sinPhase, &cosPhase}) {
-            v->resize(count);
-        }
-        ownTrig.resize(count);
-    }
+    void Reserve(std::size_t count);
 };
+
+// C and S of the first `count` samples of `trig` that take their sines and
+// cosines from kL/2 and v: the same steps as ExactIntegralsOfTrig, in a loop
+// of arithmetic alone that the compiler runs several samples at a time.
+void HalfLengthIntegrals(const LengthTerms& length, std::size_t count, SweepTrig& trig);
 
 // The arithmetic sweep for one ground, fixed at compile time so that over
 // ideal ground the sine integral, which it does not use, is not formed.
@@ -52,17 +54,14 @@ void FieldArithmeticSweep(const AngleTerms* angles, std::size_t count, GroundAt 
             continue;
         }
         const WireAngleTerms w = WireAngleTermsOf(angle, kL);
-        WireTrig t{};
+        CurrentIntegrals integrals{};
         if (TrigFromHalfLength(w)) {
             const std::size_t i = fromHalfLength++;
-            HalfLengthTrig(length, trig.sinShift[i], trig.cosShift[i], t);
-            t.sinT = trig.sinPhase[i];
-            t.cosT = trig.cosPhase[i];
+            integrals = {trig.cosIntegral[i], trig.sinIntegral[i]};
         } else {
-            t = trig.ownTrig[ofTheirOwn++];
+            integrals = ExactIntegralsOfTrig(w, trig.ownTrig[ofTheirOwn++], kL);
         }
-        fields[k] = FieldOfIntegrals(ideal, angle, groundAt(k), ExactIntegralsOfTrig(w, t, kL),
-                                     length.divisor);
+        fields[k] = FieldOfIntegrals(ideal, angle, groundAt(k), integrals, length.divisor);
     }
 }
 
@@ -77,9 +76,11 @@ void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundA
         if (!AwayFromZones(angles[k].s)) continue;
         const WireAngleTerms w = WireAngleTermsOf(angles[k], kL);
         if (TrigFromHalfLength(w)) {
-            trig.shift[fromHalfLength] = HalfLengthShift(w, kL);
-            trig.phase[fromHalfLength] = TopEndPhase(w, kL, kH);
-            ++fromHalfLength;
+            const std::size_t i = fromHalfLength++;
+            trig.shift[i] = HalfLengthShift(w, kL);
+            trig.phase[i] = TopEndPhase(w, kL, kH);
+            trig.overOnePlusS[i] = w.overOnePlusS;
+            trig.overOneMinusS[i] = w.overOneMinusS;
         } else {
             trig.ownTrig[ofTheirOwn++] = WireTrigOf(w, kL, kH, length);
         }
@@ -88,6 +89,7 @@ void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundA
         SinCos(trig.shift[i], trig.sinShift[i], trig.cosShift[i]);
         SinCos(trig.phase[i], trig.sinPhase[i], trig.cosPhase[i]);
     }
+    HalfLengthIntegrals(length, fromHalfLength, trig);
     if (ideal) {
         FieldArithmeticSweep<true>(angles, count, groundAt, kL, kH, length, trig, fields);
     } else {

@@ -13,7 +13,7 @@ namespace {
 // The sine of kL and the ideal ground are the same at every sample: they are
 // formed once per integral, with the same values a fresh FieldPattern forms.
 // The total power's sample angles come from the shared table of their step
-// count.
+// count, a sector's from the last ones of the thread when they match.
 
 double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
     return unchecked::TotalPowerSamplesAt(n).Power(kL, kH, unchecked::LengthTermsOf(kL));
@@ -21,9 +21,9 @@ double RadiatedPowerUnchecked(double kL, double kH, std::uint32_t n) {
 
 double SectorPowerUnchecked(bool ideal, double kL, double kH, double eps, double sigma, double f,
                             double theta0, double theta1, std::uint32_t n) {
-    const unchecked::SectorSamples sector(ideal, eps, unchecked::PermittivityImag(ideal, sigma, f),
-                                          theta0, theta1, n);
-    return sector.Power(kL, kH, unchecked::LengthTermsOf(kL));
+    return unchecked::SectorSamplesAt(ideal, eps, unchecked::PermittivityImag(ideal, sigma, f),
+                                      theta0, theta1, n)
+        .Power(kL, kH, unchecked::LengthTermsOf(kL));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/sector_samples.h"
 
 #include "model/field_sweep.h"
+#include "model/last_built.h"
 #include "model/power_kernel.h"
 
 namespace quandrel::unchecked {
@@ -26,6 +27,13 @@ double SectorSamples::Power(double kL, double kH, const LengthTerms& length) con
     return SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
         return FieldSample{fields[k], angles[k].c};
     });
+}
+
+const SectorSamples& SectorSamplesAt(bool ideal, double eps, double epsIm, double theta0,
+                                     double theta1, std::uint32_t steps) {
+    thread_local LastBuilt<6, SectorSamples> last;
+    return last.Get({ideal, BitsOf(eps), BitsOf(epsIm), BitsOf(theta0), BitsOf(theta1), steps},
+                    [&] { return SectorSamples(ideal, eps, epsIm, theta0, theta1, steps); });
 }
 
 }  // namespace quandrel::unchecked

@@ -9,8 +9,8 @@ namespace quandrel::unchecked {
 
 // The sample angles of a sector-power integral at N steps with their sines,
 // cosines and the ground's factors, formed as a fresh evaluation forms them.
-// They do not depend on the vibrator: a length search forms them once, a
-// single SectorPower once per call.
+// They do not depend on the vibrator: a length search forms them once, and
+// SectorSamplesAt keeps the last ones of each thread for the next call.
 struct SectorSamples {
     SectorSamples(bool ideal, double eps, double epsIm, double theta0, double theta1,
                   std::uint32_t steps);
@@ -25,5 +25,10 @@ struct SectorSamples {
     std::vector<AngleTerms> angles;
     std::vector<GroundFactors> ground;
 };
+
+// The samples for these arguments: the last ones this thread formed when they
+// match bit for bit, else formed afresh. Valid until the thread's next call.
+const SectorSamples& SectorSamplesAt(bool ideal, double eps, double epsIm, double theta0,
+                                     double theta1, std::uint32_t steps);
 
 }  // namespace quandrel::unchecked

@@ -4,6 +4,7 @@
 
 #include "model/field_kernel.h"
 #include "model/field_sweep.h"
+#include "model/last_built.h"
 #include "model/power_integrals.h"
 #include "model/power_kernel.h"
 #include "platform/extended_pi.h"
@@ -64,6 +65,21 @@ double GainAt(double field, double totalPower) {
     }
 }
 
+using GroundTable = std::array<unchecked::GroundFactors, PatternPoints>;
+
+// The ground's factors at the table's angles; each thread keeps the last
+// ground's, which every table over that ground shares.
+const GroundTable& GroundFactorsAtPatternAngles(bool ideal, double eps, double epsIm) {
+    thread_local unchecked::LastBuilt<3, GroundTable> last;
+    return last.Get({ideal, unchecked::BitsOf(eps), unchecked::BitsOf(epsIm)}, [&] {
+        GroundTable ground;
+        for (int i = 0; i < PatternPoints; ++i) {
+            ground[i] = unchecked::GroundFactorsAt(ideal, PatternAngles()[i], eps, epsIm);
+        }
+        return ground;
+    });
+}
+
 // The same gains with the fields in one sweep and a single check at the end.
 // Where nothing was raised and every value is finite they are the gains point
 // by point; otherwise false, and the caller goes point by point to find the
@@ -72,10 +88,7 @@ bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, d
                      double eps, double sigma, double f, PatternTable& gains) {
     const double epsIm = unchecked::PermittivityImag(ideal, sigma, f);
     const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
-    std::array<unchecked::GroundFactors, PatternPoints> ground;
-    for (int i = 0; i < PatternPoints; ++i) {
-        ground[i] = unchecked::GroundFactorsAt(ideal, PatternAngles()[i], eps, epsIm);
-    }
+    const GroundTable& ground = GroundFactorsAtPatternAngles(ideal, eps, epsIm);
     PatternTable fields;
     unchecked::FieldSweep(
         ideal, PatternAngles().data(), PatternPoints, [&](std::size_t i) { return ground[i]; }, kL,

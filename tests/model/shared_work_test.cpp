@@ -4,6 +4,7 @@
 // Each shared piece must give the very bits of the plain trapezoid sums over
 // FieldPattern, written here step by step as the model defines them.
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/field_pattern.h"
 #include "model/power_integrals.h"
 #include "model_test_support.h"
+#include "platform/fp_fault.h"
 
 namespace quandrel {
 namespace {
@@ -144,6 +146,46 @@ TEST(SharedWork, ThreadsShareTheTablesSafely) {
             EXPECT_TRUE(SameBits(result[k], expected[k % expected.size()])) << k;
         }
     }
+}
+
+// What a sector efficiency gives over one ground: its bits, or its fault.
+struct Outcome {
+    double value = 0;
+    std::string fault;
+};
+
+Outcome EfficiencyOver(double eps, double sigma, double f) {
+    Outcome outcome;
+    try {
+        outcome.value = SectorEfficiency(false, In::kL, In::kH, eps, sigma, f, 0, 20 * Degree, 180);
+    } catch (const FloatingPointFault& fault) {
+        outcome.fault = fault.what();
+    }
+    return outcome;
+}
+
+// Each thread keeps the last sector's samples and ground factors. A thread
+// that changes grounds, meets a ground whose factors overflow and comes back
+// must give what a thread forming everything afresh gives, fault for fault.
+TEST(SharedWork, KeptGroundWorkGivesWhatFreshWorkGives) {
+    struct Ground {
+        double eps, sigma, f;
+    };
+    const Ground grounds[] = {{In::eps, In::sigma, In::f},
+                              {1e200, In::sigma, In::f},
+                              {1e200, In::sigma, In::f},
+                              {In::eps, In::sigma, In::f},
+                              {4, 1e-3, 7},
+                              {In::eps, In::sigma, In::f}};
+    for (const Ground& g : grounds) {
+        SCOPED_TRACE(::testing::Message() << "eps " << g.eps << " sigma " << g.sigma);
+        const Outcome kept = EfficiencyOver(g.eps, g.sigma, g.f);
+        Outcome fresh;
+        std::thread([&] { fresh = EfficiencyOver(g.eps, g.sigma, g.f); }).join();
+        EXPECT_EQ(kept.fault, fresh.fault);
+        EXPECT_TRUE(SameBits(kept.value, fresh.value));
+    }
+    EXPECT_EQ(EfficiencyOver(1e200, In::sigma, In::f).fault, "Floating point overflow");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <thread>
 
 #include "model/field_pattern.h"
 #include "model/integration_steps.h"
@@ -120,6 +122,49 @@ TEST_F(PatternTableTest, GainsDbiAreOptional) {
     BuildPatternTable(false, In::kL, In::kH, In::eps, In::sigma, In::f, radii, level);
     EXPECT_EQ(radii, withGains.radii);
     EXPECT_EQ(level, withGains.level);
+}
+
+// Each thread keeps the last real ground's factors at the table's angles. A
+// thread that changes grounds, meets grounds that fault and comes back must
+// give what a thread forming everything afresh gives, fault for fault.
+TEST_F(PatternTableTest, KeptGroundFactorsGiveWhatFreshOnesGive) {
+    struct Ground {
+        double eps, sigma, f;
+    };
+    struct Outcome {
+        Built built{};
+        std::string fault;
+    };
+    const auto buildOver = [](const Ground& g) {
+        Outcome outcome;
+        try {
+            BuildPatternTable(false, In::kL, In::kH, g.eps, g.sigma, g.f, outcome.built.radii,
+                              outcome.built.level, &outcome.built.gains);
+        } catch (const FloatingPointFault& fault) {
+            outcome.fault = fault.what();
+        }
+        return outcome;
+    };
+    const Ground initial{In::eps, In::sigma, In::f};
+    const Ground grounds[] = {initial,
+                              {In::eps, In::sigma, 0},
+                              {1e200, In::sigma, In::f},
+                              {1e200, In::sigma, In::f},
+                              initial,
+                              {4, 1e-3, 7},
+                              {4, 1e-3, 7},
+                              initial};
+    for (const Ground& g : grounds) {
+        SCOPED_TRACE(::testing::Message() << "eps " << g.eps << " f " << g.f);
+        const Outcome kept = buildOver(g);
+        Outcome fresh;
+        std::thread([&] { fresh = buildOver(g); }).join();
+        EXPECT_EQ(kept.fault, fresh.fault);
+        EXPECT_EQ(std::memcmp(&kept.built.level, &fresh.built.level, sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(kept.built.gains.data(), fresh.built.gains.data(),
+                              sizeof(double) * PatternPoints),
+                  0);
+    }
 }
 
 TEST_F(PatternTableTest, AFaultLeavesTheCallersValuesAlone) {
