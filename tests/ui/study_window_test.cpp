@@ -42,6 +42,16 @@ const QString RealGroundAngle = QStringLiteral(
     "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
     "<90 град).");
 
+// A mouse move over `widget` at `at`, sent to the widget itself: where the
+// windows lie on the screen does not matter (the offscreen platform hands a
+// chart's viewport no moves of its own, and a window over the point would
+// take a move delivered through the screen).
+void HoverOver(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 }  // namespace
 
 class StudyWindowTest : public QObject {
@@ -166,12 +176,8 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
              QStringLiteral("Угол максимума излучения, град."));
     QVERIFY(*Curve()->Data().y[0] < 90);
 
-    // The readout follows the mouse. The chart's viewport is sent the move
-    // itself: the offscreen platform hands it none of its own.
-    const QPoint at = Curve()->PointPosition(4);
-    QMouseEvent move(QEvent::MouseMove, at, Curve()->viewport()->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Curve()->viewport(), &move);
+    // The readout follows the mouse.
+    HoverOver(Curve()->viewport(), Curve()->PointPosition(4));
     QVERIFY(Readout().startsWith(QStringLiteral("Длина вибратора, L = 0.5: Угол максимума")));
 }
 
@@ -191,7 +197,7 @@ void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
     QVERIFY(map.best.has_value() && *map.best >= 3);
     QVERIFY(map.low < map.high);
 
-    QTest::mouseMove(Map(), Map()->PointCentre(1));
+    HoverOver(Map(), Map()->PointCentre(1));
     QCOMPARE(Readout(), QStringLiteral("Угол возвышения, град. = 0; Высота над землей, L = 0.5: ") +
                             RealGroundAngle);
 }
