@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -35,6 +36,12 @@ void MakeTransientForMainWindow(QWidget* window);
 // `focusTarget` (its focus frame shown, as after Tab), and disables the main
 // window.
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget);
+
+// Places a resizable window, before it is first shown, `offset` below and
+// right of the main window, then moves it, and shrinks it where it must (never
+// below its minimum size), so that it lies wholly on the available area of the
+// main window's screen.
+void PlaceBesideMainWindow(QWidget* window, QPoint offset);
 
 // The closing of a secondary window: the main window takes input again.
 void ReleaseMainWindow();

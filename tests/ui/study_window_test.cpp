@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,8 @@ namespace {
 constexpr int Length = 0, Height = 1, Angle = 2;
 constexpr int NoSecondInput = 0;
 constexpr int TakeoffQuantity = 3;
+// The size the window is laid out for.
+const QSize DesignSize(860, 620);
 
 const QString RealGroundAngle = QStringLiteral(
     "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
@@ -66,6 +69,7 @@ class StudyWindowTest : public QObject {
     void cleanup() { program.reset(); }
 
     void opensModelessFromThePlotsAndTheMemosMenus();
+    void opensWhollyOnTheScreenAndShowsEveryTextAtItsSmallest();
     void buildsACurveWithAxesAndTheOptimum();
     void buildsAMapWithGapsThatTellTheirMessage();
     void clickingAPointWritesItsTextsIntoTheMainWindow();
@@ -148,6 +152,41 @@ void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
     item->trigger();
     QVERIFY(!StudyForm->isMinimized());
     QVERIFY(StudyForm->isVisible());
+}
+
+// The window opens beside the main window at its design size where that fits
+// the screen, smaller where not, and wholly on the screen's free area either
+// way; at its smallest it still shows every text. Run on screens where the
+// design size fits and where it does not (see CMakeLists.txt).
+void StudyWindowTest::opensWhollyOnTheScreenAndShowsEveryTextAtItsSmallest() {
+    const QRect available = MainWindow()->screen()->availableGeometry();
+    const QRect frame = StudyForm->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 off %5x%6")
+                                                       .arg(frame.left())
+                                                       .arg(frame.top())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    const QSize margins = frame.size() - StudyForm->size();
+    QCOMPARE(StudyForm->size(), DesignSize.boundedTo(available.size() - margins));
+
+    StudyForm->resize(StudyForm->minimumSize());
+    QVERIFY(QTest::qWaitFor([] { return StudyForm->size() == StudyForm->minimumSize(); }));
+    QApplication::processEvents();
+    QCOMPARE(CutOrCoveredCaptions(StudyForm), QStringList());
+    for (const QWidget* control : StudyForm->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(control) || qobject_cast<const QPushButton*>(control)) {
+            QVERIFY2(control->width() >= control->sizeHint().width(),
+                     qPrintable(control->objectName()));
+        }
+    }
+    Box("StudySecondParameterBox")->setCurrentIndex(1 + Height);
+    for (const char* name :
+         {"StudyFromField", "StudyToField", "StudyCountField", "StudySecondFromField",
+          "StudySecondToField", "StudySecondCountField"}) {
+        QCOMPARE(HowTextShows(Field(name), QStringLiteral("1000000")), QString());
+    }
 }
 
 void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
@@ -249,8 +288,9 @@ void StudyWindowTest::exportsThePicturesAndTheCliCsv() {
     QCOMPARE(csv.readAll().toStdString(), out.str());
 
     QVERIFY(StudyForm->ExportPng(dir.filePath("study.png")));
+    // In the screen's own pixels, as sharp as the map shows.
     const QImage png(dir.filePath("study.png"));
-    QCOMPARE(png.size(), Map()->size());
+    QCOMPARE(png.size(), Map()->size() * Map()->devicePixelRatio());
     QVERIFY(StudyForm->ExportSvg(dir.filePath("study.svg")));
     QFile svg(dir.filePath("study.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
