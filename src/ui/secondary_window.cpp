@@ -1,5 +1,7 @@
 #include "ui/secondary_window.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -15,24 +17,30 @@ namespace quandrel {
 
 namespace {
 
-// Escape that no control takes closes the window, as its close box does.
-class EscapeCloses : public QObject {
+// Runs the action on an Escape that no control of the window takes.
+class OnEscape : public QObject {
   public:
-    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+    OnEscape(QWidget* window, std::function<void()> action)
+        : QObject(window), window_(window), action_(std::move(action)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_ || event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
-        window_->close();
+        action_();
         return true;
     }
 
   private:
     QWidget* window_;
+    std::function<void()> action_;
 };
 
 }  // namespace
+
+void WhenEscapePressed(QWidget* window, std::function<void()> action) {
+    window->installEventFilter(new OnEscape(window, std::move(action)));
+}
 
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design) {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -41,7 +49,7 @@ void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesig
     window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
                          Scaled(design.clientHeight, design.designDpi, window));
     window->setFont(DesignFont(design.fontPixelHeight, design.designDpi, window));
-    window->installEventFilter(new EscapeCloses(window));
+    WhenEscapePressed(window, [window] { window->close(); });
 }
 
 namespace {

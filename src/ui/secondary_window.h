@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPoint>
 #include <QString>
 
@@ -25,6 +27,10 @@ struct DialogDesign {
 // client area and font of the design, scaled to the screen. Escape closes the
 // window as its close box does.
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design);
+
+// Runs `action` when Escape is pressed in `window` and no control of it
+// takes the key.
+void WhenEscapePressed(QWidget* window, std::function<void()> action);
 
 // Makes a parentless window transient for the main window (which must exist),
 // so that the window manager keeps it above the main window; before the

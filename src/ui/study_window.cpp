@@ -208,6 +208,15 @@ void TStudyForm::connectHandlers() {
         },
         Qt::QueuedConnection);
     connect(runner_.get(), &StudyRunner::Finished, this, &TStudyForm::runFinished);
+    // Escape stops a study being computed, as "Отмена" does; with none
+    // running it closes the window, as its close box does.
+    WhenEscapePressed(this, [this] {
+        if (Running()) {
+            StudyCancelButtonClick();
+        } else {
+            close();
+        }
+    });
     connect(StudyCurveView, &StudyCurve::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);

@@ -75,6 +75,7 @@ class StudyWindowTest : public QObject {
     void clickingAPointWritesItsTextsIntoTheMainWindow();
     void exportsThePicturesAndTheCliCsv();
     void cancelStopsTheRunAndKeepsTheWindowResponsive();
+    void escapeStopsARunningStudyElseClosesTheWindow();
     void badFieldsShowAMessageAndComputeNothing_data();
     void badFieldsShowAMessageAndComputeNothing();
 
@@ -315,6 +316,29 @@ void StudyWindowTest::cancelStopsTheRunAndKeepsTheWindowResponsive() {
     QCOMPARE(Map()->Data().columns, 0);
     QVERIFY(!Find<QPushButton>(StudyForm, "StudyExportCsvButton")->isEnabled());
     QVERIFY(Find<QPushButton>(StudyForm, "StudyBuildButton")->isEnabled());
+}
+
+void StudyWindowTest::escapeStopsARunningStudyElseClosesTheWindow() {
+    Choose(Length, "0.05", "1", "201", 1 + Height, "0", "2", "201");
+    Build();
+    QVERIFY(StudyForm->Running());
+    QTest::keyClick(Field("StudyCountField"), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000));
+    QCOMPARE(Readout(), QStringLiteral("Построение прервано."));
+    QVERIFY(StudyForm->isVisible());
+
+    // With nothing running, Escape closes the window from any of its controls;
+    // the menu brings it back as it was left.
+    for (const char* name : {"StudyCountField", "StudyQuantityBox", "StudyBuildButton"}) {
+        QWidget* control = Find<QWidget>(StudyForm, name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        QVERIFY2(!StudyForm->isVisible(), name);
+        QVERIFY(MainWindow()->isVisible());
+        MainWindow()->StudyWindowCallMenuItem->trigger();
+        QVERIFY(StudyForm->isVisible());
+        QCOMPARE(Field("StudyCountField")->text(), QStringLiteral("201"));
+    }
 }
 
 void StudyWindowTest::badFieldsShowAMessageAndComputeNothing_data() {
