@@ -134,6 +134,10 @@ void TStudyForm::createControls() {
     StudyReadoutLabel = new QLabel(this);
     StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
     StudyReadoutLabel->setWordWrap(true);
+    // Room for two lines whatever it shows, so that the chart keeps its place
+    // while the readout follows the mouse; one line sits at the top.
+    StudyReadoutLabel->setMinimumHeight(2 * StudyReadoutLabel->fontMetrics().lineSpacing());
+    StudyReadoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StudyReadoutLabel->setText(QStringLiteral(
         "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
         "окна; КПД считается для сектора окна эффективности."));

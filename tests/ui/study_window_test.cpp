@@ -216,9 +216,17 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
              QStringLiteral("Угол максимума излучения, град."));
     QVERIFY(*Curve()->Data().y[0] < 90);
 
-    // The readout follows the mouse.
+    // The readout follows the mouse; the chart keeps its place under the mouse
+    // though the readout takes one line in place of the summary's two (in a
+    // window as narrow as on a screen 640 pixels across).
+    StudyForm->resize(StudyForm->minimumWidth(), StudyForm->height());
+    QVERIFY(QTest::qWaitFor([] { return StudyForm->width() == StudyForm->minimumWidth(); }));
+    QApplication::processEvents();
+    const QRect chartBefore = Curve()->geometry();
     HoverOver(Curve()->viewport(), Curve()->PointPosition(4));
     QVERIFY(Readout().startsWith(QStringLiteral("Длина вибратора, L = 0.5: Угол максимума")));
+    QApplication::processEvents();
+    QCOMPARE(Curve()->geometry(), chartBefore);
 }
 
 void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
