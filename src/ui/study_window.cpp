@@ -70,6 +70,16 @@ int FieldWidthShowing(const QLineEdit* field, const QString& sample) {
     return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width();
 }
 
+// When the mouse rests over a chart, Qt Charts' scene answers the tool-tip
+// request with the tip of its item under the mouse, and having none it hides
+// the point's tip that the window shows; the requests are taken here instead.
+class KeepsPointTip : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 }  // namespace
 
 TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
@@ -128,6 +138,7 @@ void TStudyForm::createControls() {
     StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
     StudyHeatMapView = new StudyHeatMap(StudyChartStack);
     StudyHeatMapView->setObjectName(QStringLiteral("StudyHeatMapView"));
+    StudyCurveView->viewport()->installEventFilter(new KeepsPointTip(StudyCurveView));
     StudyChartStack->addWidget(StudyCurveView);
     StudyChartStack->addWidget(StudyHeatMapView);
 

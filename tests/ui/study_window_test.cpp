@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QValueAxis>
 
@@ -227,6 +229,16 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
     QVERIFY(Readout().startsWith(QStringLiteral("Длина вибратора, L = 0.5: Угол максимума")));
     QApplication::processEvents();
     QCOMPARE(Curve()->geometry(), chartBefore);
+    // The point's tip stays when the mouse rests and the chart is asked for
+    // a tip of its own.
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Readout());
+    QHelpEvent rest(QEvent::ToolTip, Curve()->PointPosition(4),
+                    Curve()->viewport()->mapToGlobal(Curve()->PointPosition(4)));
+    QApplication::sendEvent(Curve()->viewport(), &rest);
+    QTest::qWait(400);  // a tip asked to hide goes after 300 ms
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Readout());
 }
 
 void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
