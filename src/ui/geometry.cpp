@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quandrel {
 
 int ScreenDpi(const QWidget* widget) {
@@ -26,6 +28,14 @@ int Scaled(int designPixels, int designDpi, const QWidget* widget) {
 void PlaceControl(QWidget* control, int left, int top, int width, int height, int designDpi) {
     control->setGeometry(Scaled(left, designDpi, control), Scaled(top, designDpi, control),
                          Scaled(width, designDpi, control), Scaled(height, designDpi, control));
+}
+
+QRect FittedInto(const QRect& wanted, const QSize& minimum, const QRect& area) {
+    const QSize size = wanted.size().boundedTo(area.size()).expandedTo(minimum);
+    const int left =
+        std::max(area.left(), std::min(wanted.left(), area.right() + 1 - size.width()));
+    const int top = std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - size.height()));
+    return QRect(QPoint(left, top), size);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -20,6 +22,11 @@ int Scaled(int designPixels, int designDpi, const QWidget* widget);
 
 // Places `control` in its parent's client area at a design-resolution rectangle.
 void PlaceControl(QWidget* control, int left, int top, int width, int height, int designDpi);
+
+// `wanted` brought wholly into `area`: kept as it is where it fits; else made
+// no larger than the area (nor smaller than `minimum`) and moved in, to the
+// area's left or top edge where even that size is larger.
+QRect FittedInto(const QRect& wanted, const QSize& minimum, const QRect& area);
 
 // The forms' typeface ("MS Sans Serif", else a similar sans-serif with Cyrillic
 // glyphs) with a character height of pixelHeight design pixels, scaled.

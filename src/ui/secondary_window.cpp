@@ -1,9 +1,10 @@
 #include "ui/secondary_window.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -16,24 +17,30 @@ namespace quandrel {
 
 namespace {
 
-// Escape that no control takes closes the window, as its close box does.
-class EscapeCloses : public QObject {
+// Runs the action on an Escape that no control of the window takes.
+class OnEscape : public QObject {
   public:
-    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+    OnEscape(QWidget* window, std::function<void()> action)
+        : QObject(window), window_(window), action_(std::move(action)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_ || event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
-        window_->close();
+        action_();
         return true;
     }
 
   private:
     QWidget* window_;
+    std::function<void()> action_;
 };
 
 }  // namespace
+
+void WhenEscapePressed(QWidget* window, std::function<void()> action) {
+    window->installEventFilter(new OnEscape(window, std::move(action)));
+}
 
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design) {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,26 +49,28 @@ void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesig
     window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
                          Scaled(design.clientHeight, design.designDpi, window));
     window->setFont(DesignFont(design.fontPixelHeight, design.designDpi, window));
-    window->installEventFilter(new EscapeCloses(window));
+    WhenEscapePressed(window, [window] { window->close(); });
 }
 
 namespace {
 
-// The top-left corner of the window's frame centred over the main window's
-// frame. A window not shown yet has no frame of its own; it gets the main
-// window's frame margins, as both are decorated by the same window manager.
-QPoint CentredOverMainWindow(const QWidget* window) {
-    const QRect mainFrame = Form1->frameGeometry();
-    const QSize mainMargins = mainFrame.size() - Form1->geometry().size();
-    const QSize frame = window->size() + mainMargins;
-    QPoint corner(mainFrame.left() + (mainFrame.width() - frame.width()) / 2,
-                  mainFrame.top() + (mainFrame.height() - frame.height()) / 2);
+// The size a window's frame adds to its client area. A window not shown yet
+// has no frame of its own; it gets the main window's, as both are decorated
+// by the same window manager.
+QSize FrameMargins() {
+    return Form1->frameGeometry().size() - Form1->geometry().size();
+}
+
+// Moves the window so that its frame, first meant to lie at `frame`, lies
+// wholly on the available area of the main window's screen, and shrinks it
+// where it must, never below its minimum size.
+void PlaceOnMainWindowsScreen(QWidget* window, QRect frame) {
+    const QSize margins = FrameMargins();
     if (const QScreen* screen = Form1->screen()) {
-        const QRect desktop = screen->availableGeometry();
-        corner.setX(std::max(corner.x(), desktop.left()));
-        corner.setY(std::max(corner.y(), desktop.top()));
+        frame = FittedInto(frame, window->minimumSize() + margins, screen->availableGeometry());
     }
-    return corner;
+    window->resize(frame.size() - margins);
+    window->move(frame.topLeft());
 }
 
 // A click on the disabled main window makes the window manager activate it,
@@ -105,7 +114,12 @@ void MakeTransientForMainWindow(QWidget* window) {
 
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
     if (Form1 != nullptr) {
-        window->move(CentredOverMainWindow(window));
+        // Centred over the main window's frame.
+        const QRect mainFrame = Form1->frameGeometry();
+        const QSize frame = window->size() + FrameMargins();
+        const QPoint corner(mainFrame.left() + (mainFrame.width() - frame.width()) / 2,
+                            mainFrame.top() + (mainFrame.height() - frame.height()) / 2);
+        PlaceOnMainWindowsScreen(window, QRect(corner, frame));
         MakeTransientForMainWindow(window);
         if (window->findChild<QObject*>(QLatin1String(HandActivationOn::Name),
                                         Qt::FindDirectChildrenOnly) == nullptr) {
@@ -120,6 +134,14 @@ void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
     window->setAttribute(Qt::WA_KeyboardFocusChange);
     focusTarget->setFocus(Qt::TabFocusReason);
     if (Form1 != nullptr) Form1->setEnabled(false);
+}
+
+void PlaceBesideMainWindow(QWidget* window, QPoint offset) {
+    // The minimum size is the layout's once it has been worked out.
+    window->ensurePolished();
+    if (QLayout* layout = window->layout()) layout->activate();
+    PlaceOnMainWindowsScreen(
+        window, QRect(Form1->frameGeometry().topLeft() + offset, window->size() + FrameMargins()));
 }
 
 void ReleaseMainWindow() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -25,6 +28,10 @@ struct DialogDesign {
 // window as its close box does.
 void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design);
 
+// Runs `action` when Escape is pressed in `window` and no control of it
+// takes the key.
+void WhenEscapePressed(QWidget* window, std::function<void()> action);
+
 // Makes a parentless window transient for the main window (which must exist),
 // so that the window manager keeps it above the main window; before the
 // window is first shown.
@@ -35,6 +42,12 @@ void MakeTransientForMainWindow(QWidget* window);
 // `focusTarget` (its focus frame shown, as after Tab), and disables the main
 // window.
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget);
+
+// Places a resizable window, before it is first shown, `offset` below and
+// right of the main window, then moves it, and shrinks it where it must (never
+// below its minimum size), so that it lies wholly on the available area of the
+// main window's screen.
+void PlaceBesideMainWindow(QWidget* window, QPoint offset);
 
 // The closing of a secondary window: the main window takes input again.
 void ReleaseMainWindow();

@@ -10,6 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 
 #include <algorithm>
@@ -53,6 +55,30 @@ QString Text(const std::string& text) {
 QLabel* NewCaption(QWidget* parent, const QString& caption) {
     return new QLabel(caption, parent);
 }
+
+// The width at which `field` shows `sample` whole, without scrolling it.
+int FieldWidthShowing(const QLineEdit* field, const QString& sample) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins margins = field->textMargins();
+    // The edit keeps two pixels free on either side of its text, and one for
+    // the cursor after it.
+    const QSize text(QFontMetrics(field->font()).horizontalAdvance(sample) + 2 * 2 + 1 +
+                         margins.left() + margins.right(),
+                     field->sizeHint().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width();
+}
+
+// When the mouse rests over a chart, Qt Charts' scene answers the tool-tip
+// request with the tip of its item under the mouse, and having none it hides
+// the point's tip that the window shows; the requests are taken here instead.
+class KeepsPointTip : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
 
 }  // namespace
 
@@ -112,12 +138,17 @@ void TStudyForm::createControls() {
     StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
     StudyHeatMapView = new StudyHeatMap(StudyChartStack);
     StudyHeatMapView->setObjectName(QStringLiteral("StudyHeatMapView"));
+    StudyCurveView->viewport()->installEventFilter(new KeepsPointTip(StudyCurveView));
     StudyChartStack->addWidget(StudyCurveView);
     StudyChartStack->addWidget(StudyHeatMapView);
 
     StudyReadoutLabel = new QLabel(this);
     StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
     StudyReadoutLabel->setWordWrap(true);
+    // Room for two lines whatever it shows, so that the chart keeps its place
+    // while the readout follows the mouse; one line sits at the top.
+    StudyReadoutLabel->setMinimumHeight(2 * StudyReadoutLabel->fontMetrics().lineSpacing());
+    StudyReadoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StudyReadoutLabel->setText(QStringLiteral(
         "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
         "окна; КПД считается для сектора окна эффективности."));
@@ -147,24 +178,29 @@ void TStudyForm::placeControls() {
                StudyToField, StudyCountField);
     addAxisRow(1, QStringLiteral("Вторая величина (карта):"), StudySecondParameterBox,
                StudySecondFromField, StudySecondToField, StudySecondCountField);
+    // The figures' list has the longest captions: it reaches under the first
+    // range field, so that the window's narrowest width is set by the ranges'
+    // rows and fits a screen of 640 pixels across.
     grid->addWidget(NewCaption(this, QStringLiteral("Показать:")), 2, 0);
-    grid->addWidget(StudyQuantityBox, 2, 1);
+    grid->addWidget(StudyQuantityBox, 2, 1, 1, 3);
     auto* run = new QHBoxLayout;
+    run->addStretch(1);
     run->addWidget(StudyBuildButton);
     run->addWidget(StudyCancelButton);
-    run->addWidget(StudyProgressBar, 1);
-    grid->addLayout(run, 2, 2, 1, 6);
+    grid->addLayout(run, 2, 4, 1, 4);
     grid->addWidget(StudyChartStack, 3, 0, 1, 8);
     grid->addWidget(StudyReadoutLabel, 4, 0, 1, 8);
-    auto* exports = new QHBoxLayout;
-    exports->addStretch(1);
-    exports->addWidget(StudyExportPngButton);
-    exports->addWidget(StudyExportSvgButton);
-    exports->addWidget(StudyExportCsvButton);
-    grid->addLayout(exports, 5, 0, 1, 8);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(StudyProgressBar, 1);
+    bottom->addWidget(StudyExportPngButton);
+    bottom->addWidget(StudyExportSvgButton);
+    bottom->addWidget(StudyExportCsvButton);
+    grid->addLayout(bottom, 5, 0, 1, 8);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 1);
-    for (int column : {3, 5, 7}) grid->setColumnMinimumWidth(column, 70);
+    // The range fields show the longest count whole.
+    const int fieldWidth = FieldWidthShowing(StudyCountField, QStringLiteral("1000000"));
+    for (int column : {3, 5, 7}) grid->setColumnMinimumWidth(column, fieldWidth);
 }
 
 void TStudyForm::connectHandlers() {
@@ -187,6 +223,15 @@ void TStudyForm::connectHandlers() {
         },
         Qt::QueuedConnection);
     connect(runner_.get(), &StudyRunner::Finished, this, &TStudyForm::runFinished);
+    // Escape stops a study being computed, as "Отмена" does; with none
+    // running it closes the window, as its close box does.
+    WhenEscapePressed(this, [this] {
+        if (Running()) {
+            StudyCancelButtonClick();
+        } else {
+            close();
+        }
+    });
     connect(StudyCurveView, &StudyCurve::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
@@ -432,7 +477,7 @@ void ShowStudyForm() {
     const bool first = StudyForm == nullptr;
     TStudyForm& form = Program::Running().StudyWindow();
     if (first && Form1 != nullptr) {
-        form.move(Form1->frameGeometry().topLeft() + QPoint(40, 40));
+        PlaceBesideMainWindow(&form, QPoint(40, 40));
         MakeTransientForMainWindow(&form);
     }
     // Showing and raising leave a minimised window minimised.

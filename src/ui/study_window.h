@@ -97,7 +97,8 @@ class TStudyForm : public QWidget {
 extern TStudyForm* StudyForm;
 
 // Shows the study window (made at the first opening, kept with its settings
-// after closing) beside the main window, which stays enabled.
+// and its place after closing) beside the main window, which stays enabled;
+// it first opens wholly on the main window's screen.
 void ShowStudyForm();
 
 }  // namespace quandrel

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +15,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QValueAxis>
 
@@ -37,10 +40,22 @@ namespace {
 constexpr int Length = 0, Height = 1, Angle = 2;
 constexpr int NoSecondInput = 0;
 constexpr int TakeoffQuantity = 3;
+// The size the window is laid out for.
+const QSize DesignSize(860, 620);
 
 const QString RealGroundAngle = QStringLiteral(
     "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
     "<90 град).");
+
+// A mouse move over `widget` at `at`, sent to the widget itself: where the
+// windows lie on the screen does not matter (the offscreen platform hands a
+// chart's viewport no moves of its own, and a window over the point would
+// take a move delivered through the screen).
+void HoverOver(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
 
 }  // namespace
 
@@ -56,11 +71,13 @@ class StudyWindowTest : public QObject {
     void cleanup() { program.reset(); }
 
     void opensModelessFromThePlotsAndTheMemosMenus();
+    void opensWhollyOnTheScreenAndShowsEveryTextAtItsSmallest();
     void buildsACurveWithAxesAndTheOptimum();
     void buildsAMapWithGapsThatTellTheirMessage();
     void clickingAPointWritesItsTextsIntoTheMainWindow();
     void exportsThePicturesAndTheCliCsv();
     void cancelStopsTheRunAndKeepsTheWindowResponsive();
+    void escapeStopsARunningStudyElseClosesTheWindow();
     void badFieldsShowAMessageAndComputeNothing_data();
     void badFieldsShowAMessageAndComputeNothing();
 
@@ -140,6 +157,41 @@ void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
     QVERIFY(StudyForm->isVisible());
 }
 
+// The window opens beside the main window at its design size where that fits
+// the screen, smaller where not, and wholly on the screen's free area either
+// way; at its smallest it still shows every text. Run on screens where the
+// design size fits and where it does not (see CMakeLists.txt).
+void StudyWindowTest::opensWhollyOnTheScreenAndShowsEveryTextAtItsSmallest() {
+    const QRect available = MainWindow()->screen()->availableGeometry();
+    const QRect frame = StudyForm->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 off %5x%6")
+                                                       .arg(frame.left())
+                                                       .arg(frame.top())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    const QSize margins = frame.size() - StudyForm->size();
+    QCOMPARE(StudyForm->size(), DesignSize.boundedTo(available.size() - margins));
+
+    StudyForm->resize(StudyForm->minimumSize());
+    QVERIFY(QTest::qWaitFor([] { return StudyForm->size() == StudyForm->minimumSize(); }));
+    QApplication::processEvents();
+    QCOMPARE(CutOrCoveredCaptions(StudyForm), QStringList());
+    for (const QWidget* control : StudyForm->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(control) || qobject_cast<const QPushButton*>(control)) {
+            QVERIFY2(control->width() >= control->sizeHint().width(),
+                     qPrintable(control->objectName()));
+        }
+    }
+    Box("StudySecondParameterBox")->setCurrentIndex(1 + Height);
+    for (const char* name :
+         {"StudyFromField", "StudyToField", "StudyCountField", "StudySecondFromField",
+          "StudySecondToField", "StudySecondCountField"}) {
+        QCOMPARE(HowTextShows(Field(name), QStringLiteral("1000000")), QString());
+    }
+}
+
 void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
     Choose(Length, "0.1", "0.9", "9");
     // Return in a field builds, as "Построить" does.
@@ -166,13 +218,27 @@ void StudyWindowTest::buildsACurveWithAxesAndTheOptimum() {
              QStringLiteral("Угол максимума излучения, град."));
     QVERIFY(*Curve()->Data().y[0] < 90);
 
-    // The readout follows the mouse. The chart's viewport is sent the move
-    // itself: the offscreen platform hands it none of its own.
-    const QPoint at = Curve()->PointPosition(4);
-    QMouseEvent move(QEvent::MouseMove, at, Curve()->viewport()->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Curve()->viewport(), &move);
+    // The readout follows the mouse; the chart keeps its place under the mouse
+    // though the readout takes one line in place of the summary's two (in a
+    // window as narrow as on a screen 640 pixels across).
+    StudyForm->resize(StudyForm->minimumWidth(), StudyForm->height());
+    QVERIFY(QTest::qWaitFor([] { return StudyForm->width() == StudyForm->minimumWidth(); }));
+    QApplication::processEvents();
+    const QRect chartBefore = Curve()->geometry();
+    HoverOver(Curve()->viewport(), Curve()->PointPosition(4));
     QVERIFY(Readout().startsWith(QStringLiteral("Длина вибратора, L = 0.5: Угол максимума")));
+    QApplication::processEvents();
+    QCOMPARE(Curve()->geometry(), chartBefore);
+    // The point's tip stays when the mouse rests and the chart is asked for
+    // a tip of its own.
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Readout());
+    QHelpEvent rest(QEvent::ToolTip, Curve()->PointPosition(4),
+                    Curve()->viewport()->mapToGlobal(Curve()->PointPosition(4)));
+    QApplication::sendEvent(Curve()->viewport(), &rest);
+    QTest::qWait(400);  // a tip asked to hide goes after 300 ms
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Readout());
 }
 
 void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
@@ -191,7 +257,7 @@ void StudyWindowTest::buildsAMapWithGapsThatTellTheirMessage() {
     QVERIFY(map.best.has_value() && *map.best >= 3);
     QVERIFY(map.low < map.high);
 
-    QTest::mouseMove(Map(), Map()->PointCentre(1));
+    HoverOver(Map(), Map()->PointCentre(1));
     QCOMPARE(Readout(), QStringLiteral("Угол возвышения, град. = 0; Высота над землей, L = 0.5: ") +
                             RealGroundAngle);
 }
@@ -243,8 +309,9 @@ void StudyWindowTest::exportsThePicturesAndTheCliCsv() {
     QCOMPARE(csv.readAll().toStdString(), out.str());
 
     QVERIFY(StudyForm->ExportPng(dir.filePath("study.png")));
+    // In the screen's own pixels, as sharp as the map shows.
     const QImage png(dir.filePath("study.png"));
-    QCOMPARE(png.size(), Map()->size());
+    QCOMPARE(png.size(), Map()->size() * Map()->devicePixelRatio());
     QVERIFY(StudyForm->ExportSvg(dir.filePath("study.svg")));
     QFile svg(dir.filePath("study.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -269,6 +336,29 @@ void StudyWindowTest::cancelStopsTheRunAndKeepsTheWindowResponsive() {
     QCOMPARE(Map()->Data().columns, 0);
     QVERIFY(!Find<QPushButton>(StudyForm, "StudyExportCsvButton")->isEnabled());
     QVERIFY(Find<QPushButton>(StudyForm, "StudyBuildButton")->isEnabled());
+}
+
+void StudyWindowTest::escapeStopsARunningStudyElseClosesTheWindow() {
+    Choose(Length, "0.05", "1", "201", 1 + Height, "0", "2", "201");
+    Build();
+    QVERIFY(StudyForm->Running());
+    QTest::keyClick(Field("StudyCountField"), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([] { return !StudyForm->Running(); }, 20000));
+    QCOMPARE(Readout(), QStringLiteral("Построение прервано."));
+    QVERIFY(StudyForm->isVisible());
+
+    // With nothing running, Escape closes the window from any of its controls;
+    // the menu brings it back as it was left.
+    for (const char* name : {"StudyCountField", "StudyQuantityBox", "StudyBuildButton"}) {
+        QWidget* control = Find<QWidget>(StudyForm, name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        QVERIFY2(!StudyForm->isVisible(), name);
+        QVERIFY(MainWindow()->isVisible());
+        MainWindow()->StudyWindowCallMenuItem->trigger();
+        QVERIFY(StudyForm->isVisible());
+        QCOMPARE(Field("StudyCountField")->text(), QStringLiteral("201"));
+    }
 }
 
 void StudyWindowTest::badFieldsShowAMessageAndComputeNothing_data() {

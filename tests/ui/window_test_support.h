@@ -100,14 +100,20 @@ inline bool CentredOver(const QWidget* window, const QWidget* mainWindow) {
 
 // The labels of `window` whose caption is cut by the label's own box or lies
 // under another control of the same parent; empty when every caption shows.
-// Label boxes themselves may touch (the layout stacks two static texts with a
+// A word-wrapped caption takes the lines it needs at its label's width. Label
+// boxes themselves may touch (the layout stacks two static texts with a
 // one-pixel overlap).
 inline QStringList CutOrCoveredCaptions(const QWidget* window) {
     QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
-        const QRect text(label->pos(),
-                         QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        const QSize needed =
+            label->wordWrap() ? metrics
+                                    .boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX),
+                                                  Qt::TextWordWrap, label->text())
+                                    .size()
+                              : QSize(metrics.horizontalAdvance(label->text()), metrics.height());
+        const QRect text(label->pos(), needed);
         if (text.width() > label->width() || text.height() > label->height()) {
             faults.append(label->objectName() + " cut");
         }
