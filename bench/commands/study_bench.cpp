@@ -27,6 +27,14 @@ void BM_LengthByHeightMap(benchmark::State& state) {
     RunStudyWithThreads(state, study);
 }
 
+// The same map through the vector field, at one thread.
+void BM_LengthByHeightMapFast(benchmark::State& state) {
+    Study study;
+    study.axes = {{StudyInput::Length, 0.05, 1.0, 201}, {StudyInput::Height, 0, 2, 201}};
+    study.evaluation = StudyEvaluation::Vectorised;
+    RunStudyWithThreads(state, study);
+}
+
 void BM_HeightCurve(benchmark::State& state) {
     Study study;
     study.axes = {{StudyInput::Height, 0, 25, 1001}};
@@ -39,6 +47,7 @@ void ThreadCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_LengthByHeightMap)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LengthByHeightMapFast)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeightCurve)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

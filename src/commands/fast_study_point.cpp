@@ -67,14 +67,18 @@ const fast::SampleColumns& TotalPowerColumns(std::uint32_t n) {
         true, 0, 0);
 }
 
-// The pattern table's whole degrees.
+// The pattern table's whole degrees from the horizon to the zenith: the half
+// beyond repeats the same elevations, its gains equal to these within a
+// rounding, so the table's maximum is that of this half within 1e-16.
 const fast::SampleColumns& PatternColumns(const fast::Vibrator& vibrator) {
     thread_local KeptColumns<int> kept;
     return kept.For(
-        PatternPoints,
+        pattern_search::ZenithSample,
         [] {
             std::vector<double> thetas;
-            for (int i = 0; i < PatternPoints; ++i) thetas.push_back(DegreesToRadians(i));
+            for (int i = 0; i <= pattern_search::ZenithSample; ++i) {
+                thetas.push_back(DegreesToRadians(i));
+            }
             return thetas;
         },
         vibrator.ideal, vibrator.eps, vibrator.epsIm);
@@ -141,7 +145,7 @@ std::optional<CommandFigures> FiguresAt(const ValidatedInputs& in, const SectorC
 
     if (!FieldsAt(vibrator, PatternColumns(vibrator), fields)) return std::nullopt;
     double largest = 0;
-    for (double field : fields) largest = std::fmax(largest, field);
+    for (double field : fields) largest = field > largest ? field : largest;
     figures.pattern.maxGainDbi = GainDbi(unchecked::GainOf(largest, power));
     const VectorPower vectorPower(in, in.kL, vibrator);
     const pattern_search::RefinedPeak peak =

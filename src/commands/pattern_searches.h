@@ -54,19 +54,28 @@ constexpr double EdgeScanStepDeg = 0.1;
 // integral. Unchecked: one fault watch covers all the evaluations of a
 // refinement (hundreds of them), which ends in a finite number of steps
 // whatever the values.
+// The terms of the length and of the permittivity are those FieldPatternOf
+// forms afresh at every angle, formed once.
 class PlainSquaredField {
   public:
-    PlainSquaredField(const ValidatedInputs& in, double kL) : in_(in), kL_(kL) {}
+    PlainSquaredField(const ValidatedInputs& in, double kL)
+        : in_(in),
+          kL_(kL),
+          epsIm_(unchecked::PermittivityImag(in.Ideal, in.sigma, in.f)),
+          length_(unchecked::LengthTermsOf(kL)) {}
     double operator()(double degrees) const {
-        const double theta = DegreesToRadians(degrees);
-        const double F =
-            unchecked::FieldPatternOf(in_.Ideal, theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f);
+        const unchecked::AngleTerms angle = unchecked::AngleTermsAt(DegreesToRadians(degrees));
+        const double F = unchecked::FieldKernel(
+            in_.Ideal, angle, unchecked::GroundFactorsAt(in_.Ideal, angle, in_.eps, epsIm_), kL_,
+            in_.kH, length_);
         return F * F;
     }
 
   private:
     const ValidatedInputs& in_;
     double kL_;
+    double epsIm_;
+    unchecked::LengthTerms length_;
 };
 
 // The plain evaluation as a Power: one probe at a time, compared as it is.
@@ -88,11 +97,18 @@ class PlainPower {
     PlainSquaredField field_;
 };
 
+// A probe at `degrees`; its power formed exactly at once where `settled`
+// (the search has come so close that the plain values decide every step).
 template <class Power>
-PowerProbe ProbeAt(const Power& power, double degrees) {
+PowerProbe ProbeAt(const Power& power, double degrees, bool settled = false) {
     PowerProbe probe;
     probe.degrees = degrees;
-    power.Evaluate(&probe, 1);
+    if (settled) {
+        probe.power = power.ExactPower(degrees);
+        probe.exact = true;
+    } else {
+        power.Evaluate(&probe, 1);
+    }
     return probe;
 }
 
@@ -105,14 +121,17 @@ double PeakIn(const Power& power, double low, double high) {
     PowerProbe a = ProbeAt(power, high - ratio * (high - low));
     PowerProbe b = ProbeAt(power, low + ratio * (high - low));
     while (high - low > AngleToleranceDeg) {
-        if (power.Less(a, b)) {
+        const bool aBelowB = power.Less(a, b);
+        // Once the probes had to be settled the bracket only narrows further.
+        const bool settled = a.exact && b.exact;
+        if (aBelowB) {
             low = a.degrees;
             a = b;
-            b = ProbeAt(power, low + ratio * (high - low));
+            b = ProbeAt(power, low + ratio * (high - low), settled);
         } else {
             high = b.degrees;
             b = a;
-            a = ProbeAt(power, high - ratio * (high - low));
+            a = ProbeAt(power, high - ratio * (high - low), settled);
         }
     }
     const double peak = (low + high) / 2;

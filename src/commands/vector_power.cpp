@@ -9,7 +9,8 @@ namespace {
 // Whether x and y are too close for the vector field's values to order them;
 // a value that is not a number is never decided by them.
 bool TooClose(double x, double y) {
-    return !(std::fabs(x - y) > VectorPower::DecisionMargin * std::fmax(std::fabs(x), std::fabs(y)));
+    const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+    return !(std::fabs(x - y) > VectorPower::DecisionMargin * larger);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/field_lanes.h"
 
+#include <algorithm>
+
 #include "model/field_lanes_avx2.h"
 
 namespace quandrel::fast {
@@ -65,12 +67,27 @@ void SampleColumns::SetGround(bool ideal, double eps, double epsIm) {
 
 namespace {
 
-// Room for the marks of the samples the vector steps leave to the plain kernel.
-unsigned char* PlainMarks(std::size_t count) {
-    thread_local std::vector<unsigned char> marks;
-    marks.assign(count, 1);
-    return marks.data();
-}
+// Room for the marks of the samples the vector steps leave to the plain kernel:
+// on the stack for the few angles of a search step, in a buffer of the thread
+// for a table.
+class PlainMarks {
+  public:
+    explicit PlainMarks(std::size_t count) {
+        if (count > sizeof few_) {
+            thread_local std::vector<unsigned char> many;
+            many.assign(count, 1);
+            marks_ = many.data();
+        } else {
+            std::fill(few_, few_ + count, 1);
+            marks_ = few_;
+        }
+    }
+    unsigned char* Data() { return marks_; }
+
+  private:
+    unsigned char few_[16];
+    unsigned char* marks_;
+};
 
 // The plain kernel's field at the samples marked for it.
 template <class AngleAt>
@@ -90,7 +107,8 @@ void PlainFieldsWhereMarked(const Vibrator& vibrator, AngleAt angleAt, std::size
 
 // Without the vector steps every sample stays marked for the plain kernel.
 void FieldsOfColumns(const Vibrator& vibrator, const SampleColumns& samples, double* fields) {
-    unsigned char* needsPlain = PlainMarks(samples.Size());
+    PlainMarks marks(samples.Size());
+    unsigned char* needsPlain = marks.Data();
 #if QUANDREL_VECTOR_FIELD
     if (VectorFieldAvailable()) avx2::FieldsOfColumns(vibrator, samples, fields, needsPlain);
 #endif
@@ -101,7 +119,8 @@ void FieldsOfColumns(const Vibrator& vibrator, const SampleColumns& samples, dou
 
 void FieldsAtAngles(const Vibrator& vibrator, const double* theta, std::size_t count,
                     double* fields) {
-    unsigned char* needsPlain = PlainMarks(count);
+    PlainMarks marks(count);
+    unsigned char* needsPlain = marks.Data();
 #if QUANDREL_VECTOR_FIELD
     if (VectorFieldAvailable()) avx2::FieldsAtAngles(vibrator, theta, count, fields, needsPlain);
 #endif

@@ -6,7 +6,7 @@
 #include "model/field_kernel.h"
 
 // The far field evaluated four angles at a time in the processor's vector
-// registers, with the C library's vector sine, cosine and arctangent (libmvec).
+// registers, with the C library's vector sine and cosine (libmvec).
 // For the parameter studies only: the vector functions round differently from
 // the scalar ones, so a field may differ from the plain kernel's in its last
 // bits (within 1e-13 relative), and the studies' fast path checks its

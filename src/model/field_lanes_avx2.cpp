@@ -4,8 +4,6 @@
 
 #include <immintrin.h>
 
-#include <cstring>
-
 #include "model/near_zero_threshold.h"
 
 namespace {
@@ -15,12 +13,11 @@ using V4 = double __attribute__((vector_size(32)));
 using M4 = long long __attribute__((vector_size(32)));
 }  // namespace
 
-// The C library's vector functions for AVX2 (libmvec's ABI): each lane is the
-// function of the same lane, within a few units in the last place.
+// The C library's vector sine and cosine for AVX2 (libmvec's ABI): each lane
+// is the function of the same lane, within a few units in the last place.
 extern "C" {
 V4 _ZGVdN4v_sin(V4 x);
 V4 _ZGVdN4v_cos(V4 x);
-V4 _ZGVdN4v_atan(V4 x);
 }
 
 namespace quandrel::fast::avx2 {
@@ -37,16 +34,19 @@ QUANDREL_AVX2 inline V4 Splat(double x) {
 // The `count` (1 to 4) values at p, the last repeated into the lanes beyond so
 // that they compute something ordinary.
 QUANDREL_AVX2 inline V4 Load(const double* p, std::size_t count) {
+    if (count == Lanes) return (V4)_mm256_loadu_pd(p);
     double lanes[Lanes];
     for (std::size_t i = 0; i < Lanes; ++i) lanes[i] = p[i < count ? i : count - 1];
-    V4 v;
-    std::memcpy(&v, lanes, sizeof v);
-    return v;
+    return (V4)_mm256_loadu_pd(lanes);
 }
 
 QUANDREL_AVX2 inline void Store(double* p, V4 v, std::size_t count) {
+    if (count == Lanes) {
+        _mm256_storeu_pd(p, (__m256d)v);
+        return;
+    }
     double lanes[Lanes];
-    std::memcpy(lanes, &v, sizeof v);
+    _mm256_storeu_pd(lanes, (__m256d)v);
     for (std::size_t i = 0; i < count; ++i) p[i] = lanes[i];
 }
 
@@ -77,15 +77,15 @@ struct GroundLanes {
     V4 plusRe, plusIm, jMinusRe, jMinusIm;
 };
 
-// AngleTermsAt's steps: of 1 + s and 1 - s the one far from 0 directly, the
-// other as c^2 over it.
-QUANDREL_AVX2 AngleLanes AngleLanesAt(V4 theta) {
+// AngleTermsAt's steps from the sine and cosine: of 1 + s and 1 - s the one
+// far from 0 directly, the other as c^2 over it.
+QUANDREL_AVX2 AngleLanes AngleLanesOf(V4 s, V4 c) {
     AngleLanes a;
-    a.s = _ZGVdN4v_sin(theta);
-    a.c = _ZGVdN4v_cos(theta);
-    const V4 cSquared = a.c * a.c;
-    const M4 upper = (M4)(a.s >= 0);
-    const V4 direct = Select(upper, 1.0 + a.s, 1.0 - a.s);
+    a.s = s;
+    a.c = c;
+    const V4 cSquared = c * c;
+    const M4 upper = (M4)(s >= 0);
+    const V4 direct = Select(upper, 1.0 + s, 1.0 - s);
     const V4 overDirect = 1.0 / direct;
     const V4 other = cSquared * overDirect;
     const V4 overOther = 1.0 / other;
@@ -96,7 +96,29 @@ QUANDREL_AVX2 AngleLanes AngleLanesAt(V4 theta) {
     return a;
 }
 
-QUANDREL_AVX2 AngleLanes AngleLanesOf(const SampleColumns& samples, std::size_t k,
+// The field's phases grow with kL + kH times s, so an error of one unit in the
+// last place of s grows that many times over. Beyond this size the sine and
+// cosine of the angle come from the scalar functions, the plain kernel's own
+// bits, so that the vector functions' few units keep below 1e-14 of the field.
+constexpr double LongPhases = 64;
+
+QUANDREL_AVX2 AngleLanes AngleLanesAt(V4 theta, const Vibrator& vibrator) {
+    if (vibrator.kL + vibrator.kH <= LongPhases) {
+        return AngleLanesOf(_ZGVdN4v_sin(theta), _ZGVdN4v_cos(theta));
+    }
+    V4 s;
+    V4 c;
+    for (std::size_t i = 0; i < Lanes; ++i) {
+        double sine = 0;
+        double cosine = 0;
+        unchecked::SinCos(theta[i], sine, cosine);
+        s[i] = sine;
+        c[i] = cosine;
+    }
+    return AngleLanesOf(s, c);
+}
+
+QUANDREL_AVX2 AngleLanes AngleLanesOfColumns(const SampleColumns& samples, std::size_t k,
                                       std::size_t count) {
     using Column = SampleColumns::Column;
     return {Load(samples.Data(Column::S) + k, count),
@@ -117,28 +139,27 @@ QUANDREL_AVX2 GroundLanes GroundLanesOf(const SampleColumns& samples, std::size_
 }
 
 // The Fresnel coefficient Gamma of real ground and the factors 1 + Gamma and
-// j (1 - Gamma), in RealGroundReflection's and CSqrt's steps: the square root
-// of (eps - 1) + s^2 - j epsIm in polar form with the half angle of the
-// arctangent, turned by pi/2 where the real part is negative.
+// j (1 - Gamma), in RealGroundReflection's steps. The principal square root
+// of z = (eps - 1) + s^2 + j epsIm, which CSqrt forms in polar form, is taken
+// in the algebraic form t = sqrt((|z| + |Re z|) / 2), the other part
+// Im z / 2t: the same root within a few units in the last place, without the
+// arctangent, sine and cosine.
 QUANDREL_AVX2 GroundLanes RealGroundLanes(V4 s, double eps, double epsIm) {
     const V4 a = Abs(s);
     const V4 zRe = (eps - 1) + s * s;
     const V4 zIm = Splat(epsIm);
-    const V4 q = Sqrt(Sqrt(zRe * zRe + zIm * zIm));
-    const V4 alpha = _ZGVdN4v_atan(zIm / zRe) / 2;
-    const V4 qCos = q * _ZGVdN4v_cos(alpha);
-    const V4 qSin = q * _ZGVdN4v_sin(alpha);
+    const V4 t = Sqrt((Sqrt(zRe * zRe + zIm * zIm) + Abs(zRe)) / 2);
+    const V4 other = zIm / (2 * t);
     const M4 rightHalf = (M4)(zRe >= 0);
-    const M4 belowAxis = (M4)(zIm < 0);
-    const V4 rootRe = Select(rightHalf, qCos, Select(belowAxis, qSin, -qSin));
-    const V4 rootIm = Select(rightHalf, qSin, Select(belowAxis, -qCos, qCos));
+    const V4 rootRe = Select(rightHalf, t, Abs(other));
+    const V4 rootIm = Select(rightHalf, other, (V4)((M4)t | ((M4)zIm & (M4)Splat(-0.0))));
     const V4 sumRe = eps * a + rootRe;
     const V4 sumIm = epsIm * a + rootIm;
     const V4 differenceRe = eps * a - rootRe;
     const V4 differenceIm = epsIm * a - rootIm;
-    const V4 d = sumRe * sumRe + sumIm * sumIm;
-    const V4 gammaRe = (differenceRe * sumRe + differenceIm * sumIm) / d;
-    const V4 gammaIm = (differenceIm * sumRe - differenceRe * sumIm) / d;
+    const V4 overD = 1.0 / (sumRe * sumRe + sumIm * sumIm);
+    const V4 gammaRe = (differenceRe * sumRe + differenceIm * sumIm) * overD;
+    const V4 gammaIm = (differenceIm * sumRe - differenceRe * sumIm) * overD;
     return {1.0 + gammaRe, gammaIm, gammaIm, 1.0 - gammaRe};
 }
 
@@ -199,7 +220,7 @@ QUANDREL_AVX2 V4 FieldLanes(const Vibrator& vibrator, const AngleLanes& a, const
     const M4 awayFromZones = (M4)(Abs(a.s - 1.0) > NearZeroThreshold) &
                              (M4)(Abs(a.s + 1.0) > NearZeroThreshold);
     plainBits |= ~Bits(awayFromZones) & AllLanes;
-    return magnitude * a.c / length.divisor;
+    return magnitude * a.c * (1 / length.divisor);
 }
 
 QUANDREL_AVX2 void MarkPlain(int plainBits, unsigned char* needsPlain, std::size_t count) {
@@ -226,7 +247,7 @@ void FieldsOfColumns(const Vibrator& vibrator, const SampleColumns& samples, dou
     const std::size_t size = samples.Size();
     for (std::size_t k = 0; k < size; k += Lanes) {
         const std::size_t count = size - k < Lanes ? size - k : Lanes;
-        const AngleLanes a = AngleLanesOf(samples, k, count);
+        const AngleLanes a = AngleLanesOfColumns(samples, k, count);
         const GroundLanes g = vibrator.ideal ? GroundLanes{} : GroundLanesOf(samples, k, count);
         int plainBits = 0;
         Store(fields + k, FieldLanes(vibrator, a, g, plainBits), count);
@@ -238,7 +259,7 @@ void FieldsAtAngles(const Vibrator& vibrator, const double* theta, std::size_t c
                     double* fields, unsigned char* needsPlain) {
     for (std::size_t k = 0; k < count; k += Lanes) {
         const std::size_t lanes = count - k < Lanes ? count - k : Lanes;
-        const AngleLanes a = AngleLanesAt(Load(theta + k, lanes));
+        const AngleLanes a = AngleLanesAt(Load(theta + k, lanes), vibrator);
         const GroundLanes g =
             vibrator.ideal ? GroundLanes{} : RealGroundLanes(a.s, vibrator.eps, vibrator.epsIm);
         int plainBits = 0;
