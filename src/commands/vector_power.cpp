@@ -15,7 +15,13 @@ bool TooClose(double x, double y) {
 
 }  // namespace
 
+// A single probe (the golden section's) costs the plain kernel less than a
+// vector of four, and needs no settling then.
 void VectorPower::Evaluate(pattern_search::PowerProbe* probes, int count) const {
+    if (count == 1) {
+        Settle(probes[0].degrees, probes[0]);
+        return;
+    }
     double theta[Width] = {};
     double fields[Width] = {};
     for (int i = 0; i < count; ++i) theta[i] = DegreesToRadians(probes[i].degrees);
@@ -27,8 +33,11 @@ void VectorPower::Evaluate(pattern_search::PowerProbe* probes, int count) const 
 }
 
 void VectorPower::Settle(pattern_search::PowerProbe& probe) const {
-    if (probe.exact) return;
-    probe.power = plain_(probe.degrees);
+    if (!probe.exact) Settle(probe.degrees, probe);
+}
+
+void VectorPower::Settle(double degrees, pattern_search::PowerProbe& probe) const {
+    probe.power = plain_(degrees);
     probe.exact = true;
 }
 

@@ -6,7 +6,8 @@
 namespace quandrel {
 
 // The squared field as the pattern searches take it (a Power of
-// pattern_search), four elevations per evaluation through the vector field.
+// pattern_search), several elevations per evaluation through the vector field
+// (a single one through the plain kernel, which costs less for one).
 // Its values may differ from the plain ones in the last bits, so a comparison
 // it cannot decide with certainty (two powers, or a power and a level, closer
 // than DecisionMargin) is decided on the plain evaluation's values: the
@@ -30,6 +31,7 @@ class VectorPower {
 
   private:
     void Settle(pattern_search::PowerProbe& probe) const;
+    void Settle(double degrees, pattern_search::PowerProbe& probe) const;
 
     pattern_search::PlainSquaredField plain_;
     const fast::Vibrator& vibrator_;
