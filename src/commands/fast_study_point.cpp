@@ -67,18 +67,19 @@ const fast::SampleColumns& TotalPowerColumns(std::uint32_t n) {
         true, 0, 0);
 }
 
-// The pattern table's whole degrees from the horizon to the zenith: the half
-// beyond repeats the same elevations, its gains equal to these within a
-// rounding, so the table's maximum is that of this half within 1e-16.
+// The pattern table's whole degrees. Its half beyond the zenith repeats the
+// same elevations with gains equal within a rounding of sin(theta), which the
+// phases multiply by kL + kH: up to that size the table's maximum is that of
+// the first half within 1e-14, and only the first half is formed.
 const fast::SampleColumns& PatternColumns(const fast::Vibrator& vibrator) {
+    const int count = vibrator.kL + vibrator.kH <= fast::LongPhases ? pattern_search::ZenithSample + 1
+                                                                    : PatternPoints;
     thread_local KeptColumns<int> kept;
     return kept.For(
-        pattern_search::ZenithSample,
-        [] {
+        count,
+        [count] {
             std::vector<double> thetas;
-            for (int i = 0; i <= pattern_search::ZenithSample; ++i) {
-                thetas.push_back(DegreesToRadians(i));
-            }
+            for (int i = 0; i < count; ++i) thetas.push_back(DegreesToRadians(i));
             return thetas;
         },
         vibrator.ideal, vibrator.eps, vibrator.epsIm);
@@ -136,16 +137,20 @@ std::optional<CommandFigures> FiguresAt(const ValidatedInputs& in, const SectorC
         return unchecked::FieldSample{fields[i], total.Angle(i).c};
     });
 
+    // The field at the typed angle is one evaluation, the plain kernel's (a
+    // vector of one costs more), so the gain differs from the plain one by the
+    // total power's rounding alone, even near a null of the pattern.
     CommandFigures figures;
-    double fieldAtAngle = 0;
-    fast::FieldsAtAngles(vibrator, &in.theta, 1, &fieldAtAngle);
+    const double fieldAtAngle =
+        unchecked::FieldPatternOf(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
     figures.gainDbi = GainLineDbi(unchecked::GainOf(fieldAtAngle, power));
     figures.resistanceOhm = RadiationResistance(power);
     figures.resistanceKind = ResistanceKind(in.kL);
 
     if (!FieldsAt(vibrator, PatternColumns(vibrator), fields)) return std::nullopt;
+    // Beyond the zenith cos(theta), and with it the field, is negative.
     double largest = 0;
-    for (double field : fields) largest = field > largest ? field : largest;
+    for (double field : fields) largest = std::fabs(field) > largest ? std::fabs(field) : largest;
     figures.pattern.maxGainDbi = GainDbi(unchecked::GainOf(largest, power));
     const VectorPower vectorPower(in, in.kL, vibrator);
     const pattern_search::RefinedPeak peak =

@@ -21,6 +21,13 @@ namespace quandrel::fast {
 // and FMA under glibc. Elsewhere the studies keep the plain routines.
 bool VectorFieldAvailable();
 
+// The field's phases grow with kL + kH times sin(theta), so an error of one
+// unit in the last place of the sine grows that many times over. Beyond this
+// size the vector steps take the sine and cosine of an angle from the scalar
+// functions, the plain kernel's own bits, so that the vector functions' few
+// units stay below 1e-14 of the field.
+constexpr double LongPhases = 64;
+
 // One vibrator over one ground, as every field of it needs it.
 struct Vibrator {
     bool ideal = false;

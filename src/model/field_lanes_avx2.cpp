@@ -96,12 +96,7 @@ QUANDREL_AVX2 AngleLanes AngleLanesOf(V4 s, V4 c) {
     return a;
 }
 
-// The field's phases grow with kL + kH times s, so an error of one unit in the
-// last place of s grows that many times over. Beyond this size the sine and
-// cosine of the angle come from the scalar functions, the plain kernel's own
-// bits, so that the vector functions' few units keep below 1e-14 of the field.
-constexpr double LongPhases = 64;
-
+// Beyond LongPhases the angle's sine and cosine are the scalar functions'.
 QUANDREL_AVX2 AngleLanes AngleLanesAt(V4 theta, const Vibrator& vibrator) {
     if (vibrator.kL + vibrator.kH <= LongPhases) {
         return AngleLanesOf(_ZGVdN4v_sin(theta), _ZGVdN4v_cos(theta));
