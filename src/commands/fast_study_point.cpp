@@ -72,8 +72,9 @@ const fast::SampleColumns& TotalPowerColumns(std::uint32_t n) {
 // phases multiply by kL + kH: up to that size the table's maximum is that of
 // the first half within 1e-14, and only the first half is formed.
 const fast::SampleColumns& PatternColumns(const fast::Vibrator& vibrator) {
-    const int count = vibrator.kL + vibrator.kH <= fast::LongPhases ? pattern_search::ZenithSample + 1
-                                                                    : PatternPoints;
+    const int count = vibrator.kL + vibrator.kH <= fast::LongPhases
+                          ? pattern_search::ZenithSample + 1
+                          : PatternPoints;
     thread_local KeptColumns<int> kept;
     return kept.For(
         count,
@@ -126,7 +127,8 @@ int HighestElevationSample(const VectorPower& power, const std::vector<double>& 
 // The figures, or nothing where a field or total is not finite.
 std::optional<CommandFigures> FiguresAt(const ValidatedInputs& in, const SectorCheck& sector,
                                         std::uint32_t steps) {
-    const fast::Vibrator vibrator = fast::VibratorOf(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f);
+    const fast::Vibrator vibrator =
+        fast::VibratorOf(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f);
     thread_local std::vector<double> fields;
 
     // The total power is always that over ideal ground.
@@ -168,8 +170,8 @@ std::optional<CommandFigures> FiguresAt(const ValidatedInputs& in, const SectorC
         });
     figures.efficiencyPct = EfficiencyPercent(unchecked::EfficiencyOf(sectorPower, power));
 
-    for (double figure : {power, figures.gainDbi, figures.resistanceOhm,
-                          figures.pattern.maxGainDbi, peak.level, *figures.efficiencyPct}) {
+    for (double figure : {power, figures.gainDbi, figures.resistanceOhm, figures.pattern.maxGainDbi,
+                          peak.level, *figures.efficiencyPct}) {
         if (!std::isfinite(figure)) return std::nullopt;
     }
     return figures;
@@ -184,8 +186,8 @@ std::optional<CommandFigures> FastEfficiencyFigures(const ValidatedInputs& input
     const FpFaultWatch watch;
     std::optional<CommandFigures> figures = FiguresAt(inputs, sector, steps);
     if (figures) {
-        for (double figure : {figures->gainDbi, figures->resistanceOhm,
-                              figures->pattern.maxGainDbi, *figures->efficiencyPct}) {
+        for (double figure : {figures->gainDbi, figures->resistanceOhm, figures->pattern.maxGainDbi,
+                              *figures->efficiencyPct}) {
             fp_status::CompletedBeforeFlagTest(figure);
         }
     }

@@ -15,7 +15,8 @@ namespace {
 // largest gain.
 int HighestElevationSample(const PatternTable& gainsDbi) {
     const auto first = gainsDbi.begin();
-    return static_cast<int>(std::max_element(first, first + pattern_search::ZenithSample + 1) - first);
+    return static_cast<int>(std::max_element(first, first + pattern_search::ZenithSample + 1) -
+                            first);
 }
 
 }  // namespace

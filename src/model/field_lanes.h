@@ -58,8 +58,19 @@ class SampleColumns {
 
     // The columns: s, c, 1 + s, 1 - s, 1 / (1 + s), 1 / (1 - s), then the
     // ground's 1 + Gamma and j (1 - Gamma), real and imaginary parts.
-    enum Column { S, C, OnePlusS, OneMinusS, OverOnePlusS, OverOneMinusS,
-                  PlusRe, PlusIm, JMinusRe, JMinusIm, ColumnCount };
+    enum Column {
+        S,
+        C,
+        OnePlusS,
+        OneMinusS,
+        OverOnePlusS,
+        OverOneMinusS,
+        PlusRe,
+        PlusIm,
+        JMinusRe,
+        JMinusIm,
+        ColumnCount
+    };
     const double* Data(Column column) const { return columns_[column].data(); }
     double* Data(Column column) { return columns_[column].data(); }
 

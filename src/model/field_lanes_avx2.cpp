@@ -114,7 +114,7 @@ QUANDREL_AVX2 AngleLanes AngleLanesAt(V4 theta, const Vibrator& vibrator) {
 }
 
 QUANDREL_AVX2 AngleLanes AngleLanesOfColumns(const SampleColumns& samples, std::size_t k,
-                                      std::size_t count) {
+                                             std::size_t count) {
     using Column = SampleColumns::Column;
     return {Load(samples.Data(Column::S) + k, count),
             Load(samples.Data(Column::C) + k, count),
@@ -195,7 +195,8 @@ QUANDREL_AVX2 V4 FieldLanes(const Vibrator& vibrator, const AngleLanes& a, const
     const int shortBits = Bits(shortWire);
     for (std::size_t i = 0; i < Lanes; ++i) {
         if ((shortBits >> i) & 1) {
-            is[i] = kL / 2 * unchecked::SmallSincDifference(2 * q[i], 2 * p[i], -4 * a.s[i] * kL * kL);
+            is[i] =
+                kL / 2 * unchecked::SmallSincDifference(2 * q[i], 2 * p[i], -4 * a.s[i] * kL * kL);
         }
     }
     const V4 cosIntegral = cosT * ic + sinT * is;
@@ -212,8 +213,8 @@ QUANDREL_AVX2 V4 FieldLanes(const Vibrator& vibrator, const AngleLanes& a, const
         const V4 im = cosIntegral * g.plusIm + sinIntegral * g.jMinusIm;
         magnitude = Sqrt(re * re + im * im);
     }
-    const M4 awayFromZones = (M4)(Abs(a.s - 1.0) > NearZeroThreshold) &
-                             (M4)(Abs(a.s + 1.0) > NearZeroThreshold);
+    const M4 awayFromZones =
+        (M4)(Abs(a.s - 1.0) > NearZeroThreshold) & (M4)(Abs(a.s + 1.0) > NearZeroThreshold);
     plainBits |= ~Bits(awayFromZones) & AllLanes;
     return magnitude * a.c * (1 / length.divisor);
 }

@@ -22,8 +22,8 @@ QUANDREL_AVX2 void GroundOfColumns(double eps, double epsIm, SampleColumns& samp
 QUANDREL_AVX2 void FieldsOfColumns(const Vibrator& vibrator, const SampleColumns& samples,
                                    double* fields, unsigned char* needsPlain);
 
-QUANDREL_AVX2 void FieldsAtAngles(const Vibrator& vibrator, const double* theta,
-                                  std::size_t count, double* fields, unsigned char* needsPlain);
+QUANDREL_AVX2 void FieldsAtAngles(const Vibrator& vibrator, const double* theta, std::size_t count,
+                                  double* fields, unsigned char* needsPlain);
 
 }  // namespace quandrel::fast::avx2
 #endif

@@ -160,7 +160,9 @@ TEST_F(StudyEngine, VectorisedRowsAreThePlainOnesWithinTheBound) {
         {{AtGroundLevel(), {}, {{StudyInput::Length, 1e-200, 0.25, 2}}},
          "Invalid floating point operation"},
         {{hugePermittivity, {}, {{StudyInput::Length, 0.1, 0.3, 2}}}, "Floating point overflow"},
-        {{Ideal(), {"10", "60"}, {{StudyInput::Length, 0.05, 2, 9}, {StudyInput::Height, 0, 30, 4}}},
+        {{Ideal(),
+          {"10", "60"},
+          {{StudyInput::Length, 0.05, 2, 9}, {StudyInput::Height, 0, 30, 4}}},
          nullptr},
     };
     for (const auto& row : cases) {

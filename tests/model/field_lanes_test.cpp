@@ -23,9 +23,9 @@ struct Wire {
 };
 
 const Wire Wires[] = {
-    {true, 1e-6, 0},    {false, 1e-6, 0.3}, {false, 1e-3, 2},  {true, 0.05, 0.3},
-    {false, 0.25, 0.3}, {true, 0.25, 0},    {false, 0.5, 1.1}, {true, 1, 25},
-    {false, 1.3, 2.5},  {false, 10, 100},   {true, 1000, 0.5}, {false, 0.4162, 6710},
+    {true, 1e-6, 0},      {false, 1e-6, 0.3}, {false, 1e-3, 2},  {true, 0.05, 0.3},
+    {false, 0.25, 0.3},   {true, 0.25, 0},    {false, 0.5, 1.1}, {true, 1, 25},
+    {false, 1.3, 2.5},    {false, 10, 100},   {true, 1000, 0.5}, {false, 0.4162, 6710},
     {false, 1000, 10000},
 };
 
@@ -35,8 +35,8 @@ const Wire Wires[] = {
 std::vector<double> Elevations() {
     std::vector<double> theta;
     for (int degrees = 0; degrees <= 180; ++degrees) theta.push_back(DegreesToRadians(degrees));
-    for (double degrees : {0.0001, 79.8, 80.5, 89.9, 89.97, 89.98, 89.99, 89.9999, 90.00001,
-                           90.01, 90.03, 135.5, 179.99}) {
+    for (double degrees : {0.0001, 79.8, 80.5, 89.9, 89.97, 89.98, 89.99, 89.9999, 90.00001, 90.01,
+                           90.03, 135.5, 179.99}) {
         theta.push_back(DegreesToRadians(degrees));
     }
     return theta;
@@ -87,7 +87,8 @@ TEST_F(FieldLanes, WithinTheBoundOfThePlainKernel) {
         const fast::Vibrator vibrator = fast::VibratorOf(wire.ideal, kL, kH, Eps, Sigma, Frequency);
         std::vector<double> plain;
         for (double t : theta) {
-            plain.push_back(unchecked::FieldPatternOf(wire.ideal, t, kL, kH, Eps, Sigma, Frequency));
+            plain.push_back(
+                unchecked::FieldPatternOf(wire.ideal, t, kL, kH, Eps, Sigma, Frequency));
         }
         std::vector<double> fast(theta.size());
         fast::FieldsAtAngles(vibrator, theta.data(), theta.size(), fast.data());
@@ -130,7 +131,8 @@ TEST_F(FieldLanes, ColumnsFollowTheirGround) {
         std::vector<double> fast(theta.size());
         fast::FieldsOfColumns(vibrator, columns, fast.data());
         std::vector<double> plain;
-        for (double t : theta) plain.push_back(unchecked::FieldPatternOf(false, t, kL, kH, eps, 5e-3, 14));
+        for (double t : theta)
+            plain.push_back(unchecked::FieldPatternOf(false, t, kL, kH, eps, 5e-3, 14));
         Differences differences;
         Measure(fast, plain, differences);
         EXPECT_LE(differences.ofLargest, 1e-13);

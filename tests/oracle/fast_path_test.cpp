@@ -62,8 +62,8 @@ struct Comparison {
 };
 
 void Compare(const Point& point, const SectorTexts& sectorTexts, Comparison& comparison) {
-    const std::string where = point.Describe() + " sector " + sectorTexts.Theta0Field + ".." +
-                              sectorTexts.Theta1Field;
+    const std::string where =
+        point.Describe() + " sector " + sectorTexts.Theta0Field + ".." + sectorTexts.Theta1Field;
     const InputCheck check =
         ApplyInputRules(point.Texts(), GainCalculationRules, AngleWording::MainWindow, '.');
     const SectorCheck sector = CheckSector(sectorTexts, '.');
@@ -97,7 +97,8 @@ void Compare(const Point& point, const SectorTexts& sectorTexts, Comparison& com
         const double difference = RelativeDifference(figure, f, p);
         comparison.largest[i] = std::fmax(comparison.largest[i], difference);
         for (const auto& [precision, decimals] : figure.roundings) {
-            if (FormatFixed(f, precision, decimals, '.') != FormatFixed(p, precision, decimals, '.')) {
+            if (FormatFixed(f, precision, decimals, '.') !=
+                FormatFixed(p, precision, decimals, '.')) {
                 comparison.wrong.push_back(where + ": " + figure.name + " shown as " +
                                            FormatFixed(f, precision, decimals, '.') + ", plain " +
                                            FormatFixed(p, precision, decimals, '.'));
