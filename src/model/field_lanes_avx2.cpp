@@ -15,9 +15,11 @@ using M4 = long long __attribute__((vector_size(32)));
 
 // The C library's vector sine and cosine for AVX2 (libmvec's ABI): each lane
 // is the function of the same lane, within a few units in the last place.
+// They take and give their vectors in AVX registers, so they are declared
+// with the AVX2 code that calls them.
 extern "C" {
-V4 _ZGVdN4v_sin(V4 x);
-V4 _ZGVdN4v_cos(V4 x);
+QUANDREL_AVX2 V4 _ZGVdN4v_sin(V4 x);
+QUANDREL_AVX2 V4 _ZGVdN4v_cos(V4 x);
 }
 
 namespace quandrel::fast::avx2 {
