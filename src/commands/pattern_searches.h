@@ -97,18 +97,11 @@ class PlainPower {
     PlainSquaredField field_;
 };
 
-// A probe at `degrees`; its power formed exactly at once where `settled`
-// (the search has come so close that the plain values decide every step).
 template <class Power>
-PowerProbe ProbeAt(const Power& power, double degrees, bool settled = false) {
+PowerProbe ProbeAt(const Power& power, double degrees) {
     PowerProbe probe;
     probe.degrees = degrees;
-    if (settled) {
-        probe.power = power.ExactPower(degrees);
-        probe.exact = true;
-    } else {
-        power.Evaluate(&probe, 1);
-    }
+    power.Evaluate(&probe, 1);
     return probe;
 }
 
@@ -121,17 +114,14 @@ double PeakIn(const Power& power, double low, double high) {
     PowerProbe a = ProbeAt(power, high - ratio * (high - low));
     PowerProbe b = ProbeAt(power, low + ratio * (high - low));
     while (high - low > AngleToleranceDeg) {
-        const bool aBelowB = power.Less(a, b);
-        // Once the probes had to be settled the bracket only narrows further.
-        const bool settled = a.exact && b.exact;
-        if (aBelowB) {
+        if (power.Less(a, b)) {
             low = a.degrees;
             a = b;
-            b = ProbeAt(power, low + ratio * (high - low), settled);
+            b = ProbeAt(power, low + ratio * (high - low));
         } else {
             high = b.degrees;
             b = a;
-            a = ProbeAt(power, high - ratio * (high - low), settled);
+            a = ProbeAt(power, high - ratio * (high - low));
         }
     }
     const double peak = (low + high) / 2;

@@ -19,7 +19,8 @@ bool TooClose(double x, double y) {
 // vector of four, and needs no settling then.
 void VectorPower::Evaluate(pattern_search::PowerProbe* probes, int count) const {
     if (count == 1) {
-        Settle(probes[0].degrees, probes[0]);
+        probes[0].exact = false;
+        Settle(probes[0]);
         return;
     }
     double theta[Width] = {};
@@ -33,11 +34,8 @@ void VectorPower::Evaluate(pattern_search::PowerProbe* probes, int count) const 
 }
 
 void VectorPower::Settle(pattern_search::PowerProbe& probe) const {
-    if (!probe.exact) Settle(probe.degrees, probe);
-}
-
-void VectorPower::Settle(double degrees, pattern_search::PowerProbe& probe) const {
-    probe.power = plain_(degrees);
+    if (probe.exact) return;
+    probe.power = plain_(probe.degrees);
     probe.exact = true;
 }
 

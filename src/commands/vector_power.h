@@ -31,7 +31,6 @@ class VectorPower {
 
   private:
     void Settle(pattern_search::PowerProbe& probe) const;
-    void Settle(double degrees, pattern_search::PowerProbe& probe) const;
 
     pattern_search::PlainSquaredField plain_;
     const fast::Vibrator& vibrator_;
