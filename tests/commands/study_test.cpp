@@ -130,19 +130,25 @@ Study MixedGrid() {
     return {{}, {"3", "25"}, {{StudyInput::Height, 0, 12, 13}, {StudyInput::Angle, 0, 40, 9}}};
 }
 
+// Either evaluation: the vectorised one keeps sample tables per thread, which
+// must not carry anything from one point to the next but the tables.
 TEST_F(StudyEngine, RowsDoNotDependOnTheThreadCount) {
-    const Study study = MixedGrid();
-    ParallelControl oneThread;
-    oneThread.threads = 1;
-    const StudyResult alone = RunStudy(study, '.', oneThread);
-    ASSERT_EQ(alone.rows.size(), 13u * 9u);
-    for (unsigned threads : {2u, 7u, 0u}) {
-        SCOPED_TRACE(threads);
-        ParallelControl control;
-        control.threads = threads;
-        const StudyResult parallel = RunStudy(study, '.', control);
-        EXPECT_FALSE(parallel.cancelled);
-        ExpectSameRows(parallel.rows, alone.rows);
+    for (StudyEvaluation evaluation : {StudyEvaluation::Plain, StudyEvaluation::Vectorised}) {
+        SCOPED_TRACE(evaluation == StudyEvaluation::Plain ? "plain" : "vectorised");
+        Study study = MixedGrid();
+        study.evaluation = evaluation;
+        ParallelControl oneThread;
+        oneThread.threads = 1;
+        const StudyResult alone = RunStudy(study, '.', oneThread);
+        ASSERT_EQ(alone.rows.size(), 13u * 9u);
+        for (unsigned threads : {2u, 7u, 0u}) {
+            SCOPED_TRACE(threads);
+            ParallelControl control;
+            control.threads = threads;
+            const StudyResult parallel = RunStudy(study, '.', control);
+            EXPECT_FALSE(parallel.cancelled);
+            ExpectSameRows(parallel.rows, alone.rows);
+        }
     }
 }
 
