@@ -1,7 +1,9 @@
 // The two studies whose speed users meet: a 201 x 201 map of length by height
 // with every figure, at 1, 2, 4, 8 threads and one per core (the speed-up is
 // the time at 1 thread over the time at n), and a 1001-point curve over
-// height 0 to 25 wavelengths, where the step count grows to 1440.
+// height 0 to 25 wavelengths, where the step count grows to 1440; the map
+// through the vector field (quandrel-cli study --fast) at one thread, and one
+// of its points plain and fast.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -27,6 +29,30 @@ void BM_LengthByHeightMap(benchmark::State& state) {
     RunStudyWithThreads(state, study);
 }
 
+// The same map through the vector field, at one thread.
+void BM_LengthByHeightMapFast(benchmark::State& state) {
+    Study study;
+    study.axes = {{StudyInput::Length, 0.05, 1.0, 201}, {StudyInput::Height, 0, 2, 201}};
+    study.evaluation = StudyEvaluation::Vectorised;
+    RunStudyWithThreads(state, study);
+}
+
+// One point of the map at a time, plain (0) or through the vector field (1),
+// on one thread: the points are visited with a stride prime to their count,
+// so that any run of iterations samples the whole map.
+void BM_StudyPoint(benchmark::State& state) {
+    Study study;
+    study.axes = {{StudyInput::Length, 0.05, 1.0, 201}, {StudyInput::Height, 0, 2, 201}};
+    study.evaluation = state.range(0) != 0 ? StudyEvaluation::Vectorised : StudyEvaluation::Plain;
+    const std::size_t count = StudyPointCount(study);
+    std::size_t index = 0;
+    for (auto _ : state) {
+        const StudyRow row = ComputeStudyPoint(study, index, '.');
+        benchmark::DoNotOptimize(row.figures);
+        index = (index + 7919) % count;
+    }
+}
+
 void BM_HeightCurve(benchmark::State& state) {
     Study study;
     study.axes = {{StudyInput::Height, 0, 25, 1001}};
@@ -39,6 +65,8 @@ void ThreadCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_LengthByHeightMap)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LengthByHeightMapFast)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StudyPoint)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeightCurve)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

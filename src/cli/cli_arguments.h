@@ -15,6 +15,7 @@ struct CliRequest {
     SectorTexts sector;
     std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
     std::string format;             // as given to --format; empty for the command's default
+    bool fast = false;              // study: --fast, the vectorised evaluation
 };
 
 struct CliArguments {

@@ -25,6 +25,12 @@ void AddStudyOptions(CLI::App& command, CliRequest& request) {
         ->allow_extra_args(false)
         ->required()
         ->group("Study");
+    command
+        .add_flag("--fast", request.fast,
+                  "vectorised evaluation, figures within 1e-13 relative of the plain ones; rows "
+                  "then need not equal the json exactly")
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->group("Study");
     AddFieldOptions(command, request.texts);
     AddSectorOptions(command, request.sector);
     AddFormatOption(command, request.format, {"csv", "json"});
@@ -49,7 +55,8 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
         output.err << "quandrel-cli: " << PrintableText(*error) << '\n' << CliUsageSummary();
         return ExitUsage;
     }
-    const Study study{request.texts, request.sector, std::get<std::vector<StudyAxis>>(axes)};
+    const Study study{request.texts, request.sector, std::get<std::vector<StudyAxis>>(axes),
+                      request.fast ? StudyEvaluation::Vectorised : StudyEvaluation::Plain};
     if (const auto refusal = StudyBaseRefusal(study, output.decimalSeparator)) {
         output.err << *refusal << '\n';
         return ExitMessage;

@@ -1,6 +1,7 @@
 #include "commands/study.h"
 
 #include "commands/command_steps.h"
+#include "commands/fast_study_point.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "platform/fp_fault.h"
@@ -20,6 +21,10 @@ StudyRow ComputeStudyPoint(const Study& study, std::size_t index, char decimalSe
     // The sector passed StudyBaseRefusal, which reads it the same way.
     const SectorCheck sector = CheckSector(study.sector, decimalSeparator);
     const std::uint32_t steps = IntegrationStepsForHeight(texts.DField, decimalSeparator);
+    if (study.evaluation == StudyEvaluation::Vectorised) {
+        row.figures = FastEfficiencyFigures(check.inputs, sector, steps);
+        if (row.figures) return row;
+    }
     try {
         row.figures = EfficiencyFigures(check.inputs, sector, steps);
     } catch (const FloatingPointFault& fault) {

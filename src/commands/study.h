@@ -30,8 +30,9 @@ struct StudyResult {
 // One point computed as a fresh command would: the point's texts through the
 // gain calculation's rules (a refusal gives the rule's message), its own
 // integration step count from its own height text starting from 180, the
-// figures, and a floating-point fault as its message. Reads and writes nothing
-// global.
+// figures, and a floating-point fault as its message. A vectorised study takes
+// the figures from the vector field where it gives them and from the plain
+// routines otherwise (faults among them). Reads and writes nothing global.
 StudyRow ComputeStudyPoint(const Study& study, std::size_t index, char decimalSeparator);
 
 // Every point of a study whose axes passed CheckStudyAxes and whose fixed

@@ -39,12 +39,19 @@ std::optional<std::size_t> ParseStudyCount(const std::string& text);
 // memory on an ordinary machine.
 constexpr std::size_t StudyPointLimit = 1000000;
 
+// How a study's points are evaluated: by the plain routines, so that each row
+// is what the commands give at that point bit for bit, or through the vector
+// field, with figures within 1e-13 relative of those (the rounded figures the
+// lines and the study window show are the same).
+enum class StudyEvaluation { Plain, Vectorised };
+
 // A base set of the main window's texts and the sector, with one or two varied
 // inputs. A grid of two is their product, the first axis varying slowest.
 struct Study {
     MainWindowTexts base;
     SectorTexts sector;
     std::vector<StudyAxis> axes;
+    StudyEvaluation evaluation = StudyEvaluation::Plain;
 };
 
 // Why a list of axes makes no study.

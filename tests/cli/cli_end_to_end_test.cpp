@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -509,6 +510,69 @@ TEST(CliEndToEnd, StudyTwoVariedInputsAsJsonFirstSlowest) {
     EXPECT_EQ(rows[4]["resistance_kind"], "Zrad");
     EXPECT_LT(rows[4]["beamwidth_deg"][0], rows[4]["takeoff_deg"]);
     EXPECT_GT(rows[4]["beamwidth_deg"][1], rows[4]["takeoff_deg"]);
+}
+
+// --fast: the same rows as the plain study, the figures within 1e-13 relative
+// (the takeoff angle and the -3 dB interval the very same), as CSV and json.
+TEST(CliEndToEnd, StudyFastIsThePlainStudyWithinTheBound) {
+    const std::vector<std::string> grid = {"study", "--vary", "length=0.05:1:5", "--vary",
+                                           "angle=0:60:4"};
+    const auto close = [](double fast, double plain) {
+        return std::fabs(fast - plain) <= 1e-13 * std::fmax(1.0, std::fabs(plain));
+    };
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> arguments = grid;
+        arguments.insert(arguments.end(), {"--format", format});
+        const CliRun plain = RunCli(arguments);
+        arguments.push_back("--fast");
+        const CliRun fast = RunCli(arguments);
+        ASSERT_EQ(fast.status, 0) << fast.err;
+        EXPECT_EQ(fast.err, "");
+        if (std::string(format) == "csv") {
+            const Lines plainLines = SplitLines(plain.out);
+            const Lines fastLines = SplitLines(fast.out);
+            ASSERT_EQ(fastLines.size(), 21u);
+            ASSERT_EQ(fastLines.size(), plainLines.size());
+            EXPECT_EQ(fastLines[0], plainLines[0]);
+            for (std::size_t i = 1; i < fastLines.size(); ++i) {
+                const std::vector<std::string> f = CsvFields(fastLines[i]);
+                const std::vector<std::string> p = CsvFields(plainLines[i]);
+                ASSERT_EQ(f.size(), p.size()) << fastLines[i];
+                // length, angle, then the figures (a refused point's empty) and
+                // the message; the gain, resistance, maximum and efficiency
+                // (columns 2, 3, 5, 7) may differ in their last digits.
+                for (std::size_t k = 0; k < f.size(); ++k) {
+                    const bool within = k == 2 || k == 3 || k == 5 || k == 7;
+                    if (!within || p[k].empty() || f[k] == p[k]) {
+                        EXPECT_EQ(f[k], p[k]) << fastLines[i];
+                    } else {
+                        EXPECT_TRUE(close(std::stod(f[k]), std::stod(p[k]))) << fastLines[i];
+                    }
+                }
+            }
+        } else {
+            const nlohmann::json f = nlohmann::json::parse(fast.out)["rows"];
+            const nlohmann::json p = nlohmann::json::parse(plain.out)["rows"];
+            ASSERT_EQ(f.size(), 20u);
+            ASSERT_EQ(f.size(), p.size());
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(f[i].contains("message"), p[i].contains("message"));
+                if (p[i].contains("message")) {
+                    EXPECT_EQ(f[i]["message"], p[i]["message"]);
+                    continue;
+                }
+                EXPECT_EQ(f[i]["takeoff_deg"], p[i]["takeoff_deg"]);
+                EXPECT_EQ(f[i]["beamwidth_deg"], p[i]["beamwidth_deg"]);
+                EXPECT_EQ(f[i]["resistance_kind"], p[i]["resistance_kind"]);
+                for (const char* key :
+                     {"gain_dbi", "resistance_ohm", "max_gain_dbi", "efficiency_pct"}) {
+                    EXPECT_TRUE(close(f[i][key], p[i][key])) << key;
+                }
+            }
+        }
+    }
 }
 
 TEST(CliEndToEnd, StudyARefusedPointIsARowWithItsMessage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -129,19 +130,75 @@ Study MixedGrid() {
     return {{}, {"3", "25"}, {{StudyInput::Height, 0, 12, 13}, {StudyInput::Angle, 0, 40, 9}}};
 }
 
+// Either evaluation: the vectorised one keeps sample tables per thread, which
+// must not carry anything from one point to the next but the tables.
 TEST_F(StudyEngine, RowsDoNotDependOnTheThreadCount) {
-    const Study study = MixedGrid();
-    ParallelControl oneThread;
-    oneThread.threads = 1;
-    const StudyResult alone = RunStudy(study, '.', oneThread);
-    ASSERT_EQ(alone.rows.size(), 13u * 9u);
-    for (unsigned threads : {2u, 7u, 0u}) {
-        SCOPED_TRACE(threads);
-        ParallelControl control;
-        control.threads = threads;
-        const StudyResult parallel = RunStudy(study, '.', control);
-        EXPECT_FALSE(parallel.cancelled);
-        ExpectSameRows(parallel.rows, alone.rows);
+    for (StudyEvaluation evaluation : {StudyEvaluation::Plain, StudyEvaluation::Vectorised}) {
+        SCOPED_TRACE(evaluation == StudyEvaluation::Plain ? "plain" : "vectorised");
+        Study study = MixedGrid();
+        study.evaluation = evaluation;
+        ParallelControl oneThread;
+        oneThread.threads = 1;
+        const StudyResult alone = RunStudy(study, '.', oneThread);
+        ASSERT_EQ(alone.rows.size(), 13u * 9u);
+        for (unsigned threads : {2u, 7u, 0u}) {
+            SCOPED_TRACE(threads);
+            ParallelControl control;
+            control.threads = threads;
+            const StudyResult parallel = RunStudy(study, '.', control);
+            EXPECT_FALSE(parallel.cancelled);
+            ExpectSameRows(parallel.rows, alone.rows);
+        }
+    }
+}
+
+// A vectorised study: every message the plain one's (refusals and faults
+// alike), the takeoff angle and the -3 dB interval the very same, the other
+// figures within 1e-13 relative.
+TEST_F(StudyEngine, VectorisedRowsAreThePlainOnesWithinTheBound) {
+    MainWindowTexts hugePermittivity;
+    hugePermittivity.EPSField = "1E200";
+    const struct {
+        Study study;
+        const char* fault;  // the message of the first point, where it faults
+    } cases[] = {
+        {MixedGrid(), nullptr},
+        {{AtGroundLevel(), {}, {{StudyInput::Length, 1e-200, 0.25, 2}}},
+         "Invalid floating point operation"},
+        {{hugePermittivity, {}, {{StudyInput::Length, 0.1, 0.3, 2}}}, "Floating point overflow"},
+        {{Ideal(),
+          {"10", "60"},
+          {{StudyInput::Length, 0.05, 2, 9}, {StudyInput::Height, 0, 30, 4}}},
+         nullptr},
+    };
+    for (const auto& row : cases) {
+        Study study = row.study;
+        const StudyResult plain = RunStudy(study, '.', {});
+        if (row.fault != nullptr) {
+            EXPECT_EQ(plain.rows.at(0).message, row.fault);
+        }
+        study.evaluation = StudyEvaluation::Vectorised;
+        const StudyResult vectorised = RunStudy(study, '.', {});
+        ASSERT_EQ(vectorised.rows.size(), plain.rows.size());
+        for (std::size_t i = 0; i < plain.rows.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "point " << i);
+            const StudyRow& v = vectorised.rows[i];
+            const StudyRow& p = plain.rows[i];
+            EXPECT_EQ(v.message, p.message);
+            ASSERT_EQ(v.figures.has_value(), p.figures.has_value());
+            if (!p.figures) continue;
+            EXPECT_EQ(v.figures->pattern.takeoffDeg, p.figures->pattern.takeoffDeg);
+            EXPECT_EQ(v.figures->pattern.beamwidthLowDeg, p.figures->pattern.beamwidthLowDeg);
+            EXPECT_EQ(v.figures->pattern.beamwidthHighDeg, p.figures->pattern.beamwidthHighDeg);
+            EXPECT_EQ(v.figures->resistanceKind, p.figures->resistanceKind);
+            for (const auto& [fast, slow] :
+                 {std::pair{v.figures->gainDbi, p.figures->gainDbi},
+                  {v.figures->resistanceOhm, p.figures->resistanceOhm},
+                  {v.figures->pattern.maxGainDbi, p.figures->pattern.maxGainDbi},
+                  {*v.figures->efficiencyPct, *p.figures->efficiencyPct}}) {
+                EXPECT_NEAR(fast, slow, 1e-13 * std::fmax(1.0, std::fabs(slow)));
+            }
+        }
     }
 }
 

@@ -1,7 +1,5 @@
-#include <cstdio>
 #include <functional>
 #include <iostream>
-#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "commands/input_rules.h"
 #include "model/length_objectives.h"
 #include "oracle_judge.h"
+#include "oracle_sample.h"
 
 namespace quandrel::oracle {
 namespace {
@@ -50,38 +49,13 @@ void ExpectAllRight(const char* what, const Verdict& shown, const Verdict& patte
 }
 
 // Short vibrators, elevations up to just short of the zenith, heights either
-// side of each step-count threshold, both grounds.
+// side of each step-count threshold, both grounds, and a permittivity just
+// above 1.
 TEST(Oracle, EdgeInputs) {
-    const char* const lengths[] = {"1E-9", "2E-9", "5E-7",  "1E-5", "2E-5", "1E-3",
-                                   "0.25", "0.5",  "0.625", "1",    "2.5",  "5"};
-    const char* const angles[] = {"0.5", "20", "45", "85", "89.9", "89.9999"};
-    const char* const heights[] = {"0", "0.5", "1", "3", "3.0001", "10.25", "20.5", "25"};
     std::vector<CommandRun> runs;
-    for (bool ideal : {true, false}) {
-        for (const char* length : lengths) {
-            for (const char* angle : angles) {
-                for (const char* height : heights) {
-                    Point point;
-                    point.ideal = ideal;
-                    point.length = length;
-                    point.height = height;
-                    point.angle = angle;
-                    runs.push_back(GainRun(point));
-                }
-            }
-        }
-    }
+    for (const Point& point : EdgeSample()) runs.push_back(GainRun(point));
     Verdict shown;
     Verdict pattern;
-    // A lossless ground of permittivity just above 1 at a grazing angle, where
-    // eps - cos^2 theta is nearly nothing.
-    Point nearlyVacuum;
-    nearlyVacuum.length = "0.25";
-    nearlyVacuum.height = "0.3";
-    nearlyVacuum.angle = "0.0001";
-    nearlyVacuum.eps = "1.00000000001";
-    nearlyVacuum.sigma = "0";
-    runs.push_back(GainRun(nearlyVacuum));
     JudgeInParallel(
         runs.size(),
         [&](std::size_t i, Verdict& s, Verdict& p) {
@@ -95,41 +69,21 @@ TEST(Oracle, EdgeInputs) {
     ExpectAllRight("edge inputs", shown, pattern);
 }
 
-// Uniform texts of `digits` significant digits between `low` and `high`.
-std::string RandomText(std::mt19937_64& random, double low, double high, int digits) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*g", digits,
-                  std::uniform_real_distribution<double>(low, high)(random));
-    return text;
-}
-
 // Ordinary inputs and short vibrators: every tenth point's whole pattern is
 // judged, and every tenth point's sector efficiency.
 TEST(Oracle, SeededSampleOfOrdinaryInputs) {
-    std::mt19937_64 random(20261222);
     struct SampleRun {
         CommandRun gain;
         CommandRun efficiency;
         std::string to;
     };
     std::vector<SampleRun> runs;
-    for (int i = 0; i < 2000; ++i) {
-        Point point;
-        point.ideal = random() % 2 == 0;
-        // A quarter of the vibrators short (1E-6 to 1E-2 wavelengths), where the
-        // closed forms cancel; elevations up to 89.99 degrees.
-        point.length =
-            i % 4 == 0 ? RandomText(random, 1, 9.99, 3) + "E-" + std::to_string(3 + random() % 4)
-                       : RandomText(random, 0.01, 2, 4 + static_cast<int>(random() % 4));
-        point.height = RandomText(random, 0, 4, 3);
-        point.angle = RandomText(random, 0.1, 89.99, 4);
-        point.eps = RandomText(random, 2, 80, 3);
-        point.sigma = RandomText(random, 1e-4, 0.1, 2);
-        point.f = RandomText(random, 1, 30, 3);
+    for (const SampledPoint& sampled : SeededSample()) {
+        const Point& point = sampled.point;
         SampleRun run{GainRun(point), {}, {}};
-        if (i % 10 == 0) {
+        if (sampled.sectorTo) {
             SectorTexts sector;
-            sector.Theta1Field = run.to = RandomText(random, 1, 90, 2);
+            sector.Theta1Field = run.to = *sampled.sectorTo;
             run.efficiency = {
                 point.Describe() + " sector 0.." + run.to, point.Exact(), StepsAt(point), {}};
             run.efficiency.outcome = SectorEfficiencyCalculation(point.Texts(), sector, '.');
@@ -203,17 +157,8 @@ TEST(Oracle, SearchOptimum) {
 // wavelengths) every shown figure is still right; beyond them the phase kH sin(theta)
 // of a double keeps too few digits (see the README's model section).
 TEST(Oracle, TallAndLongInstallationsWithinTheLimits) {
-    std::mt19937_64 random(5);
     std::vector<CommandRun> runs;
-    for (int i = 0; i < 600; ++i) {
-        Point point;
-        point.ideal = random() % 2 == 0;
-        const int kind = i % 3;  // tall, long, both
-        point.height = kind == 1 ? RandomText(random, 0, 4, 3) : RandomText(random, 1e3, 1e4, 4);
-        point.length = kind == 0 ? RandomText(random, 0.01, 2, 4) : RandomText(random, 1e2, 1e3, 6);
-        point.angle = RandomText(random, 0.1, 89.9, 4);
-        runs.push_back(GainRun(point));
-    }
+    for (const Point& point : TallAndLongSample()) runs.push_back(GainRun(point));
     Verdict shown;
     Verdict unused;
     JudgeInParallel(

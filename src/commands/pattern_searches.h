@@ -1,0 +1,229 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/input_rules.h"
+#include "model/field_kernel.h"
+#include "platform/extended_pi.h"
+#include "plot/pattern_table.h"
+
+// The searches that refine the pattern's figures between its whole-degree
+// samples: golden section for the peak, a scan in fine steps for each -3 dB
+// edge, bisection for the crossing. They are written once over a `Power`, the
+// squared field at an elevation in degrees, so that the plain evaluation and
+// the studies' vectorised one take the same steps. A Power gives
+//   Width                    how many probes one Evaluate call takes at most;
+//   Evaluate(probes, count)  the powers at the probes' elevations;
+//   Less(a, b), Below(p, level)  the comparisons, which may settle a probe's
+//                            power afresh (see PowerProbe::exact);
+//   ExactPower(degrees)      the power as the plain evaluation forms it.
+// With more than one probe per call the scan and the bisection evaluate ahead
+// (the next probes of the scan, the midpoints of the next halvings whichever
+// way they go) and use only what the plain order would have asked for, so
+// every Power decides the same steps as long as its comparisons agree.
+namespace quandrel::pattern_search {
+
+// An elevation in degrees and the squared field there; `exact` once the power
+// is the plain evaluation's own.
+struct PowerProbe {
+    double degrees = 0;
+    double power = 0;
+    bool exact = false;
+};
+
+// The table runs from one horizon over the zenith to the other, its two halves
+// mirror images of each other up to a rounding. An elevation lies in the first
+// half: the figures are looked for there alone, so that a sample beyond the
+// zenith that rounds a bit higher than its mirror never wins.
+constexpr int ZenithSample = (PatternPoints - 1) / 2;
+constexpr double HorizonDeg = 0;
+constexpr double ZenithDeg = ZenithSample;
+// Refinements stop once their bracket is this narrow.
+constexpr double AngleToleranceDeg = 1e-9;
+// Around a peak the squared field is flat to the last bit over about 1e-6
+// degrees, so the search cannot place it more finely: a peak this close to
+// the end of the range is taken to be at that end.
+constexpr double PeakAtEndDeg = 1e-5;
+// The beam edges are looked for in steps this fine before they are bisected,
+// so that a dip between two whole-degree samples is not stepped over.
+constexpr double EdgeScanStepDeg = 0.1;
+
+// The squared field at an elevation in degrees as the plain model forms it:
+// the gain up to the one total power, so the shape of the pattern needs no
+// integral. Unchecked: one fault watch covers all the evaluations of a
+// refinement (hundreds of them), which ends in a finite number of steps
+// whatever the values.
+// The terms of the length and of the permittivity are those FieldPatternOf
+// forms afresh at every angle, formed once.
+class PlainSquaredField {
+  public:
+    PlainSquaredField(const ValidatedInputs& in, double kL)
+        : in_(in),
+          kL_(kL),
+          epsIm_(unchecked::PermittivityImag(in.Ideal, in.sigma, in.f)),
+          length_(unchecked::LengthTermsOf(kL)) {}
+    double operator()(double degrees) const {
+        const unchecked::AngleTerms angle = unchecked::AngleTermsAt(DegreesToRadians(degrees));
+        const double F = unchecked::FieldKernel(
+            in_.Ideal, angle, unchecked::GroundFactorsAt(in_.Ideal, angle, in_.eps, epsIm_), kL_,
+            in_.kH, length_);
+        return F * F;
+    }
+
+  private:
+    const ValidatedInputs& in_;
+    double kL_;
+    double epsIm_;
+    unchecked::LengthTerms length_;
+};
+
+// The plain evaluation as a Power: one probe at a time, compared as it is.
+class PlainPower {
+  public:
+    static constexpr int Width = 1;
+    PlainPower(const ValidatedInputs& in, double kL) : field_(in, kL) {}
+    void Evaluate(PowerProbe* probes, int count) const {
+        for (int i = 0; i < count; ++i) {
+            probes[i].power = field_(probes[i].degrees);
+            probes[i].exact = true;
+        }
+    }
+    bool Less(PowerProbe& a, PowerProbe& b) const { return a.power < b.power; }
+    bool Below(PowerProbe& p, double level) const { return p.power < level; }
+    double ExactPower(double degrees) const { return field_(degrees); }
+
+  private:
+    PlainSquaredField field_;
+};
+
+template <class Power>
+PowerProbe ProbeAt(const Power& power, double degrees) {
+    PowerProbe probe;
+    probe.degrees = degrees;
+    power.Evaluate(&probe, 1);
+    return probe;
+}
+
+// Golden-section search for the maximum in [low, high], which holds one peak.
+// A peak within PeakAtEndDeg of the end of the range of elevations is at that
+// end (the horizon over ideal ground, say).
+template <class Power>
+double PeakIn(const Power& power, double low, double high) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    PowerProbe a = ProbeAt(power, high - ratio * (high - low));
+    PowerProbe b = ProbeAt(power, low + ratio * (high - low));
+    while (high - low > AngleToleranceDeg) {
+        if (power.Less(a, b)) {
+            low = a.degrees;
+            a = b;
+            b = ProbeAt(power, low + ratio * (high - low));
+        } else {
+            high = b.degrees;
+            b = a;
+            a = ProbeAt(power, high - ratio * (high - low));
+        }
+    }
+    const double peak = (low + high) / 2;
+    if (peak - HorizonDeg <= PeakAtEndDeg) return HorizonDeg;
+    if (ZenithDeg - peak <= PeakAtEndDeg) return ZenithDeg;
+    return peak;
+}
+
+// How many halvings one Evaluate call covers: a depth d takes the 2^d - 1
+// midpoints any d halvings may probe.
+constexpr int HalvingsPerCall(int width) {
+    int depth = 1;
+    while ((2 << depth) - 1 <= width) ++depth;
+    return depth;
+}
+
+// The midpoints of `depth` halvings of [inside, outside] in heap order: node
+// k's bracket splits into that of node 2k + 1 (towards inside) and node 2k + 2
+// (towards outside), each midpoint formed as the bisection forms it.
+inline void FillMidpoints(PowerProbe* probes, int node, double inside, double outside, int depth) {
+    const double middle = (inside + outside) / 2;
+    probes[node].degrees = middle;
+    if (depth == 1) return;
+    FillMidpoints(probes, 2 * node + 1, inside, middle, depth - 1);
+    FillMidpoints(probes, 2 * node + 2, middle, outside, depth - 1);
+}
+
+// The crossing of `level` between `inside` (at or above it) and `outside`
+// (below it), by bisection.
+template <class Power>
+double CrossingBetween(const Power& power, double level, double inside, double outside) {
+    constexpr int depth = HalvingsPerCall(Power::Width);
+    while (std::fabs(outside - inside) > AngleToleranceDeg) {
+        PowerProbe probes[(1 << depth) - 1];
+        FillMidpoints(probes, 0, inside, outside, depth);
+        power.Evaluate(probes, (1 << depth) - 1);
+        int node = 0;
+        for (int halving = 0; halving < depth && std::fabs(outside - inside) > AngleToleranceDeg;
+             ++halving) {
+            PowerProbe& middle = probes[node];
+            if (power.Below(middle, level)) {
+                outside = middle.degrees;
+                node = 2 * node + 1;
+            } else {
+                inside = middle.degrees;
+                node = 2 * node + 2;
+            }
+        }
+    }
+    return (inside + outside) / 2;
+}
+
+// The first elevation from the peak in `direction` (+1 up, -1 down) where the
+// squared field falls below `level`; the end of the range where it never does.
+template <class Power>
+double BeamEdge(const Power& power, double peakDeg, double level, int direction) {
+    const double end = direction > 0 ? ZenithDeg : HorizonDeg;
+    double inside = peakDeg;
+    for (int k = 1;; k += Power::Width) {
+        PowerProbe probes[Power::Width];
+        int count = 0;
+        bool reachedEnd = false;
+        while (count < Power::Width && !reachedEnd) {
+            const double next = peakDeg + direction * (k + count) * EdgeScanStepDeg;
+            reachedEnd = direction > 0 ? next >= end : next <= end;
+            probes[count++].degrees = reachedEnd ? end : next;
+        }
+        power.Evaluate(probes, count);
+        for (int i = 0; i < count; ++i) {
+            if (power.Below(probes[i], level)) {
+                return CrossingBetween(power, level, inside, probes[i].degrees);
+            }
+            inside = probes[i].degrees;
+        }
+        if (reachedEnd) return end;
+    }
+}
+
+// -3 dB as a ratio of powers.
+inline double HalfPowerRatio() {
+    static const double ratio = std::pow(10.0, -0.3);
+    return ratio;
+}
+
+// The refined peak and its -3 dB interval around the whole-degree sample
+// `sample` (0 to 90) with the largest gain.
+struct RefinedPeak {
+    double takeoffDeg;
+    double lowDeg;
+    double highDeg;
+    double level;  // the squared field at -3 dB, for the caller's fault check
+};
+
+template <class Power>
+RefinedPeak RefinePeak(const Power& power, int sample) {
+    RefinedPeak peak{};
+    peak.takeoffDeg =
+        PeakIn(power, std::max(HorizonDeg, sample - 1.0), std::min(ZenithDeg, sample + 1.0));
+    peak.level = power.ExactPower(peak.takeoffDeg) * HalfPowerRatio();
+    peak.lowDeg = BeamEdge(power, peak.takeoffDeg, peak.level, -1);
+    peak.highDeg = BeamEdge(power, peak.takeoffDeg, peak.level, +1);
+    return peak;
+}
+
+}  // namespace quandrel::pattern_search

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "commands/pattern_searches.h"
+#include "model/field_lanes.h"
+
+namespace quandrel {
+
+// The squared field as the pattern searches take it (a Power of
+// pattern_search), several elevations per evaluation through the vector field
+// (a single one through the plain kernel, which costs less for one).
+// Its values may differ from the plain ones in the last bits, so a comparison
+// it cannot decide with certainty (two powers, or a power and a level, closer
+// than DecisionMargin) is decided on the plain evaluation's values: the
+// searches then take exactly the plain steps and end where the plain searches
+// end.
+class VectorPower {
+  public:
+    static constexpr int Width = 4;
+    // The powers of the vector field lie within 2e-13 relative of the plain
+    // ones (twice the field's 1e-13), so two of them closer than twice that
+    // may compare either way.
+    static constexpr double DecisionMargin = 4e-13;
+
+    VectorPower(const ValidatedInputs& in, double kL, const fast::Vibrator& vibrator)
+        : plain_(in, kL), vibrator_(vibrator) {}
+
+    void Evaluate(pattern_search::PowerProbe* probes, int count) const;
+    bool Less(pattern_search::PowerProbe& a, pattern_search::PowerProbe& b) const;
+    bool Below(pattern_search::PowerProbe& probe, double level) const;
+    double ExactPower(double degrees) const { return plain_(degrees); }
+
+  private:
+    void Settle(pattern_search::PowerProbe& probe) const;
+
+    pattern_search::PlainSquaredField plain_;
+    const fast::Vibrator& vibrator_;
+};
+
+}  // namespace quandrel
