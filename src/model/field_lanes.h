@@ -6,9 +6,10 @@
 #include "model/field_kernel.h"
 
 // The far field evaluated four angles at a time in the processor's vector
-// registers, with the C library's vector sine and cosine (libmvec).
-// For the parameter studies only: the vector functions round differently from
-// the scalar ones, so a field may differ from the plain kernel's in its last
+// registers, with a four-lane sine and cosine of its own (inline, within
+// about a unit in the last place).
+// For the parameter studies only: the vector sine and cosine round
+// differently from the scalar ones, so a field may differ from the plain kernel's in its last
 // bits (within 1e-13 relative), and the studies' fast path checks its
 // decisions against the plain kernel where that could matter. Samples the
 // plain kernel treats by special forms (the zones around s = +-1, a field
@@ -24,7 +25,7 @@ bool VectorFieldAvailable();
 // The field's phases grow with kL + kH times sin(theta), so an error of one
 // unit in the last place of the sine grows that many times over. Beyond this
 // size the vector steps take the sine and cosine of an angle from the scalar
-// functions, the plain kernel's own bits, so that the vector functions' few
+// functions, the plain kernel's own bits, so that the vector sine's few
 // units stay below 1e-14 of the field.
 constexpr double LongPhases = 64;
 

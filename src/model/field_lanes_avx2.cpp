@@ -4,6 +4,8 @@
 
 #include <immintrin.h>
 
+#include <cmath>
+
 #include "model/near_zero_threshold.h"
 
 namespace {
@@ -12,15 +14,6 @@ namespace {
 using V4 = double __attribute__((vector_size(32)));
 using M4 = long long __attribute__((vector_size(32)));
 }  // namespace
-
-// The C library's vector sine and cosine for AVX2 (libmvec's ABI): each lane
-// is the function of the same lane, within a few units in the last place.
-// They take and give their vectors in AVX registers, so they are declared
-// with the AVX2 code that calls them.
-extern "C" {
-QUANDREL_AVX2 V4 _ZGVdN4v_sin(V4 x);
-QUANDREL_AVX2 V4 _ZGVdN4v_cos(V4 x);
-}
 
 namespace quandrel::fast::avx2 {
 
@@ -69,6 +62,96 @@ QUANDREL_AVX2 inline int Bits(M4 mask) {
     return _mm256_movemask_pd((__m256d)mask);
 }
 
+// The sine and cosine of four angles, written here rather than called from
+// the C library's vector functions: inline, the steps of several of them and
+// of the field around them overlap, and nothing is spilled around a call.
+// The angle is reduced by its nearest multiple n of pi/2 in three parts
+// to a remainder r (|r| <= pi/4) and the rounding error left in it; sine and
+// cosine of the remainder come from their Taylor series up to r^17 and r^16,
+// whose omitted terms are below 1e-19, their small parts summed before the
+// last rounding, so that they round within about half a unit in the last
+// place more than the scalar functions; n's two lowest bits choose which of
+// them, and its sign, each result takes.
+// Beyond SinCosRange the reduction is no longer exact: such lanes (and those
+// not a number) take the scalar functions.
+constexpr double SinCosRange = 1 << 20;
+
+struct SinCosLanes {
+    V4 sin, cos;
+};
+
+QUANDREL_AVX2 inline V4 MultiplyAdd(V4 a, V4 b, V4 c) {
+    return (V4)_mm256_fmadd_pd((__m256d)a, (__m256d)b, (__m256d)c);
+}
+
+QUANDREL_AVX2 inline SinCosLanes SinCosOf(V4 x) {
+    constexpr double PiOver2High = 1.5707963267948966;
+    constexpr double PiOver2Middle = 6.123233995736766e-17;
+    constexpr double PiOver2Low = -1.4973849048591698e-33;
+    constexpr double TwoOverPi = 0.6366197723675814;
+    const V4 n = (V4)_mm256_round_pd((__m256d)(x * TwoOverPi),
+                                     _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    // r + rLow = x - n pi/2: the first product taken off exactly, the second
+    // with its rounding error kept (TwoSum), the third below both.
+    const V4 r1 = MultiplyAdd(-n, Splat(PiOver2High), x);
+    const V4 product = n * PiOver2Middle;
+    const V4 productError = MultiplyAdd(n, Splat(PiOver2Middle), -product);
+    const V4 r = r1 - product;
+    const V4 back = r - r1;
+    const V4 sumError = (r1 - (r - back)) + (-product - back);
+    const V4 rLow = sumError - productError - n * PiOver2Low;
+    const V4 r2 = r * r;
+    V4 sinTail = Splat(1.0 / 355687428096000.0);
+    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 1307674368000.0));
+    sinTail = MultiplyAdd(sinTail, r2, Splat(1.0 / 6227020800.0));
+    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 39916800.0));
+    sinTail = MultiplyAdd(sinTail, r2, Splat(1.0 / 362880.0));
+    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 5040.0));
+    sinTail = MultiplyAdd(sinTail, r2, Splat(1.0 / 120.0));
+    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 6.0));
+    // sin(r + rLow) = r + r^3 sinTail + rLow cos r, the small parts summed
+    // before the one rounding that adds them to r.
+    const V4 sinR = r + MultiplyAdd(r * r2, sinTail, rLow * MultiplyAdd(Splat(-0.5), r2, Splat(1)));
+    V4 cosTail = Splat(1.0 / 20922789888000.0);
+    cosTail = MultiplyAdd(cosTail, r2, Splat(-1.0 / 87178291200.0));
+    cosTail = MultiplyAdd(cosTail, r2, Splat(1.0 / 479001600.0));
+    cosTail = MultiplyAdd(cosTail, r2, Splat(-1.0 / 3628800.0));
+    cosTail = MultiplyAdd(cosTail, r2, Splat(1.0 / 40320.0));
+    cosTail = MultiplyAdd(cosTail, r2, Splat(-1.0 / 720.0));
+    cosTail = MultiplyAdd(cosTail, r2, Splat(1.0 / 24.0));
+    // cos(r + rLow) = 1 - r^2 / 2 + r^4 cosTail - r rLow, with 1 - r^2 / 2
+    // split into its rounded value and the exact errors of both steps.
+    const V4 halfR = r * 0.5;
+    const V4 half = halfR * r;
+    const V4 halfError = MultiplyAdd(halfR, r, -half);
+    const V4 oneLessHalf = 1.0 - half;
+    const V4 differenceError = (1.0 - oneLessHalf) - half;
+    const V4 cosR =
+        oneLessHalf + (MultiplyAdd(r2 * r2, cosTail, differenceError - halfError) - r * rLow);
+    // Quarter turn q: sin x = sin r, cos r, -sin r, -cos r for q = 0, 1, 2, 3,
+    // and cos x the same a quarter turn later. Lanes beyond the range (or not
+    // a number) convert a zero, so that the conversion raises no flag.
+    const M4 far = ~(M4)(Abs(x) <= SinCosRange);
+    const M4 quarter =
+        (M4)_mm256_cvtepi32_epi64(_mm256_cvtpd_epi32((__m256d)Select(far, Splat(0), n)));
+    const M4 signBit = (M4)Splat(-0.0);
+    const M4 swapped = (quarter & 1) != 0;
+    const M4 sinSign = ((quarter & 2) != 0) & signBit;
+    const M4 cosSign = (((quarter + 1) & 2) != 0) & signBit;
+    SinCosLanes result{(V4)((M4)Select(swapped, cosR, sinR) ^ sinSign),
+                       (V4)((M4)Select(swapped, sinR, cosR) ^ cosSign)};
+    const int farBits = Bits(far);
+    if (farBits != 0) {
+        for (std::size_t i = 0; i < Lanes; ++i) {
+            if ((farBits >> i) & 1) {
+                result.sin[i] = std::sin(x[i]);
+                result.cos[i] = std::cos(x[i]);
+            }
+        }
+    }
+    return result;
+}
+
 // AngleTerms, four at a time.
 struct AngleLanes {
     V4 s, c, onePlusS, oneMinusS, overOnePlusS, overOneMinusS;
@@ -101,7 +184,8 @@ QUANDREL_AVX2 AngleLanes AngleLanesOf(V4 s, V4 c) {
 // Beyond LongPhases the angle's sine and cosine are the scalar functions'.
 QUANDREL_AVX2 AngleLanes AngleLanesAt(V4 theta, const Vibrator& vibrator) {
     if (vibrator.kL + vibrator.kH <= LongPhases) {
-        return AngleLanesOf(_ZGVdN4v_sin(theta), _ZGVdN4v_cos(theta));
+        const SinCosLanes angle = SinCosOf(theta);
+        return AngleLanesOf(angle.sin, angle.cos);
     }
     V4 s;
     V4 c;
@@ -176,22 +260,26 @@ QUANDREL_AVX2 V4 FieldLanes(const Vibrator& vibrator, const AngleLanes& a, const
     V4 sinP{}, cosP{}, sinQ{}, cosQ{};
     if (halfBits != 0) {
         const V4 v = a.s * kL / 2;
-        const V4 sinV = _ZGVdN4v_sin(v);
-        const V4 cosV = _ZGVdN4v_cos(v);
+        const SinCosLanes half = SinCosOf(v);
+        const V4 sinV = half.sin;
+        const V4 cosV = half.cos;
         sinP = length.sinHalf * cosV + length.cosHalf * sinV;
         cosP = length.cosHalf * cosV - length.sinHalf * sinV;
         sinQ = length.sinHalf * cosV - length.cosHalf * sinV;
         cosQ = length.cosHalf * cosV + length.sinHalf * sinV;
     }
     if (halfBits != AllLanes) {
-        sinP = Select(viaHalf, sinP, _ZGVdN4v_sin(p));
-        cosP = Select(viaHalf, cosP, _ZGVdN4v_cos(p));
-        sinQ = Select(viaHalf, sinQ, _ZGVdN4v_sin(q));
-        cosQ = Select(viaHalf, cosQ, _ZGVdN4v_cos(q));
+        const SinCosLanes ofP = SinCosOf(p);
+        const SinCosLanes ofQ = SinCosOf(q);
+        sinP = Select(viaHalf, sinP, ofP.sin);
+        cosP = Select(viaHalf, cosP, ofP.cos);
+        sinQ = Select(viaHalf, sinQ, ofQ.sin);
+        cosQ = Select(viaHalf, cosQ, ofQ.cos);
     }
     const V4 phase = a.s * (kL + vibrator.kH);
-    const V4 sinT = _ZGVdN4v_sin(phase);
-    const V4 cosT = _ZGVdN4v_cos(phase);
+    const SinCosLanes ofPhase = SinCosOf(phase);
+    const V4 sinT = ofPhase.sin;
+    const V4 cosT = ofPhase.cos;
     const V4 ic = sinP * sinP * a.overOnePlusS + sinQ * sinQ * a.overOneMinusS;
     V4 is = sinQ * cosQ * a.overOneMinusS - sinP * cosP * a.overOnePlusS;
     const int shortBits = Bits(shortWire);
