@@ -163,7 +163,8 @@ struct GroundLanes {
 };
 
 // AngleTermsAt's steps from the sine and cosine: of 1 + s and 1 - s the one
-// far from 0 directly, the other as c^2 over it.
+// far from 0 directly, the other as c^2 over it (each within an ulp of
+// AngleTermsAt's).
 QUANDREL_AVX2 AngleLanes AngleLanesOf(V4 s, V4 c) {
     AngleLanes a;
     a.s = s;
@@ -173,7 +174,9 @@ QUANDREL_AVX2 AngleLanes AngleLanesOf(V4 s, V4 c) {
     const V4 direct = Select(upper, 1.0 + s, 1.0 - s);
     const V4 overDirect = 1.0 / direct;
     const V4 other = cSquared * overDirect;
-    const V4 overOther = 1.0 / other;
+    // Divided directly rather than inverting `other`: the two divisions then
+    // run side by side.
+    const V4 overOther = direct / cSquared;
     a.onePlusS = Select(upper, direct, other);
     a.overOnePlusS = Select(upper, overDirect, overOther);
     a.oneMinusS = Select(upper, other, direct);
