@@ -97,12 +97,78 @@ class PlainPower {
     PlainSquaredField field_;
 };
 
+// The golden section's ratio, (sqrt 5 - 1) / 2.
+inline double GoldenRatio() {
+    return (std::sqrt(5.0) - 1) / 2;
+}
+
+// The elevation the golden section probes next in [low, high] with its
+// probes a < b, after comparing them (`less`: a below b, so the bracket loses
+// [low, a]; otherwise it loses [b, high]).
+inline double NextGoldenDeg(bool less, double low, double high, const PowerProbe& a,
+                            const PowerProbe& b) {
+    const double ratio = GoldenRatio();
+    return less ? a.degrees + ratio * (high - a.degrees) : b.degrees - ratio * (b.degrees - low);
+}
+
+// The golden section's step after that comparison, `fresh` the probe at
+// NextGoldenDeg's elevation.
+inline void ShrinkGolden(bool less, double& low, double& high, PowerProbe& a, PowerProbe& b,
+                         const PowerProbe& fresh) {
+    if (less) {
+        low = a.degrees;
+        a = b;
+        b = fresh;
+    } else {
+        high = b.degrees;
+        b = a;
+        a = fresh;
+    }
+}
+
+// With four probes per evaluation the golden section runs two steps per
+// evaluation while the comparisons are decided on the evaluated values: the
+// probe the last step chose is evaluated together with both probes the step
+// after it may choose. The first comparison settled on the plain values
+// (the peak's flat top, where only the plain bits order the probes) ends
+// this; the section goes on one probe at a time.
 template <class Power>
-PowerProbe ProbeAt(const Power& power, double degrees) {
-    PowerProbe probe;
-    probe.degrees = degrees;
-    power.Evaluate(&probe, 1);
-    return probe;
+void SpeculativeGoldenSteps(const Power& power, double& low, double& high, PowerProbe& a,
+                            PowerProbe& b) {
+    PowerProbe block[4];
+    block[0].degrees = a.degrees;
+    block[1].degrees = b.degrees;
+    block[2].degrees = NextGoldenDeg(true, low, high, a, b);
+    block[3].degrees = NextGoldenDeg(false, low, high, a, b);
+    power.Evaluate(block, 4);
+    a = block[0];
+    b = block[1];
+    PowerProbe candidates[2] = {block[2], block[3]};
+    while (high - low > AngleToleranceDeg) {
+        bool less = power.Less(a, b);
+        bool settled = a.exact || b.exact;
+        ShrinkGolden(less, low, high, a, b, candidates[less ? 0 : 1]);
+        if (settled || !(high - low > AngleToleranceDeg)) return;
+        less = power.Less(a, b);
+        settled = a.exact || b.exact;
+        PowerProbe fresh;
+        fresh.degrees = NextGoldenDeg(less, low, high, a, b);
+        if (settled) {
+            power.Evaluate(&fresh, 1);
+            ShrinkGolden(less, low, high, a, b, fresh);
+            return;
+        }
+        ShrinkGolden(less, low, high, a, b, fresh);
+        if (!(high - low > AngleToleranceDeg)) return;
+        PowerProbe& pending = less ? b : a;
+        block[0].degrees = pending.degrees;
+        block[1].degrees = NextGoldenDeg(true, low, high, a, b);
+        block[2].degrees = NextGoldenDeg(false, low, high, a, b);
+        power.Evaluate(block, 3);
+        pending = block[0];
+        candidates[0] = block[1];
+        candidates[1] = block[2];
+    }
 }
 
 // Golden-section search for the maximum in [low, high], which holds one peak.
@@ -110,19 +176,23 @@ PowerProbe ProbeAt(const Power& power, double degrees) {
 // end (the horizon over ideal ground, say).
 template <class Power>
 double PeakIn(const Power& power, double low, double high) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    PowerProbe a = ProbeAt(power, high - ratio * (high - low));
-    PowerProbe b = ProbeAt(power, low + ratio * (high - low));
+    const double ratio = GoldenRatio();
+    PowerProbe a;
+    PowerProbe b;
+    a.degrees = high - ratio * (high - low);
+    b.degrees = low + ratio * (high - low);
+    if constexpr (Power::Width >= 4) {
+        SpeculativeGoldenSteps(power, low, high, a, b);
+    } else {
+        power.Evaluate(&a, 1);
+        power.Evaluate(&b, 1);
+    }
     while (high - low > AngleToleranceDeg) {
-        if (power.Less(a, b)) {
-            low = a.degrees;
-            a = b;
-            b = ProbeAt(power, low + ratio * (high - low));
-        } else {
-            high = b.degrees;
-            b = a;
-            a = ProbeAt(power, high - ratio * (high - low));
-        }
+        const bool less = power.Less(a, b);
+        PowerProbe fresh;
+        fresh.degrees = NextGoldenDeg(less, low, high, a, b);
+        power.Evaluate(&fresh, 1);
+        ShrinkGolden(less, low, high, a, b, fresh);
     }
     const double peak = (low + high) / 2;
     if (peak - HorizonDeg <= PeakAtEndDeg) return HorizonDeg;
