@@ -84,6 +84,24 @@ QUANDREL_AVX2 inline V4 MultiplyAdd(V4 a, V4 b, V4 c) {
     return (V4)_mm256_fmadd_pd((__m256d)a, (__m256d)b, (__m256d)c);
 }
 
+// The Taylor coefficients beyond the leading terms, highest power first: sin r
+// = r + r^3 (SinTail in r^2), cos r = 1 - r^2 / 2 + r^4 (CosTail in r^2).
+constexpr double SinTail[] = {
+    1.0 / 355687428096000.0, -1.0 / 1307674368000.0, 1.0 / 6227020800.0, -1.0 / 39916800.0,
+    1.0 / 362880.0,          -1.0 / 5040.0,          1.0 / 120.0,        -1.0 / 6.0};
+constexpr double CosTail[] = {
+    1.0 / 20922789888000.0, -1.0 / 87178291200.0, 1.0 / 479001600.0, -1.0 / 3628800.0,
+    1.0 / 40320.0,          -1.0 / 720.0,         1.0 / 24.0};
+
+// The polynomial with these coefficients (highest power first) at x, by
+// Horner's rule.
+template <std::size_t Count>
+QUANDREL_AVX2 inline V4 Polynomial(V4 x, const double (&coefficients)[Count]) {
+    V4 sum = Splat(coefficients[0]);
+    for (std::size_t i = 1; i < Count; ++i) sum = MultiplyAdd(sum, x, Splat(coefficients[i]));
+    return sum;
+}
+
 QUANDREL_AVX2 inline SinCosLanes SinCosOf(V4 x) {
     constexpr double PiOver2High = 1.5707963267948966;
     constexpr double PiOver2Middle = 6.123233995736766e-17;
@@ -101,24 +119,11 @@ QUANDREL_AVX2 inline SinCosLanes SinCosOf(V4 x) {
     const V4 sumError = (r1 - (r - back)) + (-product - back);
     const V4 rLow = sumError - productError - n * PiOver2Low;
     const V4 r2 = r * r;
-    V4 sinTail = Splat(1.0 / 355687428096000.0);
-    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 1307674368000.0));
-    sinTail = MultiplyAdd(sinTail, r2, Splat(1.0 / 6227020800.0));
-    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 39916800.0));
-    sinTail = MultiplyAdd(sinTail, r2, Splat(1.0 / 362880.0));
-    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 5040.0));
-    sinTail = MultiplyAdd(sinTail, r2, Splat(1.0 / 120.0));
-    sinTail = MultiplyAdd(sinTail, r2, Splat(-1.0 / 6.0));
+    const V4 sinTail = Polynomial(r2, SinTail);
     // sin(r + rLow) = r + r^3 sinTail + rLow cos r, the small parts summed
     // before the one rounding that adds them to r.
     const V4 sinR = r + MultiplyAdd(r * r2, sinTail, rLow * MultiplyAdd(Splat(-0.5), r2, Splat(1)));
-    V4 cosTail = Splat(1.0 / 20922789888000.0);
-    cosTail = MultiplyAdd(cosTail, r2, Splat(-1.0 / 87178291200.0));
-    cosTail = MultiplyAdd(cosTail, r2, Splat(1.0 / 479001600.0));
-    cosTail = MultiplyAdd(cosTail, r2, Splat(-1.0 / 3628800.0));
-    cosTail = MultiplyAdd(cosTail, r2, Splat(1.0 / 40320.0));
-    cosTail = MultiplyAdd(cosTail, r2, Splat(-1.0 / 720.0));
-    cosTail = MultiplyAdd(cosTail, r2, Splat(1.0 / 24.0));
+    const V4 cosTail = Polynomial(r2, CosTail);
     // cos(r + rLow) = 1 - r^2 / 2 + r^4 cosTail - r rLow, with 1 - r^2 / 2
     // split into its rounded value and the exact errors of both steps.
     const V4 halfR = r * 0.5;

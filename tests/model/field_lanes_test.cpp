@@ -22,11 +22,13 @@ struct Wire {
     double heightWl;
 };
 
+// Short and long wires over both grounds, up to phases beyond the range the
+// vector sine reduces exactly (the last, whose lanes take the scalar one).
 const Wire Wires[] = {
     {true, 1e-6, 0},      {false, 1e-6, 0.3}, {false, 1e-3, 2},  {true, 0.05, 0.3},
     {false, 0.25, 0.3},   {true, 0.25, 0},    {false, 0.5, 1.1}, {true, 1, 25},
     {false, 1.3, 2.5},    {false, 10, 100},   {true, 1000, 0.5}, {false, 0.4162, 6710},
-    {false, 1000, 10000},
+    {false, 1000, 10000}, {false, 1, 2e5},
 };
 
 // Every whole degree from one horizon over the zenith to the other, and
