@@ -20,8 +20,10 @@
 //   ExactPower(degrees)      the power as the plain evaluation forms it.
 // With more than one probe per call the scan and the bisection evaluate ahead
 // (the next probes of the scan, the midpoints of the next halvings whichever
-// way they go) and use only what the plain order would have asked for, so
-// every Power decides the same steps as long as its comparisons agree.
+// way they go), and with four the golden section too (the probe of the next
+// step with both probes of the step after it), and use only what the plain
+// order would have asked for, so every Power decides the same steps as long
+// as its comparisons agree.
 namespace quandrel::pattern_search {
 
 // An elevation in degrees and the squared field there; `exact` once the power
