@@ -162,8 +162,8 @@ std::optional<CommandFigures> FiguresAt(const ValidatedInputs& in, const SectorC
     figures.pattern.beamwidthHighDeg = peak.highDeg;
 
     const SectorKey key{steps, sector.theta0, sector.theta1};
-    if (!FieldsAt(vibrator, SectorColumns(vibrator, key), fields)) return std::nullopt;
     const fast::SampleColumns& sectorColumns = SectorColumns(vibrator, key);
+    if (!FieldsAt(vibrator, sectorColumns, fields)) return std::nullopt;
     const double sectorPower =
         unchecked::SectorPowerSum(steps, sector.theta0, sector.theta1, [&](std::uint32_t k) {
             return unchecked::FieldSample{fields[k], sectorColumns.Angle(k).c};

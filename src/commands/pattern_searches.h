@@ -66,10 +66,8 @@ class PlainSquaredField {
           epsIm_(unchecked::PermittivityImag(in.Ideal, in.sigma, in.f)),
           length_(unchecked::LengthTermsOf(kL)) {}
     double operator()(double degrees) const {
-        const unchecked::AngleTerms angle = unchecked::AngleTermsAt(DegreesToRadians(degrees));
-        const double F = unchecked::FieldKernel(
-            in_.Ideal, angle, unchecked::GroundFactorsAt(in_.Ideal, angle, in_.eps, epsIm_), kL_,
-            in_.kH, length_);
+        const double F = unchecked::FieldAtAngle(in_.Ideal, DegreesToRadians(degrees), kL_, in_.kH,
+                                                 in_.eps, epsIm_, length_);
         return F * F;
     }
 

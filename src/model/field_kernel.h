@@ -375,20 +375,20 @@ inline double FieldKernel(bool ideal, const AngleTerms& angle, const GroundFacto
                             length.divisor);
 }
 
-// The field at one angle, as FieldPattern gives it, with the length's terms
-// LengthTermsOf(kL) already formed (scans of the angle at one length).
-inline double FieldPatternOf(bool ideal, double theta, double kL, double kH, double eps,
-                             double sigma, double f, const LengthTerms& length) {
+// The field at one angle, as FieldPattern gives it, with what does not depend
+// on the angle already formed: epsIm = PermittivityImag(ideal, sigma, f) and
+// the length's terms LengthTermsOf(kL) (scans of the angle at one length).
+inline double FieldAtAngle(bool ideal, double theta, double kL, double kH, double eps, double epsIm,
+                           const LengthTerms& length) {
     const AngleTerms angle = AngleTermsAt(theta);
-    const GroundFactors ground =
-        GroundFactorsAt(ideal, angle, eps, PermittivityImag(ideal, sigma, f));
-    return FieldKernel(ideal, angle, ground, kL, kH, length);
+    return FieldKernel(ideal, angle, GroundFactorsAt(ideal, angle, eps, epsIm), kL, kH, length);
 }
 
 // The field at one angle from scratch.
 inline double FieldPatternOf(bool ideal, double theta, double kL, double kH, double eps,
                              double sigma, double f) {
-    return FieldPatternOf(ideal, theta, kL, kH, eps, sigma, f, LengthTermsOf(kL));
+    return FieldAtAngle(ideal, theta, kL, kH, eps, PermittivityImag(ideal, sigma, f),
+                        LengthTermsOf(kL));
 }
 
 }  // namespace quandrel::unchecked

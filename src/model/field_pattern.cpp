@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "model/field_kernel.h"
+#include "model/last_built.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -15,7 +15,8 @@ namespace {
 // keeps the terms of the last length it was given. Only finite lengths are
 // kept: forming their terms raises no fault flag, so taking them from memory
 // changes neither a value nor a flag. The length is compared bit for bit, so
-// that -0 and +0 stay apart.
+// that -0 and +0 stay apart. (LastBuilt keeps values the same way, but its
+// general key and kept value measured about 10 ns more per field here.)
 const unchecked::LengthTerms& LengthTermsFor(double kL) {
     struct Remembered {
         bool valid = false;
@@ -28,8 +29,7 @@ const unchecked::LengthTerms& LengthTermsFor(double kL) {
         fresh = unchecked::LengthTermsOf(kL);
         return fresh;
     }
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &kL, sizeof bits);
+    const std::uint64_t bits = unchecked::BitsOf(kL);
     if (!last.valid || last.bits != bits) last = {true, bits, unchecked::LengthTermsOf(kL)};
     return last.terms;
 }
@@ -53,8 +53,9 @@ double RadIntegralSin(double theta, double kL, double kH) {
 double FieldPattern(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
                     double f) {
     DoubleFpFaultWatch watch;
-    return watch.Check(
-        unchecked::FieldPatternOf(Ideal, theta, kL, kH, eps, sigma, f, LengthTermsFor(kL)));
+    return watch.Check(unchecked::FieldAtAngle(Ideal, theta, kL, kH, eps,
+                                               unchecked::PermittivityImag(Ideal, sigma, f),
+                                               LengthTermsFor(kL)));
 }
 
 }  // namespace quandrel
