@@ -31,20 +31,23 @@ inline void CAbs(double zRe, double zIm, double& abs) {
 // Polar form with the half angle of the single-argument arctangent, which is
 // the principal root for zRe > 0. For zRe < 0 the arctangent misses the true
 // argument by pi, so the half angle is turned by pi/2 towards the sign of zIm;
-// zRe = 0 divides by zero.
+// zRe = 0 divides by zero. The arctangent's sine and cosine come before the
+// two square roots: the C library's functions read the status register as
+// they start, which waits for the floating-point work still in flight.
 inline void CSqrt(double zRe, double zIm, double& re, double& im) {
-    const double r = std::sqrt(zRe * zRe + zIm * zIm);
-    const double q = std::sqrt(r);
     const double alpha = std::atan(zIm / zRe) / 2;
+    const double cosAlpha = std::cos(alpha);
+    const double sinAlpha = std::sin(alpha);
+    const double q = std::sqrt(std::sqrt(zRe * zRe + zIm * zIm));
     if (zRe >= 0) {
-        re = q * std::cos(alpha);
-        im = q * std::sin(alpha);
+        re = q * cosAlpha;
+        im = q * sinAlpha;
     } else if (zIm < 0) {
-        re = q * std::sin(alpha);
-        im = -q * std::cos(alpha);
+        re = q * sinAlpha;
+        im = -q * cosAlpha;
     } else {
-        re = -q * std::sin(alpha);
-        im = q * std::cos(alpha);
+        re = -q * sinAlpha;
+        im = q * cosAlpha;
     }
 }
 

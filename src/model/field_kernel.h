@@ -377,11 +377,16 @@ inline double FieldKernel(bool ideal, const AngleTerms& angle, const GroundFacto
 
 // The field at one angle, as FieldPattern gives it, with what does not depend
 // on the angle already formed: epsIm = PermittivityImag(ideal, sigma, f) and
-// the length's terms LengthTermsOf(kL) (scans of the angle at one length).
+// the length's terms LengthTermsOf(kL) (scans of the angle at one length);
+// FieldAtAngleTerms with the angle's terms formed too.
+inline double FieldAtAngleTerms(bool ideal, const AngleTerms& angle, double kL, double kH,
+                                double eps, double epsIm, const LengthTerms& length) {
+    return FieldKernel(ideal, angle, GroundFactorsAt(ideal, angle, eps, epsIm), kL, kH, length);
+}
+
 inline double FieldAtAngle(bool ideal, double theta, double kL, double kH, double eps, double epsIm,
                            const LengthTerms& length) {
-    const AngleTerms angle = AngleTermsAt(theta);
-    return FieldKernel(ideal, angle, GroundFactorsAt(ideal, angle, eps, epsIm), kL, kH, length);
+    return FieldAtAngleTerms(ideal, AngleTermsAt(theta), kL, kH, eps, epsIm, length);
 }
 
 // The field at one angle from scratch.

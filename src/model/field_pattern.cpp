@@ -53,9 +53,13 @@ double RadIntegralSin(double theta, double kL, double kH) {
 double FieldPattern(bool Ideal, double theta, double kL, double kH, double eps, double sigma,
                     double f) {
     DoubleFpFaultWatch watch;
-    return watch.Check(unchecked::FieldAtAngle(Ideal, theta, kL, kH, eps,
-                                               unchecked::PermittivityImag(Ideal, sigma, f),
-                                               LengthTermsFor(kL)));
+    const unchecked::LengthTerms& length = LengthTermsFor(kL);
+    // The permittivity's division after the angle's sine and cosine: the C
+    // library's functions read the status register as they start, which waits
+    // for the floating-point work still in flight.
+    const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
+    return watch.Check(unchecked::FieldAtAngleTerms(
+        Ideal, angle, kL, kH, eps, unchecked::PermittivityImag(Ideal, sigma, f), length));
 }
 
 }  // namespace quandrel
