@@ -19,11 +19,11 @@
 //                            power afresh (see PowerProbe::exact);
 //   ExactPower(degrees)      the power as the plain evaluation forms it.
 // With more than one probe per call the scan and the bisection evaluate ahead
-// (the next probes of the scan, the midpoints of the next halvings whichever
-// way they go), and with four the golden section too (the probe of the next
-// step with both probes of the step after it), and use only what the plain
-// order would have asked for, so every Power decides the same steps as long
-// as its comparisons agree.
+// (the next probes of the scan, the midpoints of the halvings a linear fall of
+// the power would take), and with four the golden section too (the probe of
+// the next step with both probes of the step after it), and use only what the
+// plain order would have asked for, so every Power decides the same steps as
+// long as its comparisons agree.
 namespace quandrel::pattern_search {
 
 // An elevation in degrees and the squared field there; `exact` once the power
@@ -200,71 +200,77 @@ double PeakIn(const Power& power, double low, double high) {
     return peak;
 }
 
-// How many halvings one Evaluate call covers: a depth d takes the 2^d - 1
-// midpoints any d halvings may probe.
-constexpr int HalvingsPerCall(int width) {
-    int depth = 1;
-    while ((2 << depth) - 1 <= width) ++depth;
-    return depth;
-}
-
-// The midpoints of `depth` halvings of [inside, outside] in heap order: node
-// k's bracket splits into that of node 2k + 1 (towards inside) and node 2k + 2
-// (towards outside), each midpoint formed as the bisection forms it.
-inline void FillMidpoints(PowerProbe* probes, int node, double inside, double outside, int depth) {
-    const double middle = (inside + outside) / 2;
-    probes[node].degrees = middle;
-    if (depth == 1) return;
-    FillMidpoints(probes, 2 * node + 1, inside, middle, depth - 1);
-    FillMidpoints(probes, 2 * node + 2, middle, outside, depth - 1);
+// The midpoints of the next halvings of [inside, outside] (at most `width`,
+// while the bracket is wider than the tolerance), each formed as the bisection
+// forms it, on the path the halvings take if the power falls linearly between
+// the bracket's ends; `foreseenBelow[i]` whether that path takes probe i as
+// below the level. One probe per call needs no foresight: it is the midpoint.
+template <int Width>
+int ForeseenMidpoints(double level, const PowerProbe& inside, const PowerProbe& outside,
+                      PowerProbe* probes, bool* foreseenBelow) {
+    double in = inside.degrees;
+    double out = outside.degrees;
+    if constexpr (Width == 1) {
+        probes[0].degrees = (in + out) / 2;
+        foreseenBelow[0] = false;
+        return 1;
+    }
+    const double share = (inside.power - level) / (inside.power - outside.power);
+    const double crossing = in + share * (out - in);
+    int count = 0;
+    while (count < Width && std::fabs(out - in) > AngleToleranceDeg) {
+        const double middle = (in + out) / 2;
+        probes[count].degrees = middle;
+        foreseenBelow[count] = (middle - crossing) * (out - in) > 0;
+        (foreseenBelow[count] ? out : in) = middle;
+        ++count;
+    }
+    return count;
 }
 
 // The crossing of `level` between `inside` (at or above it) and `outside`
-// (below it), by bisection.
+// (below it), by bisection. Close to a crossing the power is nearly linear,
+// so the midpoints evaluated together are those of the foreseen path; each
+// halving is still decided by its probe's power, and one that goes the other
+// way than foreseen discards the probes after it.
 template <class Power>
-double CrossingBetween(const Power& power, double level, double inside, double outside) {
-    constexpr int depth = HalvingsPerCall(Power::Width);
-    while (std::fabs(outside - inside) > AngleToleranceDeg) {
-        PowerProbe probes[(1 << depth) - 1];
-        FillMidpoints(probes, 0, inside, outside, depth);
-        power.Evaluate(probes, (1 << depth) - 1);
-        int node = 0;
-        for (int halving = 0; halving < depth && std::fabs(outside - inside) > AngleToleranceDeg;
-             ++halving) {
-            PowerProbe& middle = probes[node];
-            if (power.Below(middle, level)) {
-                outside = middle.degrees;
-                node = 2 * node + 1;
-            } else {
-                inside = middle.degrees;
-                node = 2 * node + 2;
-            }
+double CrossingBetween(const Power& power, double level, PowerProbe inside, PowerProbe outside) {
+    while (std::fabs(outside.degrees - inside.degrees) > AngleToleranceDeg) {
+        PowerProbe probes[Power::Width];
+        bool foreseenBelow[Power::Width];
+        const int count =
+            ForeseenMidpoints<Power::Width>(level, inside, outside, probes, foreseenBelow);
+        power.Evaluate(probes, count);
+        for (int i = 0; i < count; ++i) {
+            const bool below = power.Below(probes[i], level);
+            (below ? outside : inside) = probes[i];
+            if (below != foreseenBelow[i]) break;
         }
     }
-    return (inside + outside) / 2;
+    return (inside.degrees + outside.degrees) / 2;
 }
 
 // The first elevation from the peak in `direction` (+1 up, -1 down) where the
 // squared field falls below `level`; the end of the range where it never does.
 template <class Power>
-double BeamEdge(const Power& power, double peakDeg, double level, int direction) {
+double BeamEdge(const Power& power, const PowerProbe& peak, double level, int direction) {
     const double end = direction > 0 ? ZenithDeg : HorizonDeg;
-    double inside = peakDeg;
+    PowerProbe inside = peak;
     for (int k = 1;; k += Power::Width) {
         PowerProbe probes[Power::Width];
         int count = 0;
         bool reachedEnd = false;
         while (count < Power::Width && !reachedEnd) {
-            const double next = peakDeg + direction * (k + count) * EdgeScanStepDeg;
+            const double next = peak.degrees + direction * (k + count) * EdgeScanStepDeg;
             reachedEnd = direction > 0 ? next >= end : next <= end;
             probes[count++].degrees = reachedEnd ? end : next;
         }
         power.Evaluate(probes, count);
         for (int i = 0; i < count; ++i) {
             if (power.Below(probes[i], level)) {
-                return CrossingBetween(power, level, inside, probes[i].degrees);
+                return CrossingBetween(power, level, inside, probes[i]);
             }
-            inside = probes[i].degrees;
+            inside = probes[i];
         }
         if (reachedEnd) return end;
     }
@@ -290,9 +296,10 @@ RefinedPeak RefinePeak(const Power& power, int sample) {
     RefinedPeak peak{};
     peak.takeoffDeg =
         PeakIn(power, std::max(HorizonDeg, sample - 1.0), std::min(ZenithDeg, sample + 1.0));
-    peak.level = power.ExactPower(peak.takeoffDeg) * HalfPowerRatio();
-    peak.lowDeg = BeamEdge(power, peak.takeoffDeg, peak.level, -1);
-    peak.highDeg = BeamEdge(power, peak.takeoffDeg, peak.level, +1);
+    const PowerProbe top{peak.takeoffDeg, power.ExactPower(peak.takeoffDeg), true};
+    peak.level = top.power * HalfPowerRatio();
+    peak.lowDeg = BeamEdge(power, top, peak.level, -1);
+    peak.highDeg = BeamEdge(power, top, peak.level, +1);
     return peak;
 }
 
