@@ -13,7 +13,12 @@
 // edge, bisection for the crossing. They are written once over a `Power`, the
 // squared field at an elevation in degrees, so that the plain evaluation and
 // the studies' vectorised one take the same steps. A Power gives
-//   Width                    how many probes one Evaluate call takes at most;
+//   Width                    how many probes the golden section and the
+//                            bisection ask for per Evaluate call at most;
+//   ScanWidth                how many the edge scan asks for (it stops at
+//                            the first probe below the level, so more are
+//                            worth asking for only while a call of more
+//                            costs less per probe);
 //   Evaluate(probes, count)  the powers at the probes' elevations;
 //   Less(a, b), Below(p, level)  the comparisons, which may settle a probe's
 //                            power afresh (see PowerProbe::exact);
@@ -82,6 +87,7 @@ class PlainSquaredField {
 class PlainPower {
   public:
     static constexpr int Width = 1;
+    static constexpr int ScanWidth = 1;
     PlainPower(const ValidatedInputs& in, double kL) : field_(in, kL) {}
     void Evaluate(PowerProbe* probes, int count) const {
         for (int i = 0; i < count; ++i) {
@@ -256,11 +262,11 @@ template <class Power>
 double BeamEdge(const Power& power, const PowerProbe& peak, double level, int direction) {
     const double end = direction > 0 ? ZenithDeg : HorizonDeg;
     PowerProbe inside = peak;
-    for (int k = 1;; k += Power::Width) {
-        PowerProbe probes[Power::Width];
+    for (int k = 1;; k += Power::ScanWidth) {
+        PowerProbe probes[Power::ScanWidth];
         int count = 0;
         bool reachedEnd = false;
-        while (count < Power::Width && !reachedEnd) {
+        while (count < Power::ScanWidth && !reachedEnd) {
             const double next = peak.degrees + direction * (k + count) * EdgeScanStepDeg;
             reachedEnd = direction > 0 ? next >= end : next <= end;
             probes[count++].degrees = reachedEnd ? end : next;

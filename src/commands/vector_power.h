@@ -16,6 +16,10 @@ namespace quandrel {
 class VectorPower {
   public:
     static constexpr int Width = 4;
+    // Two blocks of four per call overlap in the processor: the scan of the
+    // beam's edges measured fastest with eight probes per call (with twelve
+    // or sixteen, the probes beyond the edge cost more than the overlap saves).
+    static constexpr int ScanWidth = 8;
     // The powers of the vector field lie within 2e-13 relative of the plain
     // ones (twice the field's 1e-13), so two of them closer than twice that
     // may compare either way.

@@ -23,6 +23,7 @@ template <int ProbesPerCall>
 class FunctionPower {
   public:
     static constexpr int Width = ProbesPerCall;
+    static constexpr int ScanWidth = 2 * ProbesPerCall;
     explicit FunctionPower(Function function) : function_(function) {}
     void Evaluate(PowerProbe* probes, int count) const {
         ++calls_;
