@@ -26,9 +26,9 @@
 // With more than one probe per call the scan and the bisection evaluate ahead
 // (the next probes of the scan, the midpoints of the halvings a linear fall of
 // the power would take), and with four the golden section too (the probe of
-// the next step with both probes of the step after it), and use only what the
-// plain order would have asked for, so every Power decides the same steps as
-// long as its comparisons agree.
+// the next step with those of the three after it as a parabola foresees
+// them), and use only what the plain order would have asked for, so every
+// Power decides the same steps as long as its comparisons agree.
 namespace quandrel::pattern_search {
 
 // An elevation in degrees and the squared field there; `exact` once the power
@@ -132,49 +132,101 @@ inline void ShrinkGolden(bool less, double& low, double& high, PowerProbe& a, Po
     }
 }
 
-// With four probes per evaluation the golden section runs two steps per
-// evaluation while the comparisons are decided on the evaluated values: the
-// probe the last step chose is evaluated together with both probes the step
-// after it may choose. The first comparison settled on the plain values
-// (the peak's flat top, where only the plain bits order the probes) ends
-// this; the section goes on one probe at a time.
+// Whether the vertex of the parabola through three probes lies beyond
+// `degrees` (towards larger elevations); no, where the three give no parabola.
+// Formed without a division, so that no set of powers can raise a fault flag
+// that the plain search would not.
+inline bool VertexBeyond(const PowerProbe& p1, const PowerProbe& p2, const PowerProbe& p3,
+                         double degrees) {
+    const double d1 = p2.degrees - p1.degrees;
+    const double d3 = p2.degrees - p3.degrees;
+    const double numerator = d1 * d1 * (p2.power - p3.power) - d3 * d3 * (p2.power - p1.power);
+    const double denominator = d1 * (p2.power - p3.power) - d3 * (p2.power - p1.power);
+    // vertex = p2 - numerator / (2 denominator), compared with `degrees` after
+    // multiplying by the square of the denominator.
+    return ((p2.degrees - degrees) * denominator - numerator / 2) * denominator > 0;
+}
+
+// One step of the golden section: the bracket, its probes a < b, and the probe
+// that left last (for the parabola that foresees the next comparisons).
+struct GoldenState {
+    double low;
+    double high;
+    PowerProbe a;
+    PowerProbe b;
+    PowerProbe left;
+};
+
+inline void ShrinkGolden(bool less, GoldenState& state, const PowerProbe& fresh) {
+    state.left = less ? state.a : state.b;
+    ShrinkGolden(less, state.low, state.high, state.a, state.b, fresh);
+}
+
+// With four probes per evaluation the golden section evaluates the probe its
+// comparison asks for together with those of the next three steps as a
+// parabola through its last three probes foresees them: near the peak the
+// power is nearly one, so most evaluations take four steps. Each step is still
+// decided by its own comparison, and one that goes the other way than foreseen
+// discards the probes after it. The first comparison settled on the plain
+// values (the peak's flat top, where only the plain bits order the probes)
+// ends this; the section goes on one probe at a time.
 template <class Power>
-void SpeculativeGoldenSteps(const Power& power, double& low, double& high, PowerProbe& a,
-                            PowerProbe& b) {
+void ForeseenGoldenSteps(const Power& power, double& low, double& high, PowerProbe& a,
+                         PowerProbe& b) {
     PowerProbe block[4];
     block[0].degrees = a.degrees;
     block[1].degrees = b.degrees;
     block[2].degrees = NextGoldenDeg(true, low, high, a, b);
     block[3].degrees = NextGoldenDeg(false, low, high, a, b);
     power.Evaluate(block, 4);
-    a = block[0];
-    b = block[1];
-    PowerProbe candidates[2] = {block[2], block[3]};
-    while (high - low > AngleToleranceDeg) {
-        bool less = power.Less(a, b);
-        bool settled = a.exact || b.exact;
-        ShrinkGolden(less, low, high, a, b, candidates[less ? 0 : 1]);
-        if (settled || !(high - low > AngleToleranceDeg)) return;
-        less = power.Less(a, b);
-        settled = a.exact || b.exact;
-        PowerProbe fresh;
-        fresh.degrees = NextGoldenDeg(less, low, high, a, b);
+    GoldenState state{low, high, block[0], block[1], {}};
+    const auto finish = [&] {
+        low = state.low;
+        high = state.high;
+        a = state.a;
+        b = state.b;
+    };
+    if (!(state.high - state.low > AngleToleranceDeg)) return finish();
+    bool less = power.Less(state.a, state.b);
+    bool settled = state.a.exact || state.b.exact;
+    ShrinkGolden(less, state, block[less ? 2 : 3]);
+    if (settled) return finish();
+    while (state.high - state.low > AngleToleranceDeg) {
+        less = power.Less(state.a, state.b);
+        settled = state.a.exact || state.b.exact;
+        PowerProbe probes[4];
+        probes[0].degrees = NextGoldenDeg(less, state.low, state.high, state.a, state.b);
         if (settled) {
-            power.Evaluate(&fresh, 1);
-            ShrinkGolden(less, low, high, a, b, fresh);
-            return;
+            power.Evaluate(probes, 1);
+            ShrinkGolden(less, state, probes[0]);
+            return finish();
         }
-        ShrinkGolden(less, low, high, a, b, fresh);
-        if (!(high - low > AngleToleranceDeg)) return;
-        PowerProbe& pending = less ? b : a;
-        block[0].degrees = pending.degrees;
-        block[1].degrees = NextGoldenDeg(true, low, high, a, b);
-        block[2].degrees = NextGoldenDeg(false, low, high, a, b);
-        power.Evaluate(block, 3);
-        pending = block[0];
-        candidates[0] = block[1];
-        candidates[1] = block[2];
+        // The steps after this one, each comparison foreseen by the parabola
+        // through the probes known now.
+        bool foreseenLess[4] = {less};
+        GoldenState ahead = state;
+        ShrinkGolden(less, ahead, probes[0]);
+        int count = 1;
+        while (count < 4 && ahead.high - ahead.low > AngleToleranceDeg) {
+            foreseenLess[count] =
+                VertexBeyond(state.left, state.a, state.b, (ahead.a.degrees + ahead.b.degrees) / 2);
+            probes[count].degrees =
+                NextGoldenDeg(foreseenLess[count], ahead.low, ahead.high, ahead.a, ahead.b);
+            ShrinkGolden(foreseenLess[count], ahead, probes[count]);
+            ++count;
+        }
+        power.Evaluate(probes, count);
+        ShrinkGolden(less, state, probes[0]);
+        for (int i = 1; i < count; ++i) {
+            if (!(state.high - state.low > AngleToleranceDeg)) return finish();
+            less = power.Less(state.a, state.b);
+            if (less != foreseenLess[i]) break;
+            settled = state.a.exact || state.b.exact;
+            ShrinkGolden(less, state, probes[i]);
+            if (settled) return finish();
+        }
     }
+    finish();
 }
 
 // Golden-section search for the maximum in [low, high], which holds one peak.
@@ -188,7 +240,7 @@ double PeakIn(const Power& power, double low, double high) {
     a.degrees = high - ratio * (high - low);
     b.degrees = low + ratio * (high - low);
     if constexpr (Power::Width >= 4) {
-        SpeculativeGoldenSteps(power, low, high, a, b);
+        ForeseenGoldenSteps(power, low, high, a, b);
     } else {
         power.Evaluate(&a, 1);
         power.Evaluate(&b, 1);

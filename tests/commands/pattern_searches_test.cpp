@@ -2,8 +2,9 @@
 // call; they must still take the very steps of one probe at a time. Each case
 // runs the refinement over one function of the elevation with one probe per
 // call and with four, and compares the results bit for bit; the functions are
-// chosen so that the bisection's foresight (a linear fall between the
-// bracket's ends) is right, far off, and misled by a dip the scan must find.
+// chosen so that the foresight of the bisection (a linear fall between the
+// bracket's ends) and of the golden section (a parabola through its last
+// probes) is right, far off, and misled by a dip the scan must find.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,7 @@ namespace {
 
 using Function = double (*)(double degrees);
 
-// A Power over a function, `width` probes per call, compared as it is; it
+// A Power over a function, `ProbesPerCall` probes per call, compared as it is; it
 // counts its evaluations so that a case can show the look-ahead is used.
 template <int ProbesPerCall>
 class FunctionPower {
@@ -29,7 +30,9 @@ class FunctionPower {
         ++calls_;
         for (int i = 0; i < count; ++i) {
             probes[i].power = function_(probes[i].degrees);
-            probes[i].exact = true;
+            // Several probes per call stand for the vector evaluation, whose
+            // powers are not the plain ones: the golden section then looks ahead.
+            probes[i].exact = Width == 1;
         }
     }
     bool Less(PowerProbe& a, PowerProbe& b) const { return a.power < b.power; }
@@ -69,6 +72,10 @@ const Case Cases[] = {
      50},
     // A lobe at the horizon whose lower edge is the end of the range.
     {"lobe at the horizon", [](double x) { return 1 / (1 + std::pow(x / 15, 4)); }, 0},
+    // A skewed cusp: no parabola fits the peak, so the golden section's
+    // foresight goes wrong again and again.
+    {"skewed cusp", [](double x) { return std::exp(-std::fabs(x - 40.3) * (x < 40.3 ? 3 : 0.2)); },
+     40},
     // A kink: the power falls linearly, then at once much faster.
     {"kink", [](double x) { return x < 62.5 ? 1 - (x - 60) * 0.01 : 0.975 - (x - 62.5) * 0.4; },
      60},
