@@ -134,8 +134,9 @@ inline void ShrinkGolden(bool less, double& low, double& high, PowerProbe& a, Po
 
 // Whether the vertex of the parabola through three probes lies beyond
 // `degrees` (towards larger elevations); no, where the three give no parabola.
-// Formed without a division, so that no set of powers can raise a fault flag
-// that the plain search would not.
+// Formed without a division, so that three probes on a line raise no fault
+// flag (a flag the plain search would not raise sends a study point to the
+// plain routines: right, but slow).
 inline bool VertexBeyond(const PowerProbe& p1, const PowerProbe& p2, const PowerProbe& p3,
                          double degrees) {
     const double d1 = p2.degrees - p1.degrees;
@@ -165,11 +166,11 @@ inline void ShrinkGolden(bool less, GoldenState& state, const PowerProbe& fresh)
 // With four probes per evaluation the golden section evaluates the probe its
 // comparison asks for together with those of the next three steps as a
 // parabola through its last three probes foresees them: near the peak the
-// power is nearly one, so most evaluations take four steps. Each step is still
-// decided by its own comparison, and one that goes the other way than foreseen
-// discards the probes after it. The first comparison settled on the plain
-// values (the peak's flat top, where only the plain bits order the probes)
-// ends this; the section goes on one probe at a time.
+// power is nearly a parabola, so most evaluations take four steps. Each step
+// is still decided by its own comparison, and one that goes the other way
+// than foreseen discards the probes after it. The first comparison settled on
+// the plain values (the peak's flat top, where only the plain bits order the
+// probes) ends this; the section goes on one probe at a time.
 template <class Power>
 void ForeseenGoldenSteps(const Power& power, double& low, double& high, PowerProbe& a,
                          PowerProbe& b) {
@@ -273,6 +274,7 @@ int ForeseenMidpoints(double level, const PowerProbe& inside, const PowerProbe& 
         foreseenBelow[0] = false;
         return 1;
     }
+    // The ends' powers lie on either side of the level, so the divisor is not 0.
     const double share = (inside.power - level) / (inside.power - outside.power);
     const double crossing = in + share * (out - in);
     int count = 0;
