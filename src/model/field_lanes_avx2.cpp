@@ -170,7 +170,7 @@ struct GroundLanes {
 // AngleTermsAt's steps from the sine and cosine: of 1 + s and 1 - s the one
 // far from 0 directly, the other as c^2 over it (each within an ulp of
 // AngleTermsAt's).
-QUANDREL_AVX2 [[gnu::always_inline]] inline AngleLanes AngleLanesOf(V4 s, V4 c) {
+[[gnu::always_inline]] QUANDREL_AVX2 inline AngleLanes AngleLanesOf(V4 s, V4 c) {
     AngleLanes a;
     a.s = s;
     a.c = c;
@@ -190,7 +190,7 @@ QUANDREL_AVX2 [[gnu::always_inline]] inline AngleLanes AngleLanesOf(V4 s, V4 c) 
 }
 
 // Beyond LongPhases the angle's sine and cosine are the scalar functions'.
-QUANDREL_AVX2 [[gnu::always_inline]] inline AngleLanes AngleLanesAt(V4 theta,
+[[gnu::always_inline]] QUANDREL_AVX2 inline AngleLanes AngleLanesAt(V4 theta,
                                                                     const Vibrator& vibrator) {
     if (vibrator.kL + vibrator.kH <= LongPhases) {
         const SinCosLanes angle = SinCosOf(theta);
@@ -234,7 +234,7 @@ QUANDREL_AVX2 GroundLanes GroundLanesOf(const SampleColumns& samples, std::size_
 // in the algebraic form t = sqrt((|z| + |Re z|) / 2), the other part
 // Im z / 2t: the same root within a few units in the last place, without the
 // arctangent, sine and cosine.
-QUANDREL_AVX2 [[gnu::always_inline]] inline GroundLanes RealGroundLanes(V4 s, double eps,
+[[gnu::always_inline]] QUANDREL_AVX2 inline GroundLanes RealGroundLanes(V4 s, double eps,
                                                                         double epsIm) {
     const V4 a = Abs(s);
     const V4 zRe = (eps - 1) + s * s;
@@ -258,7 +258,7 @@ QUANDREL_AVX2 [[gnu::always_inline]] inline GroundLanes RealGroundLanes(V4 s, do
 // ExactIntegralsOfTrig, FieldOfIntegrals); `plainBits` receives the lanes the
 // plain kernel must form instead: those in the zones, and over ideal ground
 // those where |2C| is not exact.
-QUANDREL_AVX2 [[gnu::always_inline]] inline V4 FieldLanes(const Vibrator& vibrator,
+[[gnu::always_inline]] QUANDREL_AVX2 inline V4 FieldLanes(const Vibrator& vibrator,
                                                           const AngleLanes& a, const GroundLanes& g,
                                                           int& plainBits) {
     const double kL = vibrator.kL;
