@@ -25,8 +25,8 @@ struct PatternReport {
 };
 
 // The total power comes first, then the table, as their faults are the ones a
-// user meets first; the figures the lines do not show come last, when asked for. The one total
-// power serves the table, the gain and the resistance.
+// user meets first; the figures the lines do not show come last, when asked
+// for. The one total power serves the table, the gain and the resistance.
 PatternReport ReportAt(const ValidatedInputs& in, double kL, PatternDetail detail,
                        std::uint32_t steps = IntegrationSteps) {
     PatternReport report;

@@ -23,8 +23,8 @@ void VectorPower::Evaluate(pattern_search::PowerProbe* probes, int count) const 
         Settle(probes[0]);
         return;
     }
-    double theta[ScanWidth] = {};
-    double fields[ScanWidth] = {};
+    double theta[MostProbes] = {};
+    double fields[MostProbes] = {};
     for (int i = 0; i < count; ++i) theta[i] = DegreesToRadians(probes[i].degrees);
     fast::FieldsAtAngles(vibrator_, theta, static_cast<std::size_t>(count), fields);
     for (int i = 0; i < count; ++i) {

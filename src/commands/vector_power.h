@@ -20,6 +20,8 @@ class VectorPower {
     // beam's edges measured fastest with eight probes per call (with twelve
     // or sixteen, the probes beyond the edge cost more than the overlap saves).
     static constexpr int ScanWidth = 8;
+    // Evaluate takes up to the larger of the two.
+    static constexpr int MostProbes = Width > ScanWidth ? Width : ScanWidth;
     // The powers of the vector field lie within 2e-13 relative of the plain
     // ones (twice the field's 1e-13), so two of them closer than twice that
     // may compare either way.

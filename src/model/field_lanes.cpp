@@ -95,11 +95,9 @@ void PlainFieldsWhereMarked(const Vibrator& vibrator, AngleAt angleAt, std::size
                             const unsigned char* needsPlain, double* fields) {
     for (std::size_t k = 0; k < count; ++k) {
         if (needsPlain[k] == 0) continue;
-        const unchecked::AngleTerms angle = angleAt(k);
-        fields[k] = unchecked::FieldKernel(
-            vibrator.ideal, angle,
-            unchecked::GroundFactorsAt(vibrator.ideal, angle, vibrator.eps, vibrator.epsIm),
-            vibrator.kL, vibrator.kH, vibrator.length);
+        fields[k] =
+            unchecked::FieldAtAngleTerms(vibrator.ideal, angleAt(k), vibrator.kL, vibrator.kH,
+                                         vibrator.eps, vibrator.epsIm, vibrator.length);
     }
 }
 

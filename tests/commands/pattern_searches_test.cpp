@@ -6,15 +6,16 @@
 // bracket's ends) and of the golden section (a parabola through its last
 // probes) is right, far off, and misled by a dip the scan must find.
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "commands/pattern_searches.h"
+#include "model/last_built.h"
 
 namespace quandrel::pattern_search {
 namespace {
+
+using unchecked::BitsOf;
 
 using Function = double (*)(double degrees);
 
@@ -44,12 +45,6 @@ class FunctionPower {
     Function function_;
     mutable int calls_ = 0;
 };
-
-std::uint64_t Bits(double x) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
 
 struct Case {
     const char* name;
@@ -88,10 +83,10 @@ TEST(PatternSearches, FourProbesPerCallTakeTheStepsOfOne) {
         const FunctionPower<4> four(c.power);
         const RefinedPeak plain = RefinePeak(one, c.sample);
         const RefinedPeak ahead = RefinePeak(four, c.sample);
-        EXPECT_EQ(Bits(ahead.takeoffDeg), Bits(plain.takeoffDeg));
-        EXPECT_EQ(Bits(ahead.lowDeg), Bits(plain.lowDeg));
-        EXPECT_EQ(Bits(ahead.highDeg), Bits(plain.highDeg));
-        EXPECT_EQ(Bits(ahead.level), Bits(plain.level));
+        EXPECT_EQ(BitsOf(ahead.takeoffDeg), BitsOf(plain.takeoffDeg));
+        EXPECT_EQ(BitsOf(ahead.lowDeg), BitsOf(plain.lowDeg));
+        EXPECT_EQ(BitsOf(ahead.highDeg), BitsOf(plain.highDeg));
+        EXPECT_EQ(BitsOf(ahead.level), BitsOf(plain.level));
         EXPECT_LT(four.Calls(), one.Calls());
     }
 }
@@ -106,7 +101,7 @@ TEST(PatternSearches, BisectionWithMisleadingEndsTakesThePlainHalvings) {
     const PowerProbe inside{20.0, 1.0, true};
     const PowerProbe outside{20.1, 0.0, true};
     const double plain = CrossingBetween(one, 0.5, inside, outside);
-    EXPECT_EQ(Bits(CrossingBetween(four, 0.5, inside, outside)), Bits(plain));
+    EXPECT_EQ(BitsOf(CrossingBetween(four, 0.5, inside, outside)), BitsOf(plain));
     EXPECT_NEAR(plain, 20.099, 1e-8);
 }
 
