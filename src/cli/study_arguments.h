@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "commands/study_grid.h"
+#include "studies/study_grid.h"
 
 namespace quandrel {
 

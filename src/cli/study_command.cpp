@@ -9,8 +9,8 @@
 #include "cli/printable_text.h"
 #include "cli/study_arguments.h"
 #include "cli/study_json.h"
-#include "commands/study.h"
-#include "commands/study_csv.h"
+#include "studies/study.h"
+#include "studies/study_csv.h"
 
 namespace quandrel {
 

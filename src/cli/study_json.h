@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/cli_arguments.h"
-#include "commands/study.h"
+#include "studies/study.h"
 
 namespace quandrel {
 

@@ -23,7 +23,7 @@
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
-#include "ui/study_window.h"
+#include "ui/study/study_window.h"
 #include "ui/text_room.h"
 
 namespace quandrel {

@@ -9,7 +9,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/click_guard.h"
-#include "ui/study_window.h"
+#include "ui/study/study_window.h"
 
 // The icon's resource lives in this static library; nothing else refers to
 // it, so it is registered by hand. Outside any namespace, as Qt requires.

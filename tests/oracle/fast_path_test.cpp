@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_steps.h"
-#include "commands/fast_study_point.h"
+#include "studies/fast_study_point.h"
 #include "commands/input_rules.h"
 #include "model/field_lanes.h"
 #include "oracle_sample.h"

@@ -2,10 +2,10 @@
 // colour map, the optimum and the colour scale of a map.
 #include <QTest>
 
-#include "ui/study_axis_ticks.h"
-#include "ui/study_chart_data.h"
-#include "ui/study_colour_map.h"
-#include "ui/study_quantities.h"
+#include "ui/study/study_axis_ticks.h"
+#include "ui/study/study_chart_data.h"
+#include "ui/study/study_colour_map.h"
+#include "ui/study/study_quantities.h"
 
 using namespace quandrel;
 

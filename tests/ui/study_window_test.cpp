@@ -26,9 +26,9 @@
 #include "cli/cli_program.h"
 #include "commands/program_state.h"
 #include "platform/number_text.h"
-#include "ui/study_curve.h"
-#include "ui/study_heat_map.h"
-#include "ui/study_window.h"
+#include "ui/study/study_curve.h"
+#include "ui/study/study_heat_map.h"
+#include "ui/study/study_window.h"
 #include "window_test_support.h"
 
 using namespace quandrel;

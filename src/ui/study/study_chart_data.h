@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "commands/study.h"
-#include "ui/study_curve.h"
-#include "ui/study_heat_map.h"
-#include "ui/study_quantities.h"
+#include "studies/study.h"
+#include "ui/study/study_curve.h"
+#include "ui/study/study_heat_map.h"
+#include "ui/study/study_quantities.h"
 
 namespace quandrel {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/commands.h"
-#include "commands/parallel_points.h"
-#include "commands/study_grid.h"
+#include "studies/parallel_points.h"
+#include "studies/study_grid.h"
 
 namespace quandrel {
 

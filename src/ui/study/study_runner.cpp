@@ -1,4 +1,4 @@
-#include "ui/study_runner.h"
+#include "ui/study/study_runner.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "commands/study_csv.h"
+#include "studies/study_csv.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "commands/parallel_points.h"
+#include "studies/parallel_points.h"
 
 #include <algorithm>
 #include <exception>

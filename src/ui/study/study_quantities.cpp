@@ -1,4 +1,4 @@
-#include "ui/study_quantities.h"
+#include "ui/study/study_quantities.h"
 
 namespace quandrel {
 

@@ -1,4 +1,4 @@
-#include "ui/study_chart_data.h"
+#include "ui/study/study_chart_data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "commands/study_grid.h"
+#include "studies/study_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/study_range_fields.h"
+#include "ui/study/study_range_fields.h"
 
 #include <QLineEdit>
 

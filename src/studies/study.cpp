@@ -1,7 +1,7 @@
-#include "commands/study.h"
+#include "studies/study.h"
 
 #include "commands/command_steps.h"
-#include "commands/fast_study_point.h"
+#include "studies/fast_study_point.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "platform/fp_fault.h"

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "commands/study.h"
+#include "studies/study.h"
 
 class QByteArray;
 class QCloseEvent;

@@ -1,4 +1,4 @@
-#include "commands/fast_study_point.h"
+#include "studies/fast_study_point.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/study_colour_map.h"
+#include "ui/study/study_colour_map.h"
 
 #include <algorithm>
 #include <cmath>

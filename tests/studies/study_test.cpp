@@ -1,4 +1,4 @@
-#include "commands/study.h"
+#include "studies/study.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/program_state.h"
-#include "commands/study_csv.h"
+#include "studies/study_csv.h"
 #include "fresh_program_state.h"
 #include "model/integration_steps.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "commands/commands.h"
-#include "commands/study_grid.h"
+#include "studies/study_grid.h"
 
 namespace quandrel {
 

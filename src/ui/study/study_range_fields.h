@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "commands/study_grid.h"
+#include "studies/study_grid.h"
 
 class QLineEdit;
 

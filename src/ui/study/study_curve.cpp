@@ -1,4 +1,4 @@
-#include "ui/study_curve.h"
+#include "ui/study/study_curve.h"
 
 #include <QMouseEvent>
 #include <QtCharts/QLegendMarker>

@@ -1,4 +1,4 @@
-#include "ui/study_axis_ticks.h"
+#include "ui/study/study_axis_ticks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/study_heat_map.h"
+#include "ui/study/study_heat_map.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,8 +8,8 @@
 
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
-#include "ui/study_axis_ticks.h"
-#include "ui/study_colour_map.h"
+#include "ui/study/study_axis_ticks.h"
+#include "ui/study/study_colour_map.h"
 
 namespace quandrel {
 

@@ -8,7 +8,7 @@
 
 #include <thread>
 
-#include "commands/study.h"
+#include "studies/study.h"
 
 namespace quandrel {
 namespace {

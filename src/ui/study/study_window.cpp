@@ -1,4 +1,4 @@
-#include "ui/study_window.h"
+#include "ui/study/study_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,7 +19,7 @@
 #include <variant>
 
 #include "commands/program_state.h"
-#include "commands/study_csv.h"
+#include "studies/study_csv.h"
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
 #include "ui/Unit1.h"
@@ -28,13 +28,13 @@
 #include "ui/message.h"
 #include "ui/program.h"
 #include "ui/secondary_window.h"
-#include "ui/study_chart_data.h"
-#include "ui/study_curve.h"
-#include "ui/study_export.h"
-#include "ui/study_heat_map.h"
-#include "ui/study_quantities.h"
-#include "ui/study_range_fields.h"
-#include "ui/study_runner.h"
+#include "ui/study/study_chart_data.h"
+#include "ui/study/study_curve.h"
+#include "ui/study/study_export.h"
+#include "ui/study/study_heat_map.h"
+#include "ui/study/study_quantities.h"
+#include "ui/study/study_range_fields.h"
+#include "ui/study/study_runner.h"
 
 namespace quandrel {
 

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "commands/study.h"
+#include "studies/study.h"
 
 class QThread;
 

@@ -1,4 +1,4 @@
-#include "ui/study_export.h"
+#include "ui/study/study_export.h"
 
 #include <QBuffer>
 #include <QPainter>

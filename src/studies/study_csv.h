@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "commands/study.h"
+#include "studies/study.h"
 
 namespace quandrel {
 
