@@ -1,10 +1,10 @@
 #include "studies/study.h"
 
 #include "commands/command_steps.h"
-#include "studies/fast_study_point.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "platform/fp_fault.h"
+#include "studies/fast_study_point.h"
 
 namespace quandrel {
 

@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_steps.h"
-#include "studies/fast_study_point.h"
 #include "commands/input_rules.h"
 #include "model/field_lanes.h"
 #include "oracle_sample.h"
 #include "platform/fp_fault.h"
 #include "platform/number_text.h"
+#include "studies/fast_study_point.h"
 
 namespace quandrel::oracle {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "commands/program_state.h"
-#include "studies/study_csv.h"
 #include "fresh_program_state.h"
 #include "model/integration_steps.h"
+#include "studies/study_csv.h"
 
 namespace quandrel {
 namespace {

@@ -19,9 +19,9 @@
 #include <variant>
 
 #include "commands/program_state.h"
-#include "studies/study_csv.h"
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
+#include "studies/study_csv.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
