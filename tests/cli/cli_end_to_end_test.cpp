@@ -478,22 +478,22 @@ TEST(CliEndToEnd, StudyTwoVariedInputsAsJsonFirstSlowest) {
                                "--format", "json", "--from", "5", "--to", "35"});
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json document = nlohmann::json::parse(run.out);
-    EXPECT_EQ(document["command"], "study");
-    EXPECT_FALSE(document["inputs"].contains("length_wl"));
-    EXPECT_EQ(document["inputs"]["height_wl"], 0.3);
-    EXPECT_EQ(document["inputs"]["from_deg"], 5.0);
-    EXPECT_EQ(document["vary"][1]["name"], "angle");
-    EXPECT_EQ(document["vary"][1]["count"], 3);
-    const nlohmann::json& rows = document["rows"];
+    EXPECT_EQ(document.at("command"), "study");
+    EXPECT_FALSE(document.at("inputs").contains("length_wl"));
+    EXPECT_EQ(document.at("inputs").at("height_wl"), 0.3);
+    EXPECT_EQ(document.at("inputs").at("from_deg"), 5.0);
+    EXPECT_EQ(document.at("vary").at(1).at("name"), "angle");
+    EXPECT_EQ(document.at("vary").at(1).at("count"), 3);
+    const nlohmann::json& rows = document.at("rows");
     ASSERT_EQ(rows.size(), 6u);
     const double lengths[] = {0.25, 0.25, 0.25, 0.5, 0.5, 0.5};
     const double angles[] = {0, 15, 30, 0, 15, 30};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i]["length"], lengths[i]);
-        EXPECT_EQ(rows[i]["angle"], angles[i]);
+        EXPECT_EQ(rows.at(i).at("length"), lengths[i]);
+        EXPECT_EQ(rows.at(i).at("angle"), angles[i]);
         // The angle 0 is refused over real ground; the others have figures.
-        EXPECT_EQ(rows[i].contains("message"), angles[i] == 0);
+        EXPECT_EQ(rows.at(i).contains("message"), angles[i] == 0);
         if (angles[i] == 0) continue;
         // The figures are those of the efficiency command's json at the point.
         const CliRun single = RunCli({"efficiency", "--length", lengths[i] == 0.25 ? "0.25" : "0.5",
@@ -503,13 +503,13 @@ TEST(CliEndToEnd, StudyTwoVariedInputsAsJsonFirstSlowest) {
         const nlohmann::json expected = nlohmann::json::parse(single.out);
         for (const char* key : {"gain_dbi", "resistance_ohm", "resistance_kind", "max_gain_dbi",
                                 "takeoff_deg", "beamwidth_deg", "efficiency_pct"}) {
-            EXPECT_EQ(rows[i][key], expected[key]) << key;
+            EXPECT_EQ(rows.at(i).at(key), expected.at(key)) << key;
         }
-        EXPECT_EQ(rows[i].size(), 9u);
+        EXPECT_EQ(rows.at(i).size(), 9u);
     }
-    EXPECT_EQ(rows[4]["resistance_kind"], "Zrad");
-    EXPECT_LT(rows[4]["beamwidth_deg"][0], rows[4]["takeoff_deg"]);
-    EXPECT_GT(rows[4]["beamwidth_deg"][1], rows[4]["takeoff_deg"]);
+    EXPECT_EQ(rows.at(4).at("resistance_kind"), "Zrad");
+    EXPECT_LT(rows.at(4).at("beamwidth_deg").at(0), rows.at(4).at("takeoff_deg"));
+    EXPECT_GT(rows.at(4).at("beamwidth_deg").at(1), rows.at(4).at("takeoff_deg"));
 }
 
 // --fast: the same rows as the plain study, the figures within 1e-13 relative
@@ -552,23 +552,23 @@ TEST(CliEndToEnd, StudyFastIsThePlainStudyWithinTheBound) {
                 }
             }
         } else {
-            const nlohmann::json f = nlohmann::json::parse(fast.out)["rows"];
-            const nlohmann::json p = nlohmann::json::parse(plain.out)["rows"];
+            const nlohmann::json f = nlohmann::json::parse(fast.out).at("rows");
+            const nlohmann::json p = nlohmann::json::parse(plain.out).at("rows");
             ASSERT_EQ(f.size(), 20u);
             ASSERT_EQ(f.size(), p.size());
             for (std::size_t i = 0; i < f.size(); ++i) {
                 SCOPED_TRACE(i);
-                EXPECT_EQ(f[i].contains("message"), p[i].contains("message"));
-                if (p[i].contains("message")) {
-                    EXPECT_EQ(f[i]["message"], p[i]["message"]);
+                EXPECT_EQ(f.at(i).contains("message"), p.at(i).contains("message"));
+                if (p.at(i).contains("message")) {
+                    EXPECT_EQ(f.at(i).at("message"), p.at(i).at("message"));
                     continue;
                 }
-                EXPECT_EQ(f[i]["takeoff_deg"], p[i]["takeoff_deg"]);
-                EXPECT_EQ(f[i]["beamwidth_deg"], p[i]["beamwidth_deg"]);
-                EXPECT_EQ(f[i]["resistance_kind"], p[i]["resistance_kind"]);
+                EXPECT_EQ(f.at(i).at("takeoff_deg"), p.at(i).at("takeoff_deg"));
+                EXPECT_EQ(f.at(i).at("beamwidth_deg"), p.at(i).at("beamwidth_deg"));
+                EXPECT_EQ(f.at(i).at("resistance_kind"), p.at(i).at("resistance_kind"));
                 for (const char* key :
                      {"gain_dbi", "resistance_ohm", "max_gain_dbi", "efficiency_pct"}) {
-                    EXPECT_TRUE(close(f[i][key], p[i][key])) << key;
+                    EXPECT_TRUE(close(f.at(i).at(key), p.at(i).at(key))) << key;
                 }
             }
         }
