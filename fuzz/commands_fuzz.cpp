@@ -83,7 +83,7 @@ void CheckNumberText(const std::string& text, char separator) {
 void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search,
                   char separator) {
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
-        CheckMessage(message->text);
+        CheckMessage(MessageText(message->id));
         return;
     }
     const CommandResult& result = std::get<CommandResult>(outcome);
@@ -115,7 +115,9 @@ void CheckReadBack(const std::string& text, char separator) {
 
 // A computed field is either rewritten with a number or left blank.
 void CheckConverterEdit(const ConverterEdit& edit, char separator) {
-    if (edit.newText && !edit.newText->empty()) CheckNumberText(*edit.newText, separator);
+    for (const auto* written : {&edit.LengthField, &edit.LambdaField}) {
+        if (*written && !(*written)->empty()) CheckNumberText(**written, separator);
+    }
 }
 
 // The converter as a user drives it: open it from a field, edit the
@@ -124,7 +126,7 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
     const auto opening = fromHeight ? PrepareConverterForHeight(texts[0], texts[1], separator)
                                     : PrepareConverterForLength(texts[0], texts[1], separator);
     if (opening) {
-        CheckMessage(*opening);
+        CheckMessage(MessageText(*opening));
         return;
     }
     ConverterOpening opened = OpenConverter(separator);
@@ -132,17 +134,18 @@ void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char s
     CheckNumberText(opened.LambdaField, separator);
     // Metres beyond the double range leave the field empty, with the message.
     if (opened.message)
-        CheckMessage(*opened.message);
+        CheckMessage(MessageText(*opened.message));
     else
         CheckNumberText(opened.LengthField, separator);
-    const ConverterEdit frequency =
-        FrequencyEdited(texts[2], opened.LambdaField, opened.shown, separator);
+    const ConverterEdit frequency = FrequencyEdited(
+        {texts[2], opened.LengthField, opened.LambdaField}, opened.shown, separator);
     CheckConverterEdit(frequency, separator);
     const ConverterEdit length = LengthEdited(texts[2], texts[3], opened.shown, separator);
     CheckConverterEdit(length, separator);
-    const ConverterWriteBack back = ConverterOk(
-        {texts[2], texts[3], length.newText.value_or(opened.LambdaField)}, opened.shown, separator);
-    if (back.message) CheckMessage(*back.message);
+    const ConverterWriteBack back =
+        ConverterOk({texts[2], texts[3], length.LambdaField.value_or(opened.LambdaField)},
+                    opened.shown, separator);
+    if (back.message) CheckMessage(MessageText(*back.message));
     for (const auto* written : {&back.FreqField, &back.DField, &back.LField}) {
         if (*written) CheckReadBack(**written, separator);
     }
@@ -225,7 +228,7 @@ std::string SwapNumberSeparators(std::string line) {
 std::optional<std::string> MessageOf(const Run& run) {
     const CommandMessage* message = std::get_if<CommandMessage>(&run.outcome);
     if (!message) return std::nullopt;
-    return message->text;
+    return MessageText(message->id);
 }
 
 void ExpectSameRun(const Run& a, const Run& b, const char* what,
@@ -324,7 +327,7 @@ void CheckFigures(Command command, const CommandResult& result, const MainWindow
         fields, IsSearch(command) ? LengthSearchRules : GainCalculationRules,
         IsMainWindowCommand(command) ? AngleWording::MainWindow : AngleWording::MainPanel,
         separator);
-    if (check.failure) Fail("a result for inputs that fail a rule", *check.failure);
+    if (check.failure) Fail("a result for inputs that fail a rule", MessageText(*check.failure));
     const ValidatedInputs& in = check.inputs;
 
     double maximum = result.gainsDbi[0];

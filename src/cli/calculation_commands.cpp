@@ -70,7 +70,7 @@ int Run(const CliRequest& request, const CliOutput& output) {
     RaiseIntegrationStepsForHeight(request.texts.DField, output.decimalSeparator);
     const CommandOutcome outcome = calculation.command(request, output.decimalSeparator);
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
-        output.err << message->text << '\n';
+        output.err << MessageText(message->id) << '\n';
         return ExitMessage;
     }
     const CommandResult& result = std::get<CommandResult>(outcome);

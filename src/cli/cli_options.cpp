@@ -4,32 +4,16 @@
 #include <algorithm>
 #include <string>
 
+#include "commands/input_rules.h"
+
 namespace quandrel {
 
 namespace {
 
-struct TextOption {
-    const char* name;
-    std::string MainWindowTexts::*field;
-    const char* meaning;
-};
-
-const TextOption FieldOptions[] = {
-    {"--length", &MainWindowTexts::LField, "vibrator length, wavelengths"},
-    {"--height", &MainWindowTexts::DField, "height of its lower end, wavelengths"},
-    {"--angle", &MainWindowTexts::ThetaField, "elevation angle, degrees"},
-    {"--freq", &MainWindowTexts::FreqField, "frequency, MHz"},
-    {"--eps", &MainWindowTexts::EPSField, "relative permittivity of the ground"},
-    {"--sigma", &MainWindowTexts::SigmaField, "conductivity of the ground, S/m"},
-    {"--step", &MainWindowTexts::Step0Field, "first step of the length searches, wavelengths"},
-    {"--accuracy", &MainWindowTexts::AccuracyField,
-     "end width of the length searches, wavelengths"},
-};
-
 // A text option read verbatim (so "--step -1E-1" works), shown in the help
 // with the text it defaults to.
-void AddTextOption(CLI::App& command, const char* name, std::string& text, const char* meaning,
-                   const char* group) {
+void AddTextOption(CLI::App& command, const std::string& name, std::string& text,
+                   const char* meaning, const char* group) {
     command.add_option(name, text, meaning)
         ->option_text(text)
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
@@ -40,8 +24,9 @@ void AddTextOption(CLI::App& command, const char* name, std::string& text, const
 
 void AddFieldOptions(CLI::App& command, MainWindowTexts& texts) {
     const char* const group = "Fields (read like the main window's, defaults shown)";
-    for (const TextOption& option : FieldOptions) {
-        AddTextOption(command, option.name, texts.*option.field, option.meaning, group);
+    for (const InputField& field : InputFields()) {
+        AddTextOption(command, std::string("--") + field.name, texts.*field.text, field.help,
+                      group);
     }
     command
         .add_flag("--ideal", texts.IdealGNDCheckBox, "ideal ground (the angle is taken as given)")

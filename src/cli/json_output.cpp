@@ -1,8 +1,10 @@
 #include "cli/json_output.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "commands/input_rules.h"
 #include "platform/number_text.h"
 
 namespace quandrel {
@@ -17,20 +19,27 @@ double ValueRead(const std::string& text, char decimalSeparator) {
     return ParseNumber(text, decimalSeparator).value_or(0);
 }
 
+bool ReadByGainCalculation(const InputField& field) {
+    return std::find(GainCalculationRules.begin(), GainCalculationRules.end(), field.rule) !=
+           GainCalculationRules.end();
+}
+
 }  // namespace
 
 json InputsJson(const CliRequest& request, const InputsRead& read, char decimalSeparator) {
     const MainWindowTexts& texts = request.texts;
     const auto value = [&](const std::string& text) { return ValueRead(text, decimalSeparator); };
-    json inputs = {
-        {"length_wl", value(texts.LField)},     {"height_wl", value(texts.DField)},
-        {"angle_deg", value(texts.ThetaField)}, {"freq_mhz", value(texts.FreqField)},
-        {"eps", value(texts.EPSField)},         {"sigma_s_per_m", value(texts.SigmaField)},
-        {"ideal", texts.IdealGNDCheckBox},
-    };
+    // Every command reads the fields of the gain calculation, then the box;
+    // the searches read their step and accuracy besides.
+    json inputs = json::object();
+    for (const InputField& field : InputFields()) {
+        if (ReadByGainCalculation(field)) inputs[field.jsonKey] = value(texts.*field.text);
+    }
+    inputs["ideal"] = texts.IdealGNDCheckBox;
     if (read.searchFields) {
-        inputs["step_wl"] = value(texts.Step0Field);
-        inputs["accuracy_wl"] = value(texts.AccuracyField);
+        for (const InputField& field : InputFields()) {
+            if (!ReadByGainCalculation(field)) inputs[field.jsonKey] = value(texts.*field.text);
+        }
     }
     if (read.sector) {
         inputs["from_deg"] = value(request.sector.Theta0Field);

@@ -58,7 +58,7 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     const Study study{request.texts, request.sector, std::get<std::vector<StudyAxis>>(axes),
                       request.fast ? StudyEvaluation::Vectorised : StudyEvaluation::Plain};
     if (const auto refusal = StudyBaseRefusal(study, output.decimalSeparator)) {
-        output.err << *refusal << '\n';
+        output.err << MessageText(*refusal) << '\n';
         return ExitMessage;
     }
     ParallelControl control;

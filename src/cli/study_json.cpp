@@ -11,25 +11,6 @@ namespace {
 // Keys in the order they are written: the document reads top down.
 using json = nlohmann::ordered_json;
 
-// The key under which the other commands' json gives an input.
-const char* InputKey(StudyInput input) {
-    switch (input) {
-        case StudyInput::Length:
-            return "length_wl";
-        case StudyInput::Height:
-            return "height_wl";
-        case StudyInput::Angle:
-            return "angle_deg";
-        case StudyInput::Freq:
-            return "freq_mhz";
-        case StudyInput::Eps:
-            return "eps";
-        case StudyInput::Sigma:
-            return "sigma_s_per_m";
-    }
-    return "";
-}
-
 json RowJson(const Study& study, const StudyRow& row) {
     json point = json::object();
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
@@ -38,7 +19,7 @@ json RowJson(const Study& study, const StudyRow& row) {
     if (row.figures) {
         AddFiguresJson(point, *row.figures);
     } else {
-        point["message"] = row.message;
+        point["message"] = MessageText(*row.message);
     }
     return point;
 }
@@ -48,7 +29,7 @@ json RowJson(const Study& study, const StudyRow& row) {
 void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
                     const StudyResult& result, char decimalSeparator) {
     json inputs = InputsJson(request, InputsRead{false, true}, decimalSeparator);
-    for (const StudyAxis& axis : study.axes) inputs.erase(InputKey(axis.input));
+    for (const StudyAxis& axis : study.axes) inputs.erase(StudyInputField(axis.input).jsonKey);
     json axes = json::array();
     for (const StudyAxis& axis : study.axes) {
         axes.push_back({{"name", StudyInputName(axis.input)},

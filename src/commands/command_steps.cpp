@@ -7,8 +7,12 @@
 
 namespace quandrel {
 
-CommandOutcome MessageOutcome(MessageCause cause, std::string message) {
-    return CommandMessage{cause, std::move(message)};
+CommandOutcome MessageOutcome(MessageCause cause, MessageId message) {
+    return CommandMessage{cause, message};
+}
+
+CommandOutcome FaultOutcome(const FloatingPointFault& fault) {
+    return CommandMessage{MessageCause::Fault, FaultMessage(fault.kind())};
 }
 
 CommandOutcome ResultOutcome(CommandResult result) {

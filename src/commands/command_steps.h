@@ -7,12 +7,15 @@
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/result_lines.h"
+#include "platform/fp_fault.h"
 
 namespace quandrel {
 
 // Steps shared by the four calculation commands.
 
-CommandOutcome MessageOutcome(MessageCause cause, std::string message);
+CommandOutcome MessageOutcome(MessageCause cause, MessageId message);
+// A floating-point fault that abandoned the computation, as its message.
+CommandOutcome FaultOutcome(const FloatingPointFault& fault);
 CommandOutcome ResultOutcome(CommandResult result);
 
 // The pattern at the typed length and the gain line and arc-level line for it

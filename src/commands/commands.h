@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/messages.h"
 #include "commands/pattern_figures.h"
 #include "plot/pattern_table.h"
 
@@ -64,7 +65,7 @@ enum class MessageCause {
 // What a failed command shows instead: one message, and nothing else changes.
 struct CommandMessage {
     MessageCause cause;
-    std::string text;
+    MessageId id;
 };
 
 // A command computes everything first; the caller then applies the outcome:

@@ -1,6 +1,7 @@
 #include "commands/converter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
@@ -13,8 +14,6 @@ namespace {
 // The speed of light in metres per microsecond, so that a wavelength in metres
 // is this divided by the frequency in MHz.
 constexpr long double SpeedOfLight = 299.8L;
-
-const char* const BadValuesMessage = "Неправильные значения!";
 
 std::string FrequencyText(double mhz, char decimalSeparator) {
     return FormatFixed(mhz, 8, 3, decimalSeparator);
@@ -40,9 +39,14 @@ bool StillTyping(const std::string& text, char decimalSeparator) {
     return text.empty() || text == std::string(1, decimalSeparator);
 }
 
-// Nothing valid to show in the computed field: it is left blank.
-ConverterEdit Blank() {
-    return {std::string()};
+// What an edit writes into the one field it computes; an empty text where
+// the texts give nothing valid to show, which leaves the field blank.
+ConverterEdit WritesMetres(std::string text) {
+    return {std::move(text), std::nullopt};
+}
+
+ConverterEdit WritesWavelengths(std::string text) {
+    return {std::nullopt, std::move(text)};
 }
 
 // Freq1Field's value: the full frequency handed over while it shows the text
@@ -70,7 +74,7 @@ ConverterOpening OpenConverter(char decimalSeparator) {
     if (std::isfinite(metres)) {
         opening.LengthField = LengthText(metres, decimalSeparator);
     } else {
-        opening.message = BadValuesMessage;
+        opening.message = MessageId::ConverterValues;
     }
     ConverterShown& shown = opening.shown;
     shown.openedFreq = opening.Freq1Field;
@@ -83,22 +87,27 @@ ConverterOpening OpenConverter(char decimalSeparator) {
 
 // LambdaField is read-only: what it shows is ConvLambda rounded, so the
 // wavelengths held are ConvLambda itself, not its text read back.
-ConverterEdit FrequencyEdited(const std::string& freqText, const std::string& lambdaText,
-                              ConverterShown& shown, char decimalSeparator) {
-    if (StillTyping(freqText, decimalSeparator) || StillTyping(lambdaText, decimalSeparator)) {
+ConverterEdit FrequencyEdited(const ConverterTexts& texts, ConverterShown& shown,
+                              char decimalSeparator) {
+    // Blank wavelengths hold nothing to keep: the metres shown give them.
+    if (texts.LambdaField.empty()) {
+        return LengthEdited(texts.Freq1Field, texts.LengthField, shown, decimalSeparator);
+    }
+    if (StillTyping(texts.Freq1Field, decimalSeparator) ||
+        StillTyping(texts.LambdaField, decimalSeparator)) {
         return {};
     }
     // A frequency that converts is stored at once, before the range test.
-    const std::optional<double> freq = FrequencyValue(freqText, shown, decimalSeparator);
+    const std::optional<double> freq = FrequencyValue(texts.Freq1Field, shown, decimalSeparator);
     if (freq) ConvFreq = *freq;
     shown.metres.clear();
-    if (!freq || !(ConvFreq > 0 && ConvLambda >= 0)) return Blank();
+    if (!freq || !(ConvFreq > 0 && ConvLambda >= 0)) return WritesMetres("");
     const double metres = Metres(ConvLambda, ConvFreq);
-    if (!std::isfinite(metres)) return Blank();
+    if (!std::isfinite(metres)) return WritesMetres("");
     shown.metres = LengthText(metres, decimalSeparator);
     shown.lambdaBehindMetres = ConvLambda;
     shown.typedBehindMetres = shown.lambdaFromTypedMetres;
-    return {shown.metres};
+    return WritesMetres(shown.metres);
 }
 
 ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengthText,
@@ -108,20 +117,20 @@ ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengt
     }
     const std::optional<double> freq = FrequencyValue(freqText, shown, decimalSeparator);
     if (freq) ConvFreq = *freq;
-    if (!freq || !(ConvFreq > 0)) return Blank();
+    if (!freq || !(ConvFreq > 0)) return WritesWavelengths("");
     // Metres the converter wrote stand for the wavelengths they came from.
     if (lengthText == shown.metres) {
         ConvLambda = shown.lambdaBehindMetres;
         shown.lambdaFromTypedMetres = shown.typedBehindMetres;
-        return {LengthText(ConvLambda, decimalSeparator)};
+        return WritesWavelengths(LengthText(ConvLambda, decimalSeparator));
     }
     const std::optional<double> metres = ParseNumber(lengthText, decimalSeparator);
-    if (!metres || !(*metres >= 0)) return Blank();
+    if (!metres || !(*metres >= 0)) return WritesWavelengths("");
     const double lambda = Wavelengths(*metres, ConvFreq);
-    if (!std::isfinite(lambda)) return Blank();
+    if (!std::isfinite(lambda)) return WritesWavelengths("");
     ConvLambda = lambda;
     shown.lambdaFromTypedMetres = true;
-    return {LengthText(ConvLambda, decimalSeparator)};
+    return WritesWavelengths(LengthText(ConvLambda, decimalSeparator));
 }
 
 ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown& shown,
@@ -132,7 +141,7 @@ ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown
     const bool metresValid = texts.LengthField == shown.metres || (metres && *metres >= 0);
     if (!freq || !(*freq > 0) || !metresValid || texts.LengthField.empty() ||
         texts.LambdaField.empty()) {
-        writeBack.message = BadValuesMessage;
+        writeBack.message = MessageId::ConverterValues;
         return writeBack;
     }
     const bool freqChanged = texts.Freq1Field != shown.openedFreq;
@@ -145,18 +154,18 @@ ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown
     const std::string written = shown.lambdaFromTypedMetres
                                     ? lambdaText
                                     : CarriedText(ConvLambda, lambdaText, decimalSeparator);
-    if (ConvTarget == "DField") writeBack.DField = written;
-    if (ConvTarget == "LField") writeBack.LField = written;
+    if (ConvTarget == FieldOf(InputRule::Height).objectName) writeBack.DField = written;
+    if (ConvTarget == FieldOf(InputRule::Length).objectName) writeBack.LField = written;
     return writeBack;
 }
 
 namespace {
 
-// The double-clicks on LField and DField differ only in the field's rule and the
-// target name. The values are handed to the converter only when both rules pass.
-std::optional<std::string> PrepareConverter(InputRule fieldRule, const std::string& fieldText,
-                                            const std::string& freqText, const char* target,
-                                            char decimalSeparator) {
+// The double-clicks on LField and DField differ only in the field's rule; the
+// field's name is the target. The values are handed to the converter only when
+// both rules pass.
+std::optional<MessageId> PrepareConverter(InputRule fieldRule, const std::string& fieldText,
+                                          const std::string& freqText, char decimalSeparator) {
     const std::optional<double> lambda = TypedValueIfValid(fieldRule, fieldText, decimalSeparator);
     if (!lambda) return RuleMessage(fieldRule);
     const std::optional<double> freq =
@@ -164,22 +173,22 @@ std::optional<std::string> PrepareConverter(InputRule fieldRule, const std::stri
     if (!freq) return RuleMessage(InputRule::Frequency);
     ConvLambda = *lambda;
     ConvFreq = *freq;
-    ConvTarget = target;
+    ConvTarget = FieldOf(fieldRule).objectName;
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> PrepareConverterForLength(const std::string& lengthText,
-                                                     const std::string& freqText,
-                                                     char decimalSeparator) {
-    return PrepareConverter(InputRule::Length, lengthText, freqText, "LField", decimalSeparator);
+std::optional<MessageId> PrepareConverterForLength(const std::string& lengthText,
+                                                   const std::string& freqText,
+                                                   char decimalSeparator) {
+    return PrepareConverter(InputRule::Length, lengthText, freqText, decimalSeparator);
 }
 
-std::optional<std::string> PrepareConverterForHeight(const std::string& heightText,
-                                                     const std::string& freqText,
-                                                     char decimalSeparator) {
-    return PrepareConverter(InputRule::Height, heightText, freqText, "DField", decimalSeparator);
+std::optional<MessageId> PrepareConverterForHeight(const std::string& heightText,
+                                                   const std::string& freqText,
+                                                   char decimalSeparator) {
+    return PrepareConverter(InputRule::Height, heightText, freqText, decimalSeparator);
 }
 
 }  // namespace quandrel

@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "commands/messages.h"
+
 namespace quandrel {
 
-// The wavelength converter's logic over the texts of its edits. Each handler
-// updates ConvFreq / ConvLambda as the converter does and returns the new text
-// of the one field it writes, or nothing (the guard held).
+// The wavelength converter's logic over the texts of its edits; the window
+// only reads and writes them. Each handler updates ConvFreq / ConvLambda as
+// the converter does and returns the new text of the one field it writes, or
+// nothing (the guard held).
 //
 // A value is carried at its full precision: a field that still holds the text
 // the converter wrote into it stands for the value behind that text, not for
@@ -15,7 +18,15 @@ namespace quandrel {
 // texts do not give a valid conversion the field computed from them is
 // blank; only OK reports it, so that no message interrupts the typing.
 struct ConverterEdit {
-    std::optional<std::string> newText;
+    std::optional<std::string> LengthField;  // the metres
+    std::optional<std::string> LambdaField;  // the wavelengths
+};
+
+// The converter's three edits as they read.
+struct ConverterTexts {
+    std::string Freq1Field;
+    std::string LengthField;
+    std::string LambdaField;
 };
 
 // What the converter wrote and what stands behind it, from the opening on.
@@ -35,18 +46,20 @@ struct ConverterShown {
 // Texts to fill the converter with at opening, from ConvFreq and ConvLambda.
 // Setting LengthField then runs LengthEdited, as typing would (the UI's part).
 struct ConverterOpening {
-    std::string Freq1Field;   // ConvFreq, 3 decimals
-    std::string LambdaField;  // ConvLambda, 7 decimals
-    std::string LengthField;  // metres, 7 decimals; left empty when they overflow
-    std::optional<std::string> message;  // "Неправильные значения!" when the metres overflow
+    std::string Freq1Field;            // ConvFreq, 3 decimals
+    std::string LambdaField;           // ConvLambda, 7 decimals
+    std::string LengthField;           // metres, 7 decimals; left empty when they overflow
+    std::optional<MessageId> message;  // ConverterValues when the metres overflow
     ConverterShown shown;
 };
 ConverterOpening OpenConverter(char decimalSeparator);
 
 // The frequency was edited: returns the new text of LengthField, the metres
-// for the wavelengths held.
-ConverterEdit FrequencyEdited(const std::string& freqText, const std::string& lambdaText,
-                              ConverterShown& shown, char decimalSeparator);
+// for the wavelengths held; while LambdaField is blank (the metres gave no
+// wavelengths) there are none held, and the metres shown are converted at the
+// new frequency instead, as LengthEdited does.
+ConverterEdit FrequencyEdited(const ConverterTexts& texts, ConverterShown& shown,
+                              char decimalSeparator);
 // The metres were edited: returns the new text of LambdaField.
 ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengthText,
                            ConverterShown& shown, char decimalSeparator);
@@ -55,15 +68,10 @@ ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengt
 // changed it (the wavelengths also when the frequency changed), or the message
 // when the converter's texts do not give a valid conversion, nothing written.
 struct ConverterWriteBack {
-    std::optional<std::string> message;
+    std::optional<MessageId> message;
     std::optional<std::string> FreqField;
     std::optional<std::string> DField;
     std::optional<std::string> LField;
-};
-struct ConverterTexts {
-    std::string Freq1Field;
-    std::string LengthField;
-    std::string LambdaField;
 };
 ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown& shown,
                                char decimalSeparator);
@@ -71,11 +79,11 @@ ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown
 // The double-clicks on LField / DField: check the field and the frequency,
 // set ConvLambda, ConvFreq and ConvTarget. Returns the message when the
 // converter must not open.
-std::optional<std::string> PrepareConverterForLength(const std::string& lengthText,
-                                                     const std::string& freqText,
-                                                     char decimalSeparator);
-std::optional<std::string> PrepareConverterForHeight(const std::string& heightText,
-                                                     const std::string& freqText,
-                                                     char decimalSeparator);
+std::optional<MessageId> PrepareConverterForLength(const std::string& lengthText,
+                                                   const std::string& freqText,
+                                                   char decimalSeparator);
+std::optional<MessageId> PrepareConverterForHeight(const std::string& heightText,
+                                                   const std::string& freqText,
+                                                   char decimalSeparator);
 
 }  // namespace quandrel

@@ -1,6 +1,7 @@
-// The efficiency window's two commands: the sector efficiency ("OK (Рассчитать)")
-// and the sector-optimum length search ("OK (начать поиск)"). Both store the
-// sector as soon as it passes its checks, before any main-window field is read.
+// The efficiency window's two commands: the sector efficiency (its
+// KPDCalcButton) and the sector-optimum length search (its
+// MaxSectorRadiadionButton). Both store the sector as soon as it passes its
+// checks, before any main-window field is read.
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,12 +23,9 @@ namespace {
 // What the sector search says when its climb gives up.
 CommandOutcome SectorSearchGaveUp(ClimbStop stop) {
     if (stop == ClimbStop::ReachedZero) {
-        return MessageOutcome(MessageCause::SearchReachedZero,
-                              "Максимум не найден. Попробуйте его искать в другом секторе углов.");
+        return MessageOutcome(MessageCause::SearchReachedZero, MessageId::SectorSearchReachedZero);
     }
-    return MessageOutcome(MessageCause::SearchPassLimit,
-                          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в "
-                          "другом секторе углов.");
+    return MessageOutcome(MessageCause::SearchPassLimit, MessageId::SectorSearchPassLimit);
 }
 
 void StoreSector(const SectorCheck& sector) {
@@ -84,7 +82,7 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
         AddEfficiencyLine(result, in, in.kL, totalPower, read.sector, decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(MessageCause::Fault, fault.what());
+        return FaultOutcome(fault);
     }
 }
 
@@ -105,7 +103,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
                           decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(MessageCause::Fault, fault.what());
+        return FaultOutcome(fault);
     }
 }
 

@@ -27,50 +27,64 @@ constexpr UnitFactor PerWavelength = {2, 1};
 constexpr UnitFactor PerDegree = {1, 180};
 constexpr UnitFactor AsTyped = {0, 1};
 
-// Where a rule reads its text, the factor that turns the typed value into the
-// model's unit, where the result goes, and what is shown when it fails.
+// Each main-window field with its rule: the factor that turns the typed value
+// into the model's unit, where the result goes, and what is shown when it
+// fails. In quandrel-cli's order.
 struct RuleDefinition {
-    std::string MainWindowTexts::*field;
+    InputField field;
     UnitFactor factor;
     double ValidatedInputs::*target;
-    const char* message;
+    MessageId message;
 };
 
-const char* const AngleMainWindowMessage =
-    "Неверное значение угла (для реальной земли он должен быть >0, для идеальной >=0, и всегда "
-    "<90 град).";
-const char* const AngleMainPanelMessage =
-    "Неверное значение угла на главной панели (для реальной земли он должен быть >0, для "
-    "идеальной >=0, и всегда <90 град).";
+const RuleDefinition Rules[] = {
+    {{InputRule::Length, "LField", &MainWindowTexts::LField, "length", "length_wl",
+      "vibrator length, wavelengths"},
+     PerWavelength,
+     &ValidatedInputs::kL,
+     MessageId::LengthRule},
+    {{InputRule::Height, "DField", &MainWindowTexts::DField, "height", "height_wl",
+      "height of its lower end, wavelengths"},
+     PerWavelength,
+     &ValidatedInputs::kH,
+     MessageId::HeightRule},
+    {{InputRule::Angle, "ThetaField", &MainWindowTexts::ThetaField, "angle", "angle_deg",
+      "elevation angle, degrees"},
+     PerDegree,
+     &ValidatedInputs::theta,
+     MessageId::AngleRule},
+    {{InputRule::Frequency, "FreqField", &MainWindowTexts::FreqField, "freq", "freq_mhz",
+      "frequency, MHz"},
+     AsTyped,
+     &ValidatedInputs::f,
+     MessageId::FrequencyRule},
+    {{InputRule::Permittivity, "EPSField", &MainWindowTexts::EPSField, "eps", "eps",
+      "relative permittivity of the ground"},
+     AsTyped,
+     &ValidatedInputs::eps,
+     MessageId::PermittivityRule},
+    {{InputRule::Conductivity, "SigmaField", &MainWindowTexts::SigmaField, "sigma", "sigma_s_per_m",
+      "conductivity of the ground, S/m"},
+     AsTyped,
+     &ValidatedInputs::sigma,
+     MessageId::ConductivityRule},
+    {{InputRule::Step, "Step0Field", &MainWindowTexts::Step0Field, "step", "step_wl",
+      "first step of the length searches, wavelengths"},
+     PerWavelength,
+     &ValidatedInputs::step,
+     MessageId::StepRule},
+    {{InputRule::Accuracy, "AccuracyField", &MainWindowTexts::AccuracyField, "accuracy",
+      "accuracy_wl", "end width of the length searches, wavelengths"},
+     PerWavelength,
+     &ValidatedInputs::accuracy,
+     MessageId::AccuracyRule},
+};
 
-RuleDefinition Definition(InputRule rule) {
-    switch (rule) {
-        case InputRule::Length:
-            return {&MainWindowTexts::LField, PerWavelength, &ValidatedInputs::kL,
-                    "Неверное значение длины вибратора."};
-        case InputRule::Height:
-            return {&MainWindowTexts::DField, PerWavelength, &ValidatedInputs::kH,
-                    "Неверное значение высоты."};
-        case InputRule::Angle:
-            return {&MainWindowTexts::ThetaField, PerDegree, &ValidatedInputs::theta,
-                    AngleMainWindowMessage};
-        case InputRule::Accuracy:
-            return {&MainWindowTexts::AccuracyField, PerWavelength, &ValidatedInputs::accuracy,
-                    "Неверное значение точности."};
-        case InputRule::Step:
-            return {&MainWindowTexts::Step0Field, PerWavelength, &ValidatedInputs::step,
-                    "Значение начального шага нужно сделать больше (и он не должен быть =0)."};
-        case InputRule::Permittivity:
-            return {&MainWindowTexts::EPSField, AsTyped, &ValidatedInputs::eps,
-                    "EPS должно быть больше 1."};
-        case InputRule::Conductivity:
-            return {&MainWindowTexts::SigmaField, AsTyped, &ValidatedInputs::sigma,
-                    "Неверное значение Sigma."};
-        case InputRule::Frequency:
-            return {&MainWindowTexts::FreqField, AsTyped, &ValidatedInputs::f,
-                    "Неверное значение частоты."};
+const RuleDefinition& Definition(InputRule rule) {
+    for (const RuleDefinition& definition : Rules) {
+        if (definition.field.rule == rule) return definition;
     }
-    return {};
+    return Rules[0];
 }
 
 // The test of each rule on the typed value. The Step rule compares with the
@@ -121,9 +135,9 @@ InputCheck ApplyInputRules(const MainWindowTexts& texts, const RuleOrder& order,
     check.inputs.Ideal = texts.IdealGNDCheckBox;
     double typedAccuracy = 0;
     for (InputRule rule : order) {
-        const RuleDefinition definition = Definition(rule);
+        const RuleDefinition& definition = Definition(rule);
         const std::optional<TypedNumber> typed =
-            ParseTypedNumber(texts.*definition.field, decimalSeparator);
+            ParseTypedNumber(texts.*definition.field.text, decimalSeparator);
         const UnitFactor factor = definition.factor;
         const double converted = !typed ? 0
                                  : factor.multiplier == 0
@@ -133,7 +147,7 @@ InputCheck ApplyInputRules(const MainWindowTexts& texts, const RuleOrder& order,
             !Holds(rule, typed->value, typedAccuracy, check.inputs.Ideal) ||
             !WithinModelLimits(rule, typed->value)) {
             const bool panelAngle = rule == InputRule::Angle && wording == AngleWording::MainPanel;
-            check.failure = panelAngle ? AngleMainPanelMessage : definition.message;
+            check.failure = panelAngle ? MessageId::AngleRuleMainPanel : definition.message;
             return check;
         }
         check.inputs.*definition.target = converted;
@@ -149,8 +163,21 @@ std::optional<double> TypedValueIfValid(InputRule rule, const std::string& text,
     return typed;
 }
 
-std::string RuleMessage(InputRule rule) {
+MessageId RuleMessage(InputRule rule) {
     return Definition(rule).message;
+}
+
+const std::vector<InputField>& InputFields() {
+    static const std::vector<InputField> fields = [] {
+        std::vector<InputField> all;
+        for (const RuleDefinition& definition : Rules) all.push_back(definition.field);
+        return all;
+    }();
+    return fields;
+}
+
+const InputField& FieldOf(InputRule rule) {
+    return Definition(rule).field;
 }
 
 SectorCheck CheckSector(const SectorTexts& sector, char decimalSeparator) {
@@ -158,14 +185,13 @@ SectorCheck CheckSector(const SectorTexts& sector, char decimalSeparator) {
     const std::optional<TypedNumber> theta0 =
         ParseTypedNumber(sector.Theta0Field, decimalSeparator);
     if (!theta0 || !(theta0->value >= 0 && theta0->value < 90)) {
-        check.failure = "Неверное значение начального угла (должен быть >=0 и <90)";
+        check.failure = MessageId::SectorStartRule;
         return check;
     }
     const std::optional<TypedNumber> theta1 =
         ParseTypedNumber(sector.Theta1Field, decimalSeparator);
     if (!theta1 || !(theta1->value > 0 && theta1->value <= 90 && theta1->value > theta0->value)) {
-        check.failure =
-            "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)";
+        check.failure = MessageId::SectorEndRule;
         return check;
     }
     check.theta0Degrees = theta0->value;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/messages.h"
 
 namespace quandrel {
 
@@ -37,13 +38,31 @@ enum class InputRule {
 // The efficiency window's commands word the Angle message after the main panel.
 enum class AngleWording { MainWindow, MainPanel };
 
+// One of the main window's input fields, read by its rule, and the names it
+// goes by outside the window.
+struct InputField {
+    InputRule rule;
+    const char* objectName;              // "LField": the edit's object name
+    std::string MainWindowTexts::*text;  // where the commands read its text
+    const char* name;                    // "length": quandrel-cli's --length, a study's --vary
+                                         // length and its CSV column
+    const char* jsonKey;                 // "length_wl": the key of its value in json output
+    const char* help;                    // quandrel-cli's help on it (help stays English)
+};
+
+// The fields in quandrel-cli's order: length, height, angle, freq, eps, sigma,
+// then step and accuracy, which only the length searches read.
+const std::vector<InputField>& InputFields();
+// The field a rule reads.
+const InputField& FieldOf(InputRule rule);
+
 using RuleOrder = std::vector<InputRule>;
 extern const RuleOrder GainCalculationRules;  // Length, Height, Angle, EPS, Sigma, frequency
 extern const RuleOrder LengthSearchRules;     // the same with Accuracy and Step after Angle
 
 struct InputCheck {
-    std::optional<std::string> failure;  // the first failing rule's message
-    ValidatedInputs inputs;              // complete only when there is no failure
+    std::optional<MessageId> failure;  // the first failing rule's message
+    ValidatedInputs inputs;            // complete only when there is no failure
 };
 
 // Reads the fields in `order`, each with its rule, and stops at the first
@@ -58,12 +77,12 @@ InputCheck ApplyInputRules(const MainWindowTexts& texts, const RuleOrder& order,
 std::optional<double> TypedValueIfValid(InputRule rule, const std::string& text,
                                         char decimalSeparator);
 // The rule's message in the main window's wording.
-std::string RuleMessage(InputRule rule);
+MessageId RuleMessage(InputRule rule);
 
 // The efficiency window's sector, in degrees as typed and in radians, once
 // both checks pass.
 struct SectorCheck {
-    std::optional<std::string> failure;
+    std::optional<MessageId> failure;
     double theta0Degrees = 0;
     double theta1Degrees = 0;
     double theta0 = 0;

@@ -1,5 +1,5 @@
-// The main window's two commands: the gain calculation ("Вычислить") and the
-// maximum-gain length search ("Максимум усиления").
+// The main window's two commands: the gain calculation (its Button1) and the
+// maximum-gain length search (Button2).
 #include <functional>
 #include <string>
 
@@ -18,13 +18,9 @@ namespace {
 // What the gain search says when its climb gives up.
 CommandOutcome GainSearchGaveUp(ClimbStop stop) {
     if (stop == ClimbStop::ReachedZero) {
-        return MessageOutcome(
-            MessageCause::SearchReachedZero,
-            "Максимум не найден. Попробуйте его искать при другом угле возвышения.");
+        return MessageOutcome(MessageCause::SearchReachedZero, MessageId::GainSearchReachedZero);
     }
-    return MessageOutcome(MessageCause::SearchPassLimit,
-                          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его "
-                          "при другом угле возвышения.");
+    return MessageOutcome(MessageCause::SearchPassLimit, MessageId::GainSearchPassLimit);
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparat
         return ResultOutcome(
             GainReport(check.inputs, ArcLevelEnding::EfficiencyHint, decimalSeparator, detail));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(MessageCause::Fault, fault.what());
+        return FaultOutcome(fault);
     }
 }
 
@@ -54,7 +50,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
         if (climb.stop != ClimbStop::Converged) return GainSearchGaveUp(climb.stop);
         return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail));
     } catch (const FloatingPointFault& fault) {
-        return MessageOutcome(MessageCause::Fault, fault.what());
+        return FaultOutcome(fault);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/input_rules.h"
+#include "commands/messages.h"
 #include "commands/program_state.h"
 #include "platform/fp_fault.h"
 #include "studies/fast_study_point.h"
@@ -15,7 +16,7 @@ StudyRow ComputeStudyPoint(const Study& study, std::size_t index, char decimalSe
     const InputCheck check =
         ApplyInputRules(texts, GainCalculationRules, AngleWording::MainWindow, decimalSeparator);
     if (check.failure) {
-        row.message = *check.failure;
+        row.message = check.failure;
         return row;
     }
     // The sector passed StudyBaseRefusal, which reads it the same way.
@@ -28,7 +29,7 @@ StudyRow ComputeStudyPoint(const Study& study, std::size_t index, char decimalSe
     try {
         row.figures = EfficiencyFigures(check.inputs, sector, steps);
     } catch (const FloatingPointFault& fault) {
-        row.message = fault.what();
+        row.message = FaultMessage(fault.kind());
     }
     return row;
 }

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/messages.h"
 #include "studies/parallel_points.h"
 #include "studies/study_grid.h"
 
@@ -17,7 +17,7 @@ namespace quandrel {
 struct StudyRow {
     std::vector<double> values;
     std::optional<CommandFigures> figures;
-    std::string message;  // empty when there are figures
+    std::optional<MessageId> message;  // only where there are no figures
 };
 
 // The rows in grid order. A cancelled run keeps the rows done before it

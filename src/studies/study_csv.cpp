@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/messages.h"
 #include "platform/number_text.h"
 
 namespace quandrel {
@@ -35,7 +36,7 @@ void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& res
                 << RoundTripText(f.pattern.takeoffDeg) << ','
                 << RoundTripText(f.efficiencyPct.value_or(0)) << ",\n";
         } else {
-            out << ",,,,,," << CsvField(row.message) << '\n';
+            out << ",,,,,," << CsvField(MessageText(*row.message)) << '\n';
         }
     }
 }

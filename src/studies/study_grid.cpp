@@ -11,36 +11,10 @@ namespace quandrel {
 
 namespace {
 
-// Where each varied input lives among the main window's fields, and the rule
-// that reads it.
-struct StudyInputDefinition {
-    StudyInput input;
-    const char* name;
-    std::string MainWindowTexts::*field;
-    InputRule rule;
-};
-
-const StudyInputDefinition StudyInputs[] = {
-    {StudyInput::Length, "length", &MainWindowTexts::LField, InputRule::Length},
-    {StudyInput::Height, "height", &MainWindowTexts::DField, InputRule::Height},
-    {StudyInput::Angle, "angle", &MainWindowTexts::ThetaField, InputRule::Angle},
-    {StudyInput::Freq, "freq", &MainWindowTexts::FreqField, InputRule::Frequency},
-    {StudyInput::Eps, "eps", &MainWindowTexts::EPSField, InputRule::Permittivity},
-    {StudyInput::Sigma, "sigma", &MainWindowTexts::SigmaField, InputRule::Conductivity},
-};
-
-const StudyInputDefinition& Definition(StudyInput input) {
-    for (const StudyInputDefinition& definition : StudyInputs) {
-        if (definition.input == input) return definition;
-    }
-    return StudyInputs[0];
-}
-
 // Whether the study varies the field that a rule reads.
 bool Varies(const Study& study, InputRule rule) {
-    return std::any_of(study.axes.begin(), study.axes.end(), [rule](const StudyAxis& axis) {
-        return Definition(axis.input).rule == rule;
-    });
+    return std::any_of(study.axes.begin(), study.axes.end(),
+                       [rule](const StudyAxis& axis) { return FactsOf(axis.input).rule == rule; });
 }
 
 // The double nearest to `value` written with 15 significant digits.
@@ -54,30 +28,6 @@ double RoundedToFifteenDigits(double value) {
 }
 
 }  // namespace
-
-const char* StudyInputName(StudyInput input) {
-    return Definition(input).name;
-}
-
-std::optional<StudyInput> StudyInputNamed(std::string_view name) {
-    for (const StudyInputDefinition& definition : StudyInputs) {
-        if (name == definition.name) return definition.input;
-    }
-    return std::nullopt;
-}
-
-const std::vector<StudyInput>& AllStudyInputs() {
-    static const std::vector<StudyInput> inputs = [] {
-        std::vector<StudyInput> all;
-        for (const StudyInputDefinition& definition : StudyInputs) all.push_back(definition.input);
-        return all;
-    }();
-    return inputs;
-}
-
-const std::string& StudyInputText(const MainWindowTexts& texts, StudyInput input) {
-    return texts.*Definition(input).field;
-}
 
 bool StudyVaries(const Study& study, StudyInput input) {
     return std::any_of(study.axes.begin(), study.axes.end(),
@@ -143,12 +93,13 @@ MainWindowTexts StudyPointTexts(const Study& study, std::size_t index, char deci
     MainWindowTexts texts = study.base;
     const std::vector<double> values = StudyPointValues(study, index);
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
-        texts.*Definition(study.axes[a].input).field = StudyValueText(values[a], decimalSeparator);
+        texts.*StudyInputField(study.axes[a].input).text =
+            StudyValueText(values[a], decimalSeparator);
     }
     return texts;
 }
 
-std::optional<std::string> StudyBaseRefusal(const Study& study, char decimalSeparator) {
+std::optional<MessageId> StudyBaseRefusal(const Study& study, char decimalSeparator) {
     const SectorCheck sector = CheckSector(study.sector, decimalSeparator);
     if (sector.failure) return sector.failure;
     RuleOrder fixedRules;

@@ -3,24 +3,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/messages.h"
+#include "studies/study_inputs.h"
 
 namespace quandrel {
-
-// The inputs a study can vary, each one main-window field.
-enum class StudyInput { Length, Height, Angle, Freq, Eps, Sigma };
-
-// "length", "height", "angle", "freq", "eps", "sigma": the names the CLI's
-// --vary takes and the study's CSV columns carry.
-const char* StudyInputName(StudyInput input);
-std::optional<StudyInput> StudyInputNamed(std::string_view name);
-const std::vector<StudyInput>& AllStudyInputs();
-
-// The main-window field an input lives in.
-const std::string& StudyInputText(const MainWindowTexts& texts, StudyInput input);
 
 // One varied input: `count` evenly spaced values from `from` to `to`, both
 // included (`from` alone when count is 1).
@@ -88,6 +77,6 @@ std::string StudyValueText(double value, char decimalSeparator);
 // The first refusal among the inputs the study does not vary: the sector,
 // then the main-window fields in the gain calculation's order (the varied
 // fields are left out, each point checks its own).
-std::optional<std::string> StudyBaseRefusal(const Study& study, char decimalSeparator);
+std::optional<MessageId> StudyBaseRefusal(const Study& study, char decimalSeparator);
 
 }  // namespace quandrel

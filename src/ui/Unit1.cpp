@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "commands/converter.h"
+#include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "platform/decimal_separator.h"
 #include "ui/Unit3.h"
@@ -38,33 +39,41 @@ constexpr int ClientWidth = 721;
 constexpr int ClientHeight = 295;
 constexpr int FontPixelHeight = 14;
 
-// Each input edit, the text the commands read it into, its name and its tool
-// tip (meaning, unit and range: the captions carry no units).
+// Each input edit, the field it is (its object name and the text the
+// commands read it into) and its tool tip (meaning, unit and range: the
+// captions carry no units).
 struct EditBinding {
     QLineEdit* TForm1::*control;
-    std::string MainWindowTexts::*text;
-    const char* name;
+    InputRule field;
     const char* toolTip;
 };
 
 constexpr EditBinding Edits[] = {
-    {&TForm1::LField, &MainWindowTexts::LField, "LField",
-     "Длина вибратора в длинах волн (L), больше 0. Двойной щелчок: пересчет из метров"},
-    {&TForm1::DField, &MainWindowTexts::DField, "DField",
-     "Высота нижнего конца вибратора над землей в длинах волн (L), не меньше 0. Двойной "
-     "щелчок: пересчет из метров"},
-    {&TForm1::ThetaField, &MainWindowTexts::ThetaField, "ThetaField",
-     "Угол возвышения в градусах: больше 0 и меньше 90 (над идеальной землей от 0)"},
-    {&TForm1::Step0Field, &MainWindowTexts::Step0Field, "Step0Field",
-     "Начальный шаг поиска длины в длинах волн (L): не 0, по модулю не меньше десяти "
-     "значений точности"},
-    {&TForm1::AccuracyField, &MainWindowTexts::AccuracyField, "AccuracyField",
-     "Точность поиска длины в длинах волн (L), больше 0"},
-    {&TForm1::FreqField, &MainWindowTexts::FreqField, "FreqField", "Частота в МГц, больше 0"},
-    {&TForm1::EPSField, &MainWindowTexts::EPSField, "EPSField",
-     "Относительная диэлектрическая проницаемость земли EPS, больше 1"},
-    {&TForm1::SigmaField, &MainWindowTexts::SigmaField, "SigmaField",
-     "Проводимость земли Sigma в См/м, не меньше 0"},
+    {&TForm1::LField, InputRule::Length,
+     QT_TRANSLATE_NOOP("quandrel::TForm1",
+                       "Длина вибратора в длинах волн (L), больше 0. Двойной "
+                       "щелчок: пересчет из метров")},
+    {&TForm1::DField, InputRule::Height,
+     QT_TRANSLATE_NOOP("quandrel::TForm1",
+                       "Высота нижнего конца вибратора над землей в длинах волн (L), не меньше 0. "
+                       "Двойной щелчок: пересчет из метров")},
+    {&TForm1::ThetaField, InputRule::Angle,
+     QT_TRANSLATE_NOOP("quandrel::TForm1",
+                       "Угол возвышения в градусах: больше 0 и меньше 90 (над идеальной землей от "
+                       "0)")},
+    {&TForm1::Step0Field, InputRule::Step,
+     QT_TRANSLATE_NOOP("quandrel::TForm1",
+                       "Начальный шаг поиска длины в длинах волн (L): не 0, по модулю не меньше "
+                       "десяти значений точности")},
+    {&TForm1::AccuracyField, InputRule::Accuracy,
+     QT_TRANSLATE_NOOP("quandrel::TForm1", "Точность поиска длины в длинах волн (L), больше 0")},
+    {&TForm1::FreqField, InputRule::Frequency,
+     QT_TRANSLATE_NOOP("quandrel::TForm1", "Частота в МГц, больше 0")},
+    {&TForm1::EPSField, InputRule::Permittivity,
+     QT_TRANSLATE_NOOP("quandrel::TForm1",
+                       "Относительная диэлектрическая проницаемость земли EPS, больше 1")},
+    {&TForm1::SigmaField, InputRule::Conductivity,
+     QT_TRANSLATE_NOOP("quandrel::TForm1", "Проводимость земли Sigma в См/м, не меньше 0")},
 };
 
 struct LabelCaption {
@@ -74,14 +83,14 @@ struct LabelCaption {
 };
 
 constexpr LabelCaption Labels[] = {
-    {&TForm1::Label1, "Label1", "Длина вибратора, L"},
-    {&TForm1::Label2, "Label2", "Высота над землей, L"},
-    {&TForm1::Label5, "Label5", "Угол возвышения, град."},
-    {&TForm1::Label7, "Label7", "Начальный шаг"},
-    {&TForm1::Label8, "Label8", "Точность"},
-    {&TForm1::Label3, "Label3", "Sigma:"},
-    {&TForm1::Label4, "Label4", "EPS:"},
-    {&TForm1::Label6, "Label6", "Частота:"},
+    {&TForm1::Label1, "Label1", QT_TRANSLATE_NOOP("quandrel::TForm1", "Длина вибратора, L")},
+    {&TForm1::Label2, "Label2", QT_TRANSLATE_NOOP("quandrel::TForm1", "Высота над землей, L")},
+    {&TForm1::Label5, "Label5", QT_TRANSLATE_NOOP("quandrel::TForm1", "Угол возвышения, град.")},
+    {&TForm1::Label7, "Label7", QT_TRANSLATE_NOOP("quandrel::TForm1", "Начальный шаг")},
+    {&TForm1::Label8, "Label8", QT_TRANSLATE_NOOP("quandrel::TForm1", "Точность")},
+    {&TForm1::Label3, "Label3", QT_TRANSLATE_NOOP("quandrel::TForm1", "Sigma:")},
+    {&TForm1::Label4, "Label4", QT_TRANSLATE_NOOP("quandrel::TForm1", "EPS:")},
+    {&TForm1::Label6, "Label6", QT_TRANSLATE_NOOP("quandrel::TForm1", "Частота:")},
 };
 
 // The longest line the memo shows, which stays on one line of its own.
@@ -111,7 +120,7 @@ void TForm1::setUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Quandrel (ver 1.2)."));
+    setWindowTitle(tr("Quandrel (ver 1.2)."));
     setFixedSize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     setFont(DesignFont(FontPixelHeight, DesignDpi, this));
     // The background is the button face, like the plot's surroundings.
@@ -124,17 +133,17 @@ void TForm1::setUpWindow() {
 void TForm1::createControls() {
     const MainWindowTexts initialTexts;
     for (const EditBinding& edit : Edits) {
+        const InputField& field = FieldOf(edit.field);
         this->*edit.control =
-            NewNumberField(this, edit.name, QString::fromStdString(initialTexts.*edit.text),
-                           QString::fromUtf8(edit.toolTip));
+            NewNumberField(this, field.objectName, QString::fromStdString(initialTexts.*field.text),
+                           tr(edit.toolTip));
     }
     for (const LabelCaption& label : Labels) {
-        this->*label.control = NewCaption(this, label.name, QString::fromUtf8(label.caption));
+        this->*label.control = NewCaption(this, label.name, tr(label.caption));
     }
-    Button1 = NewButton(this, "Button1", QStringLiteral("Вычислить"));
-    Button2 = NewButton(this, "Button2", QStringLiteral("Максимум усиления"));
-    IdealGNDCheckBox =
-        Named(new QCheckBox(QStringLiteral("Идеальная земля"), this), "IdealGNDCheckBox");
+    Button1 = NewButton(this, "Button1", tr("Вычислить"));
+    Button2 = NewButton(this, "Button2", tr("Максимум усиления"));
+    IdealGNDCheckBox = Named(new QCheckBox(tr("Идеальная земля"), this), "IdealGNDCheckBox");
 
     ResField = Named(new QPlainTextEdit(this), "ResField");
     ResField->setReadOnly(true);
@@ -147,14 +156,12 @@ void TForm1::createControls() {
     // A click gives the plot the focus, so that the menu key opens its menu.
     GainPlotImage->setFocusPolicy(Qt::ClickFocus);
     MainPopupMenu = Named(new QMenu(this), "MainPopupMenu");
-    EfficiencyWindowCallMenuItem =
-        Named(MainPopupMenu->addAction(QStringLiteral("Расчет эффективности (КПД)")),
-              "EfficiencyWindowCallMenuItem");
+    EfficiencyWindowCallMenuItem = Named(MainPopupMenu->addAction(tr("Расчет эффективности (КПД)")),
+                                         "EfficiencyWindowCallMenuItem");
     EfficiencyWindowCallMenuItem->setEnabled(false);
     // Studies need no calculation first: they read the fields themselves.
-    StudyWindowCallMenuItem =
-        Named(MainPopupMenu->addAction(QStringLiteral("Исследование зависимостей…")),
-              "StudyWindowCallMenuItem");
+    StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(tr("Исследование зависимостей…")),
+                                    "StudyWindowCallMenuItem");
 }
 
 void TForm1::placeControls() {
@@ -225,7 +232,7 @@ void TForm1::centreOnDesktop() {
 MainWindowTexts TForm1::ReadTexts() const {
     MainWindowTexts texts;
     for (const EditBinding& edit : Edits)
-        texts.*edit.text = (this->*edit.control)->text().toStdString();
+        texts.*FieldOf(edit.field).text = (this->*edit.control)->text().toStdString();
     texts.IdealGNDCheckBox = IdealGNDCheckBox->isChecked();
     return texts;
 }
@@ -240,7 +247,7 @@ void TForm1::ApplyResult(const CommandResult& result) {
 
 void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
-        ShowMessage(QString::fromStdString(message->text));
+        ShowMessage(message->id);
         return;
     }
     ApplyResult(std::get<CommandResult>(outcome));
@@ -275,9 +282,9 @@ void TForm1::IdealGNDCheckBoxClick() {
 }
 
 // The converter opens only when the field and the frequency passed their checks.
-void TForm1::openConverterUnless(const std::optional<std::string>& message) {
+void TForm1::openConverterUnless(const std::optional<MessageId>& message) {
     if (message) {
-        ShowMessage(QString::fromStdString(*message));
+        ShowMessage(*message);
         return;
     }
     ShowLambdaForm();

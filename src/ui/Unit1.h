@@ -83,7 +83,7 @@ class TForm1 : public QWidget {
     void centreOnDesktop();
     void showMemoMenu(const QPoint& at);
     void applyMainWindowOutcome(const CommandOutcome& outcome);
-    void openConverterUnless(const std::optional<std::string>& message);
+    void openConverterUnless(const std::optional<MessageId>& message);
 };
 
 // The one main window, set while it exists.

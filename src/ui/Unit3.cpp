@@ -29,8 +29,8 @@ void SetText(QLineEdit* field, const std::string& text) {
     field->setText(QString::fromStdString(text));
 }
 
-void ApplyEdit(const ConverterEdit& edit, QLineEdit* written) {
-    if (edit.newText) SetText(written, *edit.newText);
+ConverterTexts TextsOf(const TLabmdaFreqLengthForm& form) {
+    return {TextOf(form.Freq1Field), TextOf(form.LengthField), TextOf(form.LambdaField)};
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void ApplyEdit(const ConverterEdit& edit, QLineEdit* written) {
 TLabmdaFreqLengthForm::TLabmdaFreqLengthForm() {
     LabmdaFreqLengthForm = this;
     setObjectName(QStringLiteral("LabmdaFreqLengthForm"));
-    SetUpDialogFrame(this, QStringLiteral("Пересчет метров в Lambda"), Design);
+    SetUpDialogFrame(this, tr("Пересчет метров в Lambda"), Design);
     createControls();
     placeControls();
     connectHandlers();
@@ -49,17 +49,15 @@ TLabmdaFreqLengthForm::~TLabmdaFreqLengthForm() {
 }
 
 void TLabmdaFreqLengthForm::createControls() {
-    Freq1Field =
-        NewNumberField(this, "Freq1Field", QString(), QStringLiteral("Частота в МГц, больше 0"));
-    Label1 = NewCaption(this, "Label1", QStringLiteral("Частота:"));
+    Freq1Field = NewNumberField(this, "Freq1Field", QString(), tr("Частота в МГц, больше 0"));
+    Label1 = NewCaption(this, "Label1", tr("Частота:"));
     LambdaField = NewNumberField(this, "LambdaField", QString(),
-                                 QStringLiteral("Та же длина в длинах волн (L); считается сама"));
+                                 tr("Та же длина в длинах волн (L); считается сама"));
     LambdaField->setReadOnly(true);
-    LengthField = NewNumberField(this, "LengthField", QString(),
-                                 QStringLiteral("Длина в метрах, не меньше 0"));
-    Label2 = NewCaption(this, "Label2", QStringLiteral("Длина в L:"));
-    Label3 = NewCaption(this, "Label3", QStringLiteral("Длина в метрах:"));
-    OKLengthButton = NewButton(this, "OKLengthButton", QStringLiteral("OK"));
+    LengthField = NewNumberField(this, "LengthField", QString(), tr("Длина в метрах, не меньше 0"));
+    Label2 = NewCaption(this, "Label2", tr("Длина в L:"));
+    Label3 = NewCaption(this, "Label3", tr("Длина в метрах:"));
+    OKLengthButton = NewButton(this, "OKLengthButton", tr("OK"));
 
     setTabOrder(OKLengthButton, Freq1Field);
     setTabOrder(Freq1Field, LengthField);
@@ -95,32 +93,27 @@ void TLabmdaFreqLengthForm::closeEvent(QCloseEvent* event) {
 }
 
 // Setting LengthField runs LengthFieldChange within this handler, which
-// takes the wavelengths behind the metres it wrote. While the wavelengths are
-// blank (the metres did not give any) a new frequency converts the metres
-// shown instead.
+// takes the wavelengths behind the metres it wrote.
 void TLabmdaFreqLengthForm::Freq1FieldChange() {
-    if (LambdaField->text().isEmpty()) {
-        LengthFieldChange();
-        return;
-    }
-    ApplyEdit(
-        FrequencyEdited(TextOf(Freq1Field), TextOf(LambdaField), shown_, SystemDecimalSeparator()),
-        LengthField);
+    applyEdit(FrequencyEdited(TextsOf(*this), shown_, SystemDecimalSeparator()));
 }
 
 void TLabmdaFreqLengthForm::LengthFieldChange() {
-    ApplyEdit(
-        LengthEdited(TextOf(Freq1Field), TextOf(LengthField), shown_, SystemDecimalSeparator()),
-        LambdaField);
+    applyEdit(
+        LengthEdited(TextOf(Freq1Field), TextOf(LengthField), shown_, SystemDecimalSeparator()));
+}
+
+void TLabmdaFreqLengthForm::applyEdit(const ConverterEdit& edit) {
+    if (edit.LengthField) SetText(LengthField, *edit.LengthField);
+    if (edit.LambdaField) SetText(LambdaField, *edit.LambdaField);
 }
 
 // Writing DField runs the main window's DFieldChange, as typing the height would.
 void TLabmdaFreqLengthForm::OKLengthButtonClick() {
     const ConverterWriteBack writeBack =
-        ConverterOk({TextOf(Freq1Field), TextOf(LengthField), TextOf(LambdaField)}, shown_,
-                    SystemDecimalSeparator());
+        ConverterOk(TextsOf(*this), shown_, SystemDecimalSeparator());
     if (writeBack.message) {
-        ShowMessage(QString::fromStdString(*writeBack.message));
+        ShowMessage(*writeBack.message);
         return;
     }
     if (writeBack.FreqField) SetText(Form1->FreqField, *writeBack.FreqField);
@@ -145,7 +138,7 @@ void ShowLambdaForm() {
     SetText(form.LambdaField, opening.LambdaField);
     SetText(form.LengthField, opening.LengthField);
     PresentOverMainWindow(&form, form.OKLengthButton);
-    if (opening.message) ShowMessage(QString::fromStdString(*opening.message));
+    if (opening.message) ShowMessage(*opening.message);
 }
 
 }  // namespace quandrel

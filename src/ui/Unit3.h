@@ -42,6 +42,7 @@ class TLabmdaFreqLengthForm : public QWidget {
     void createControls();
     void placeControls();
     void connectHandlers();
+    void applyEdit(const ConverterEdit& edit);
 
     friend void ShowLambdaForm();
     // What the converter wrote into its fields since it opened.

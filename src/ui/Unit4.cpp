@@ -50,7 +50,7 @@ void DrawFrameThroughTitle(QGroupBox* group) {
 TKPDCalcForm::TKPDCalcForm() {
     KPDCalcForm = this;
     setObjectName(QStringLiteral("KPDCalcForm"));
-    SetUpDialogFrame(this, QStringLiteral("Расчет эффективности."), Design);
+    SetUpDialogFrame(this, tr("Расчет эффективности."), Design);
     createControls();
     placeControls();
     connectHandlers();
@@ -61,27 +61,23 @@ TKPDCalcForm::~TKPDCalcForm() {
 }
 
 void TKPDCalcForm::createControls() {
-    StaticText1 =
-        NewCaption(this, "StaticText1", QStringLiteral("Расчет эффективности (КПД) вертикала по "));
-    StaticText2 = NewCaption(this, "StaticText2",
-                             QStringLiteral("мощности излучения в секторе углов возвышения"));
-    Label1 = NewCaption(this, "Label1", QStringLiteral("от"));
-    Theta0Field =
-        NewNumberField(this, "Theta0Field", QStringLiteral("0"),
-                       QStringLiteral("Начальный угол сектора в градусах: от 0 и меньше 90"));
-    Label2 = NewCaption(this, "Label2", QStringLiteral("до"));
-    Theta1Field = NewNumberField(
-        this, "Theta1Field", QStringLiteral("20"),
-        QStringLiteral("Конечный угол сектора в градусах: больше начального, не больше 90"));
-    Label3 = NewCaption(this, "Label3", QStringLiteral("град."));
-    KPDCalcButton = NewButton(this, "KPDCalcButton", QStringLiteral("OK (Рассчитать)"));
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("Оптимальная длина"), this), "GroupBox1");
-    StaticText3 =
-        NewCaption(GroupBox1, "StaticText3", QStringLiteral("Поиск длины вертикала по максимуму"));
-    StaticText4 =
-        NewCaption(GroupBox1, "StaticText4", QStringLiteral("мощности в указанном секторе углов."));
+    StaticText1 = NewCaption(this, "StaticText1", tr("Расчет эффективности (КПД) вертикала по "));
+    StaticText2 =
+        NewCaption(this, "StaticText2", tr("мощности излучения в секторе углов возвышения"));
+    Label1 = NewCaption(this, "Label1", tr("от"));
+    Theta0Field = NewNumberField(this, "Theta0Field", QStringLiteral("0"),
+                                 tr("Начальный угол сектора в градусах: от 0 и меньше 90"));
+    Label2 = NewCaption(this, "Label2", tr("до"));
+    Theta1Field =
+        NewNumberField(this, "Theta1Field", QStringLiteral("20"),
+                       tr("Конечный угол сектора в градусах: больше начального, не больше 90"));
+    Label3 = NewCaption(this, "Label3", tr("град."));
+    KPDCalcButton = NewButton(this, "KPDCalcButton", tr("OK (Рассчитать)"));
+    GroupBox1 = Named(new QGroupBox(tr("Оптимальная длина"), this), "GroupBox1");
+    StaticText3 = NewCaption(GroupBox1, "StaticText3", tr("Поиск длины вертикала по максимуму"));
+    StaticText4 = NewCaption(GroupBox1, "StaticText4", tr("мощности в указанном секторе углов."));
     MaxSectorRadiadionButton =
-        NewButton(GroupBox1, "MaxSectorRadiadionButton", QStringLiteral("OK (начать поиск)"));
+        NewButton(GroupBox1, "MaxSectorRadiadionButton", tr("OK (начать поиск)"));
 
     DrawFrameThroughTitle(GroupBox1);
 
@@ -149,7 +145,7 @@ bool ClosesAfter(MessageCause cause) {
 // window closes behind it.
 void TKPDCalcForm::applyOutcome(const CommandOutcome& outcome) {
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
-        ShowMessage(QString::fromStdString(message->text));
+        ShowMessage(message->id);
         if (ClosesAfter(message->cause)) close();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/message.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -24,6 +25,14 @@ void ShowMessage(const QString& text) {
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void ShowMessage(MessageId message) {
+    ShowMessage(MessageShown(message));
+}
+
+QString MessageShown(MessageId message) {
+    return QCoreApplication::translate(MessageContext, MessageText(message), MessageKey(message));
 }
 
 void SetMessageHandlerForTests(std::function<void(const QString&)> handler) {

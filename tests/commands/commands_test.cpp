@@ -53,9 +53,9 @@ std::optional<CommandMessage> MessageOf(const CommandOutcome& outcome) {
 }
 
 // The outcome's message text; empty for a result.
-std::string MessageText(const CommandOutcome& outcome) {
+std::string ShownText(const CommandOutcome& outcome) {
     const std::optional<CommandMessage> message = MessageOf(outcome);
-    return message ? message->text : "";
+    return message ? MessageText(message->id) : "";
 }
 
 // A sector text of the tables as a number, whatever the C library's locale.
@@ -123,7 +123,7 @@ TEST_F(MainWindowCommands, GainCalculationLines) {
         CalcDone = false;
         const CommandOutcome outcome = Calculate(row.texts);
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
-        ASSERT_TRUE(result) << MessageText(outcome);
+        ASSERT_TRUE(result) << ShownText(outcome);
         EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(result->lengthText);
         EXPECT_FALSE(CalcDone);  // the window sets it when it shows the result
@@ -169,7 +169,7 @@ TEST_F(MainWindowCommands, MaximumGainSearchResults) {
         CalcDone = false;
         const CommandOutcome outcome = Search(row.texts);
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
-        ASSERT_TRUE(result) << MessageText(outcome);
+        ASSERT_TRUE(result) << ShownText(outcome);
         EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
         EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);  // the window sets it when it shows the result
@@ -220,7 +220,7 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         IntegrationSteps = 360;
         const std::optional<CommandMessage> message = MessageOf(row.command(row.texts));
         ASSERT_TRUE(message);
-        EXPECT_EQ(message->text, row.expectedMessage);
+        EXPECT_EQ(MessageText(message->id), row.expectedMessage);
         EXPECT_EQ(message->cause, row.expectedCause);
         EXPECT_FALSE(CalcDone);
         EXPECT_EQ(IntegrationSteps, 360u);
@@ -234,7 +234,7 @@ TEST_F(MainWindowCommands, CommaLocale) {
     texts.LField = "0,25";
     const CommandOutcome outcome = GainCalculation(texts, ',');
     const CommandResult* result = std::get_if<CommandResult>(&outcome);
-    ASSERT_TRUE(result) << MessageText(outcome);
+    ASSERT_TRUE(result) << ShownText(outcome);
     EXPECT_EQ(result->lines, (Lines{"Ga = 0,6239991 dBi;   Zre = 18,7984556 Ohm;",
                                     "Outer arc level: 0,78 dBi. DblClick here for "
                                     "efficiency."}));
@@ -265,7 +265,7 @@ TEST_F(EfficiencyWindowCommands, SectorEfficiencyLines) {
         SCOPED_TRACE(row.name);
         const CommandOutcome outcome = Efficiency(row.texts, {});
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
-        ASSERT_TRUE(result) << MessageText(outcome);
+        ASSERT_TRUE(result) << ShownText(outcome);
         EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);  // only the main window's commands set it
     }
@@ -293,7 +293,7 @@ TEST_F(EfficiencyWindowCommands, SectorOptimumSearchLines) {
         SCOPED_TRACE(row.name);
         const CommandOutcome outcome = SectorSearch(row.texts, {});
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
-        ASSERT_TRUE(result) << MessageText(outcome);
+        ASSERT_TRUE(result) << ShownText(outcome);
         EXPECT_EQ(result->lengthText.value_or(""), row.expectedLength);
         EXPECT_EQ(result->lines, row.expected);
         EXPECT_FALSE(CalcDone);
@@ -360,7 +360,7 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
         ResetProgramState();
         const std::optional<CommandMessage> message = MessageOf(row.command(row.texts, row.sector));
         ASSERT_TRUE(message);
-        EXPECT_EQ(message->text, row.expectedMessage);
+        EXPECT_EQ(MessageText(message->id), row.expectedMessage);
         EXPECT_EQ(message->cause, row.expectedCause);
         const double expectedTheta0 =
             row.expectedSectorStored ? Degrees(row.sector.Theta0Field) : 0;
@@ -375,7 +375,7 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
 TEST_F(EfficiencyWindowCommands, CommaLocale) {
     const CommandOutcome outcome = SectorEfficiencyCalculation({}, {"0,5", "20,5"}, ',');
     const CommandResult* result = std::get_if<CommandResult>(&outcome);
-    ASSERT_TRUE(result) << MessageText(outcome);
+    ASSERT_TRUE(result) << ShownText(outcome);
     EXPECT_EQ(result->lines[1], "Outer arc level: 0,78 dBi;");
     EXPECT_EQ(SectorTheta0, 0.5);
     EXPECT_EQ(SectorTheta1, 20.5);
@@ -405,7 +405,7 @@ TEST_F(CommandFiguresTest, RoundToTheNumbersOfTheLines) {
         SCOPED_TRACE(command.name);
         const CommandOutcome outcome = command.run();
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
-        ASSERT_TRUE(result) << MessageText(outcome);
+        ASSERT_TRUE(result) << ShownText(outcome);
         const Lines& lines = result->lines;
         const CommandFigures& figures = result->figures;
         EXPECT_TRUE(Shows(lines[0], "Ga = " + FormatFixed(figures.gainDbi, 10, 7, '.') + " dBi"));

@@ -6,6 +6,7 @@
 
 #include "commands/program_state.h"
 #include "fresh_program_state.h"
+#include "message_texts.h"
 
 namespace quandrel {
 namespace {
@@ -37,10 +38,10 @@ TEST_F(Converter, DoubleClicksCheckTheFieldThenTheFrequency) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ResetProgramState();
-        const std::optional<std::string> message =
+        const std::optional<MessageId> message =
             row.fromHeight ? PrepareConverterForHeight(row.fieldText, row.freqText, '.')
                            : PrepareConverterForLength(row.fieldText, row.freqText, '.');
-        EXPECT_EQ(message.value_or(""), row.expectedMessage);
+        EXPECT_EQ(TextOr(message), row.expectedMessage);
         const char* expectedTarget =
             !row.expectedMessage.empty() ? "" : (row.fromHeight ? "DField" : "LField");
         EXPECT_EQ(ConvTarget, expectedTarget);
@@ -59,7 +60,7 @@ TEST_F(Converter, OpenEditAndWriteBack) {
     // Filling LengthField runs its change handler: the metres the converter
     // wrote stand for the wavelengths they came from.
     const ConverterEdit filled = LengthEdited(opening.Freq1Field, opening.LengthField, shown, '.');
-    EXPECT_EQ(filled.newText.value_or(""), "0.2500000");
+    EXPECT_EQ(filled.LambdaField.value_or(""), "0.2500000");
 
     // OK at once: nothing was edited, nothing is written back.
     const ConverterWriteBack untouched =
@@ -70,16 +71,40 @@ TEST_F(Converter, OpenEditAndWriteBack) {
     EXPECT_FALSE(untouched.DField);
 
     // A new frequency keeps the wavelengths and moves the metres.
-    const ConverterEdit seven = FrequencyEdited("7", "0.2500000", shown, '.');
-    EXPECT_EQ(seven.newText.value_or(""), "10.7071429");
+    const ConverterEdit seven =
+        FrequencyEdited({"7", opening.LengthField, "0.2500000"}, shown, '.');
+    EXPECT_EQ(seven.LengthField.value_or(""), "10.7071429");
     EXPECT_EQ(ConvFreq, 7);
     const ConverterEdit metres = LengthEdited("7", "10.7071429", shown, '.');
-    EXPECT_EQ(metres.newText.value_or(""), "0.2500000");
+    EXPECT_EQ(metres.LambdaField.value_or(""), "0.2500000");
     EXPECT_EQ(ConvLambda, 0.25);
     const ConverterWriteBack ok = ConverterOk({"7", "10.7071429", "0.2500000"}, shown, '.');
     EXPECT_EQ(ok.FreqField.value_or(""), "7.000");
     EXPECT_EQ(ok.LField.value_or(""), "0.2500000");
     EXPECT_FALSE(ok.DField);
+}
+
+// While the wavelengths are blank (the metres typed last gave none), a new
+// frequency converts the metres on screen: 0 MHz, then 10 m, then 7 MHz shows
+// and writes back the wavelengths of 10 m at 7 MHz.
+TEST_F(Converter, ANewFrequencyConvertsTheMetresWhileTheWavelengthsAreBlank) {
+    ASSERT_FALSE(PrepareConverterForLength("25E-2", "14", '.'));
+    ConverterOpening opening = OpenConverter('.');
+    ConverterShown& shown = opening.shown;
+    LengthEdited(opening.Freq1Field, opening.LengthField, shown, '.');
+
+    const ConverterEdit zero =
+        FrequencyEdited({"0", opening.LengthField, opening.LambdaField}, shown, '.');
+    EXPECT_EQ(zero.LengthField.value_or("not written"), "");
+    const ConverterEdit metres = LengthEdited("0", "10", shown, '.');
+    EXPECT_EQ(metres.LambdaField.value_or("not written"), "");
+
+    const ConverterEdit seven = FrequencyEdited({"7", "10", ""}, shown, '.');
+    EXPECT_FALSE(seven.LengthField);
+    EXPECT_EQ(seven.LambdaField.value_or(""), "0.2334890");  // 10 * 7 / 299.8
+    const ConverterWriteBack ok = ConverterOk({"7", "10", "0.2334890"}, shown, '.');
+    EXPECT_EQ(ok.FreqField.value_or(""), "7.000");
+    EXPECT_EQ(ok.LField.value_or(""), "0.2334890");
 }
 
 // The converter shows 14.0745 MHz as 14.075 and a quarter wave as 5.3252336 m;
@@ -99,7 +124,7 @@ TEST_F(Converter, RoundedTextsStandForTheirFullValues) {
 
     // Typed metres convert at the full frequency; the frequency stays unwritten.
     const ConverterEdit typed = LengthEdited(opening.Freq1Field, "10", shown, '.');
-    EXPECT_EQ(typed.newText.value_or(""), "0.4694630");  // 10 * 14.0745 / 299.8
+    EXPECT_EQ(typed.LambdaField.value_or(""), "0.4694630");  // 10 * 14.0745 / 299.8
     const ConverterWriteBack metresOnly =
         ConverterOk({opening.Freq1Field, "10", "0.4694630"}, shown, '.');
     EXPECT_FALSE(metresOnly.FreqField);
@@ -114,7 +139,7 @@ TEST_F(Converter, RoundedTextsStandForTheirFullValues) {
     // with the digits it has.
     ConvLambda = 0.123456789;
     shown.lambdaFromTypedMetres = false;
-    FrequencyEdited("7.0745", "0.1234568", shown, '.');
+    FrequencyEdited({"7.0745", "10", "0.1234568"}, shown, '.');
     const ConverterWriteBack typedFrequency =
         ConverterOk({"7.0745", shown.metres, "0.1234568"}, shown, '.');
     EXPECT_EQ(typedFrequency.FreqField.value_or(""), "7.0745");
@@ -166,9 +191,10 @@ TEST_F(Converter, TheGuardKeepsHalfTypedTextsSilent) {
         ConvLambda = 0.25;
         ConverterShown shown;
         for (const ConverterEdit& edit :
-             {FrequencyEdited(row.freq, row.second, shown, row.separator),
+             {FrequencyEdited({row.freq, row.second, row.second}, shown, row.separator),
               LengthEdited(row.freq, row.second, shown, row.separator)}) {
-            EXPECT_FALSE(edit.newText);
+            EXPECT_FALSE(edit.LengthField);
+            EXPECT_FALSE(edit.LambdaField);
         }
         EXPECT_EQ(ConvFreq, 14);
         EXPECT_EQ(ConvLambda, 0.25);
@@ -201,10 +227,12 @@ TEST_F(Converter, BadValuesBlankTheComputedField) {
         ConvFreq = 14;
         ConvLambda = 0.25;
         ConverterShown shown;
-        const ConverterEdit edit = row.frequencyEdited
-                                       ? FrequencyEdited(row.freq, row.second, shown, row.separator)
-                                       : LengthEdited(row.freq, row.second, shown, row.separator);
-        EXPECT_EQ(edit.newText.value_or("not written"), "");
+        const ConverterEdit edit =
+            row.frequencyEdited ? FrequencyEdited({row.freq, "", row.second}, shown, row.separator)
+                                : LengthEdited(row.freq, row.second, shown, row.separator);
+        const std::optional<std::string>& computed =
+            row.frequencyEdited ? edit.LengthField : edit.LambdaField;
+        EXPECT_EQ(computed.value_or("not written"), "");
         EXPECT_EQ(ConvFreq, row.expectedFreq);
         EXPECT_EQ(ConvLambda, 0.25);
     }
@@ -229,7 +257,7 @@ TEST_F(Converter, OkRefusesWhatDoesNotConvert) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const ConverterWriteBack ok = ConverterOk(row.texts, opening.shown, '.');
-        EXPECT_EQ(ok.message.value_or(""), BadValues);
+        EXPECT_EQ(TextOr(ok.message), BadValues);
         EXPECT_FALSE(ok.FreqField);
         EXPECT_FALSE(ok.LField);
     }
@@ -238,7 +266,7 @@ TEST_F(Converter, OkRefusesWhatDoesNotConvert) {
 TEST_F(Converter, OpeningWhereTheMetresOverflow) {
     ASSERT_FALSE(PrepareConverterForLength("1E10", "1E-300", '.'));
     const ConverterOpening opening = OpenConverter('.');
-    EXPECT_EQ(opening.message.value_or(""), BadValues);
+    EXPECT_EQ(TextOr(opening.message), BadValues);
     EXPECT_EQ(opening.LengthField, "");
     EXPECT_EQ(opening.Freq1Field, "0.000");
 }
@@ -248,8 +276,9 @@ TEST_F(Converter, CommaLocale) {
     ConverterOpening opening = OpenConverter(',');
     EXPECT_EQ(opening.Freq1Field, "14,000");
     EXPECT_EQ(opening.LambdaField, "0,3000000");
-    const ConverterEdit seven = FrequencyEdited("7", opening.LambdaField, opening.shown, ',');
-    EXPECT_EQ(seven.newText.value_or(""), "12,8485714");
+    const ConverterEdit seven =
+        FrequencyEdited({"7", opening.LengthField, opening.LambdaField}, opening.shown, ',');
+    EXPECT_EQ(seven.LengthField.value_or(""), "12,8485714");
     const ConverterWriteBack ok = ConverterOk({"7", "12,8485714", "0,3000000"}, opening.shown, ',');
     EXPECT_EQ(ok.FreqField.value_or(""), "7,000");
     EXPECT_EQ(ok.DField.value_or(""), "0,3000000");

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "message_texts.h"
+
 namespace quandrel {
 namespace {
 
@@ -38,9 +40,9 @@ void ExpectCases(const std::vector<RuleCase>& cases, const RuleOrder& order, Ang
         row.edit(texts);
         const InputCheck check = ApplyInputRules(texts, order, wording, separator);
         if (row.expectedFailure.empty()) {
-            EXPECT_FALSE(check.failure.has_value()) << check.failure.value_or("");
+            EXPECT_FALSE(check.failure.has_value()) << TextOr(check.failure);
         } else {
-            EXPECT_EQ(check.failure.value_or("(passed)"), row.expectedFailure);
+            EXPECT_EQ(TextOr(check.failure, "(passed)"), row.expectedFailure);
         }
     }
 }
@@ -214,7 +216,7 @@ TEST(SectorRules, StartThenEndAngle) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const SectorCheck check = CheckSector(row.sector, '.');
-        EXPECT_EQ(check.failure.value_or(""), row.expectedFailure);
+        EXPECT_EQ(TextOr(check.failure), row.expectedFailure);
     }
     const SectorCheck fractional = CheckSector({"10.5", "30.25"}, '.');
     EXPECT_EQ(fractional.theta0Degrees, 10.5);

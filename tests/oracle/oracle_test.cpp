@@ -36,7 +36,8 @@ CommandRun GainRun(const Point& point) {
 const CommandResult* ResultOf(const CommandRun& run, Verdict& shown) {
     const CommandResult* result = std::get_if<CommandResult>(&run.outcome);
     if (result == nullptr) {
-        shown.wrong.push_back(run.where + ": " + std::get<CommandMessage>(run.outcome).text);
+        shown.wrong.push_back(run.where + ": " +
+                              MessageText(std::get<CommandMessage>(run.outcome).id));
     }
     return result;
 }
@@ -137,7 +138,8 @@ TEST(Oracle, SearchOptimum) {
         const MainWindowTexts texts = point.Texts();
         const CommandOutcome outcome = MaximumGainSearch(texts, '.');
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
-        ASSERT_TRUE(result) << point.Describe() << ": " << std::get<CommandMessage>(outcome).text;
+        ASSERT_TRUE(result) << point.Describe() << ": "
+                            << MessageText(std::get<CommandMessage>(outcome).id);
         const ValidatedInputs in =
             ApplyInputRules(texts, LengthSearchRules, AngleWording::MainWindow, '.').inputs;
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, n);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "message_texts.h"
+
 namespace quandrel {
 namespace {
 
@@ -148,7 +150,7 @@ TEST(StudyGrid, BaseRefusalChecksOnlyWhatIsNotVaried) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         Study study{row.base, row.sector, row.axes};
-        EXPECT_EQ(StudyBaseRefusal(study, '.'), row.expected);
+        EXPECT_EQ(TextOr(StudyBaseRefusal(study, '.'), "(none)"), row.expected.value_or("(none)"));
     }
 }
 

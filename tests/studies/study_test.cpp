@@ -11,6 +11,7 @@
 
 #include "commands/program_state.h"
 #include "fresh_program_state.h"
+#include "message_texts.h"
 #include "model/integration_steps.h"
 #include "studies/study_csv.h"
 
@@ -108,7 +109,7 @@ TEST_F(StudyEngine, ARowIsWhatTheCommandsGiveAtThatPoint) {
             SCOPED_TRACE(testing::Message() << "point " << i);
             const StudyRow& point = result.rows[i];
             const MainWindowTexts texts = StudyPointTexts(row.study, i, '.');
-            EXPECT_EQ(point.message, row.expectedMessages[i]);
+            EXPECT_EQ(TextOr(point.message), row.expectedMessages[i]);
             const CommandOutcome efficiency = FreshEfficiencyCommand(texts, row.study.sector);
             if (point.figures) {
                 const CommandResult* single = std::get_if<CommandResult>(&efficiency);
@@ -118,7 +119,7 @@ TEST_F(StudyEngine, ARowIsWhatTheCommandsGiveAtThatPoint) {
                 const CommandOutcome gain = FreshGainCommand(texts);
                 const CommandMessage* message = std::get_if<CommandMessage>(&gain);
                 ASSERT_TRUE(message);
-                EXPECT_EQ(point.message, message->text);
+                EXPECT_EQ(point.message, message->id);
             }
         }
     }
@@ -175,7 +176,7 @@ TEST_F(StudyEngine, VectorisedRowsAreThePlainOnesWithinTheBound) {
         Study study = row.study;
         const StudyResult plain = RunStudy(study, '.', {});
         if (row.fault != nullptr) {
-            EXPECT_EQ(plain.rows.at(0).message, row.fault);
+            EXPECT_EQ(TextOr(plain.rows.at(0).message), row.fault);
         }
         study.evaluation = StudyEvaluation::Vectorised;
         const StudyResult vectorised = RunStudy(study, '.', {});

@@ -76,7 +76,7 @@ void StudyChartPartsTest::mapScaleOfLevelsSpansAtMostFortyDecibels() {
         CommandFigures figures;
         figures.gainDbi = gain;
         figures.resistanceOhm = gain + 300;
-        result.rows.push_back({{0, 0}, figures, ""});
+        result.rows.push_back({{0, 0}, figures, std::nullopt});
     }
     const std::vector<StudyQuantity>& quantities = StudyQuantities();
     const HeatMapData levels = StudyHeatMapData(study, result, quantities[0], "Ga");

@@ -75,7 +75,7 @@ void StudyCurve::SetData(CurveData data) {
     QLineSeries* line = nullptr;
     bool firstLine = true;
     auto* gaps = new QScatterSeries;
-    gaps->setName(QStringLiteral("нет расчета"));
+    gaps->setName(tr("нет расчета"));
     gaps->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
     gaps->setMarkerSize(7);
     gaps->setColor(GapColour);
@@ -104,7 +104,7 @@ void StudyCurve::SetData(CurveData data) {
     }
     if (data_.best) {
         auto* best = new QScatterSeries;
-        best->setName(QStringLiteral("оптимум"));
+        best->setName(tr("оптимум"));
         best->setMarkerSize(11);
         best->setColor(BestColour);
         best->setBorderColor(Qt::black);

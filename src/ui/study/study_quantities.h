@@ -16,7 +16,7 @@ enum class BestIs { Highest, Lowest, Nowhere };
 // A figure the study window can show: its caption (which names its unit),
 // how it is taken from a point's figures, and where its optimum lies.
 struct StudyQuantity {
-    QString caption;
+    const char* caption;  // the source text, for Qt's translation tools
     double (*value)(const CommandFigures& figures);
     BestIs best;
     int decimals;   // shown in the readout
@@ -28,7 +28,10 @@ struct StudyQuantity {
 // in the order of the window's list.
 const std::vector<StudyQuantity>& StudyQuantities();
 
-// The caption of a varied input, as the main window labels its field.
+// A quantity's caption in the windows' language.
+QString QuantityCaption(const StudyQuantity& quantity);
+
+// The caption of a varied input in the windows' language.
 QString StudyInputCaption(StudyInput input);
 
 // The index of the best point (the first of equals), or none where the

@@ -1,6 +1,9 @@
 #include "ui/study/study_range_fields.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+
+#include <string>
 
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
@@ -9,21 +12,35 @@ namespace quandrel {
 
 namespace {
 
-// The range each input starts with when it is chosen: the lengths and heights
-// users try first, the angles of DX and short-range work, the HF bands, the
-// soils from dry sand to sea water.
-struct DefaultRange {
-    StudyInput input;
-    double from;
-    double to;
-    int count;
+// What refuses a range, in whole sentences for each of the two inputs.
+struct RangeRefusals {
+    const char* from;
+    const char* to;
+    const char* sameEnds;
+    const char* count;  // %1: the most points a study has
 };
 
-constexpr DefaultRange DefaultRanges[] = {
-    {StudyInput::Length, 0.05, 1, 96}, {StudyInput::Height, 0, 2, 101},
-    {StudyInput::Angle, 1, 89, 89},    {StudyInput::Freq, 1, 30, 59},
-    {StudyInput::Eps, 2, 80, 79},      {StudyInput::Sigma, 0, 0.05, 51},
+const RangeRefusals FirstRangeRefusals = {
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields", "Неверное начальное значение диапазона."),
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields", "Неверное конечное значение диапазона."),
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields", "Начало и конец диапазона совпадают."),
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields", "Число точек должно быть целым, от 2 до %1."),
 };
+
+const RangeRefusals SecondRangeRefusals = {
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields",
+                      "Неверное начальное значение диапазона второй величины."),
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields",
+                      "Неверное конечное значение диапазона второй величины."),
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields",
+                      "Начало и конец диапазона второй величины совпадают."),
+    QT_TRANSLATE_NOOP("quandrel::StudyRangeFields",
+                      "Число точек второй величины должно быть целым, от 2 до %1."),
+};
+
+QString Refusal(const char* text) {
+    return QCoreApplication::translate("quandrel::StudyRangeFields", text);
+}
 
 std::string TextOf(const QLineEdit* field) {
     return field->text().toStdString();
@@ -33,26 +50,23 @@ std::string TextOf(const QLineEdit* field) {
 
 void FillDefaultRange(const StudyRangeFields& fields, StudyInput input) {
     const char separator = SystemDecimalSeparator();
-    for (const DefaultRange& range : DefaultRanges) {
-        if (range.input != input) continue;
-        fields.from->setText(QString::fromStdString(FormatGeneral(range.from, separator)));
-        fields.to->setText(QString::fromStdString(FormatGeneral(range.to, separator)));
-        fields.count->setText(QString::number(range.count));
-    }
+    const StudyRange& range = FactsOf(input).firstRange;
+    fields.from->setText(QString::fromStdString(FormatGeneral(range.from, separator)));
+    fields.to->setText(QString::fromStdString(FormatGeneral(range.to, separator)));
+    fields.count->setText(QString::number(range.count));
 }
 
-std::variant<StudyAxis, std::string> ReadRange(const StudyRangeFields& fields, StudyInput input) {
+std::variant<StudyAxis, QString> ReadRange(const StudyRangeFields& fields, StudyInput input) {
     const char separator = SystemDecimalSeparator();
     const std::optional<double> from = ParseNumber(TextOf(fields.from), separator);
     const std::optional<double> to = ParseNumber(TextOf(fields.to), separator);
     const std::optional<std::size_t> count = ParseStudyCount(TextOf(fields.count));
-    const std::string whose = fields.whose;
-    if (!from) return "Неверное начальное значение диапазона" + whose + ".";
-    if (!to) return "Неверное конечное значение диапазона" + whose + ".";
-    if (*from == *to) return "Начало и конец диапазона" + whose + " совпадают.";
+    const RangeRefusals& refusals = fields.second ? SecondRangeRefusals : FirstRangeRefusals;
+    if (!from) return Refusal(refusals.from);
+    if (!to) return Refusal(refusals.to);
+    if (*from == *to) return Refusal(refusals.sameEnds);
     if (!count || *count < 2) {
-        return "Число точек" + whose + " должно быть целым, от 2 до " +
-               std::to_string(StudyPointLimit) + ".";
+        return Refusal(refusals.count).arg(static_cast<qulonglong>(StudyPointLimit));
     }
     return StudyAxis{input, *from, *to, *count};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <variant>
+
+#include <QString>
 
 #include "studies/study_grid.h"
 
@@ -9,12 +10,13 @@ class QLineEdit;
 
 namespace quandrel {
 
-// The study window's fields of one varied input.
+// The study window's fields of one varied input; the second input's (the
+// map's) messages name it.
 struct StudyRangeFields {
     QLineEdit* from;
     QLineEdit* to;
     QLineEdit* count;
-    const char* whose;  // in its messages: "" for the first input, " второй величины" else
+    bool second;
 };
 
 // Fills the fields with the range `input` starts with when it is chosen.
@@ -23,6 +25,6 @@ void FillDefaultRange(const StudyRangeFields& fields, StudyInput input);
 // The axis the fields give (read with the locale's decimal separator), or the
 // message that refuses them: a start or end that does not convert, equal
 // ends, a count that is not a whole number from 2 to StudyPointLimit.
-std::variant<StudyAxis, std::string> ReadRange(const StudyRangeFields& fields, StudyInput input);
+std::variant<StudyAxis, QString> ReadRange(const StudyRangeFields& fields, StudyInput input);
 
 }  // namespace quandrel

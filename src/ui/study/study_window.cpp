@@ -86,7 +86,7 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
     StudyForm = this;
     setObjectName(QStringLiteral("StudyForm"));
     setWindowFlags(Qt::Window);
-    setWindowTitle(QStringLiteral("Исследование зависимостей"));
+    setWindowTitle(tr("Исследование зависимостей"));
     setFont(DesignFont(FontPixelHeight, DesignDpi, this));
     resize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     createControls();
@@ -106,14 +106,14 @@ void TStudyForm::createControls() {
     StudyParameterBox->setObjectName(QStringLiteral("StudyParameterBox"));
     StudySecondParameterBox = new QComboBox(this);
     StudySecondParameterBox->setObjectName(QStringLiteral("StudySecondParameterBox"));
-    StudySecondParameterBox->addItem(QStringLiteral("нет (кривая)"));
+    StudySecondParameterBox->addItem(tr("нет (кривая)"));
     for (StudyInput input : AllStudyInputs()) {
         StudyParameterBox->addItem(StudyInputCaption(input));
         StudySecondParameterBox->addItem(StudyInputCaption(input));
     }
-    const QString from = QStringLiteral("Начало диапазона, в единицах величины");
-    const QString to = QStringLiteral("Конец диапазона, в единицах величины");
-    const QString count = QStringLiteral("Число точек, целое от 2; концы диапазона входят в них");
+    const QString from = tr("Начало диапазона, в единицах величины");
+    const QString to = tr("Конец диапазона, в единицах величины");
+    const QString count = tr("Число точек, целое от 2; концы диапазона входят в них");
     StudyFromField = NewNumberField(this, "StudyFromField", {}, from);
     StudyToField = NewNumberField(this, "StudyToField", {}, to);
     StudyCountField = NewNumberField(this, "StudyCountField", {}, count);
@@ -124,10 +124,10 @@ void TStudyForm::createControls() {
     StudyQuantityBox = new QComboBox(this);
     StudyQuantityBox->setObjectName(QStringLiteral("StudyQuantityBox"));
     for (const StudyQuantity& quantity : StudyQuantities())
-        StudyQuantityBox->addItem(quantity.caption);
+        StudyQuantityBox->addItem(QuantityCaption(quantity));
 
-    StudyBuildButton = NewButton(this, "StudyBuildButton", QStringLiteral("Построить"));
-    StudyCancelButton = NewButton(this, "StudyCancelButton", QStringLiteral("Отмена"));
+    StudyBuildButton = NewButton(this, "StudyBuildButton", tr("Построить"));
+    StudyCancelButton = NewButton(this, "StudyCancelButton", tr("Отмена"));
     StudyProgressBar = new QProgressBar(this);
     StudyProgressBar->setObjectName(QStringLiteral("StudyProgressBar"));
     StudyProgressBar->setValue(0);
@@ -149,16 +149,13 @@ void TStudyForm::createControls() {
     // while the readout follows the mouse; one line sits at the top.
     StudyReadoutLabel->setMinimumHeight(2 * StudyReadoutLabel->fontMetrics().lineSpacing());
     StudyReadoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StudyReadoutLabel->setText(QStringLiteral(
-        "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
-        "окна; КПД считается для сектора окна эффективности."));
+    StudyReadoutLabel->setText(
+        tr("Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
+           "окна; КПД считается для сектора окна эффективности."));
 
-    StudyExportPngButton =
-        NewButton(this, "StudyExportPngButton", QStringLiteral("Сохранить PNG…"));
-    StudyExportSvgButton =
-        NewButton(this, "StudyExportSvgButton", QStringLiteral("Сохранить SVG…"));
-    StudyExportCsvButton =
-        NewButton(this, "StudyExportCsvButton", QStringLiteral("Сохранить CSV…"));
+    StudyExportPngButton = NewButton(this, "StudyExportPngButton", tr("Сохранить PNG…"));
+    StudyExportSvgButton = NewButton(this, "StudyExportSvgButton", tr("Сохранить SVG…"));
+    StudyExportCsvButton = NewButton(this, "StudyExportCsvButton", tr("Сохранить CSV…"));
 }
 
 void TStudyForm::placeControls() {
@@ -167,21 +164,21 @@ void TStudyForm::placeControls() {
                                 QLineEdit* to, QLineEdit* count) {
         grid->addWidget(NewCaption(this, caption), row, 0);
         grid->addWidget(box, row, 1);
-        grid->addWidget(NewCaption(this, QStringLiteral("от")), row, 2, Qt::AlignRight);
+        grid->addWidget(NewCaption(this, tr("от")), row, 2, Qt::AlignRight);
         grid->addWidget(from, row, 3);
-        grid->addWidget(NewCaption(this, QStringLiteral("до")), row, 4, Qt::AlignRight);
+        grid->addWidget(NewCaption(this, tr("до")), row, 4, Qt::AlignRight);
         grid->addWidget(to, row, 5);
-        grid->addWidget(NewCaption(this, QStringLiteral("точек")), row, 6, Qt::AlignRight);
+        grid->addWidget(NewCaption(this, tr("точек")), row, 6, Qt::AlignRight);
         grid->addWidget(count, row, 7);
     };
-    addAxisRow(0, QStringLiteral("Изменяемая величина:"), StudyParameterBox, StudyFromField,
-               StudyToField, StudyCountField);
-    addAxisRow(1, QStringLiteral("Вторая величина (карта):"), StudySecondParameterBox,
-               StudySecondFromField, StudySecondToField, StudySecondCountField);
+    addAxisRow(0, tr("Изменяемая величина:"), StudyParameterBox, StudyFromField, StudyToField,
+               StudyCountField);
+    addAxisRow(1, tr("Вторая величина (карта):"), StudySecondParameterBox, StudySecondFromField,
+               StudySecondToField, StudySecondCountField);
     // The figures' list has the longest captions: it reaches under the first
     // range field, so that the window's narrowest width is set by the ranges'
     // rows and fits a screen of 640 pixels across.
-    grid->addWidget(NewCaption(this, QStringLiteral("Показать:")), 2, 0);
+    grid->addWidget(NewCaption(this, tr("Показать:")), 2, 0);
     grid->addWidget(StudyQuantityBox, 2, 1, 1, 3);
     auto* run = new QHBoxLayout;
     run->addStretch(1);
@@ -223,7 +220,7 @@ void TStudyForm::connectHandlers() {
         },
         Qt::QueuedConnection);
     connect(runner_.get(), &StudyRunner::Finished, this, &TStudyForm::runFinished);
-    // Escape stops a study being computed, as "Отмена" does; with none
+    // Escape stops a study being computed, as StudyCancelButton does; with none
     // running it closes the window, as its close box does.
     WhenEscapePressed(this, [this] {
         if (Running()) {
@@ -237,21 +234,21 @@ void TStudyForm::connectHandlers() {
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyHeatMapView, &StudyHeatMap::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyExportPngButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Сохранить изображение"), QStringLiteral("study.png"),
-            QStringLiteral("PNG (*.png)"));
+        const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить изображение"),
+                                                          QStringLiteral("study.png"),
+                                                          QStringLiteral("PNG (*.png)"));
         if (!path.isEmpty()) ExportPng(path);
     });
     connect(StudyExportSvgButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Сохранить изображение"), QStringLiteral("study.svg"),
-            QStringLiteral("SVG (*.svg)"));
+        const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить изображение"),
+                                                          QStringLiteral("study.svg"),
+                                                          QStringLiteral("SVG (*.svg)"));
         if (!path.isEmpty()) ExportSvg(path);
     });
     connect(StudyExportCsvButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить данные"),
-                                                          QStringLiteral("study.csv"),
-                                                          QStringLiteral("CSV (*.csv)"));
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Сохранить данные"), QStringLiteral("study.csv"),
+                                         QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty()) ExportCsv(path);
     });
 }
@@ -269,7 +266,7 @@ void TStudyForm::setRunning(bool running) {
 }
 
 void TStudyForm::StudyParameterBoxChange() {
-    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, ""},
+    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, false},
                      AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
 }
 
@@ -278,7 +275,7 @@ void TStudyForm::StudySecondParameterBoxChange() {
     for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
         field->setEnabled(index > 0);
     if (index > 0) {
-        FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, ""},
+        FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, true},
                          AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
     }
 }
@@ -287,30 +284,29 @@ std::optional<Study> TStudyForm::readStudy() {
     std::vector<StudyAxis> axes;
     const StudyInput first =
         AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
-    std::variant<StudyAxis, std::string> range =
-        ReadRange({StudyFromField, StudyToField, StudyCountField, ""}, first);
-    if (const auto* refusal = std::get_if<std::string>(&range)) {
-        ShowMessage(Text(*refusal));
+    std::variant<StudyAxis, QString> range =
+        ReadRange({StudyFromField, StudyToField, StudyCountField, false}, first);
+    if (const auto* refusal = std::get_if<QString>(&range)) {
+        ShowMessage(*refusal);
         return std::nullopt;
     }
     axes.push_back(std::get<StudyAxis>(range));
     if (const int second = StudySecondParameterBox->currentIndex(); second > 0) {
         const StudyInput input = AllStudyInputs()[static_cast<std::size_t>(second - 1)];
         if (input == first) {
-            ShowMessage(QStringLiteral("Вторая величина должна отличаться от первой."));
+            ShowMessage(tr("Вторая величина должна отличаться от первой."));
             return std::nullopt;
         }
-        range = ReadRange(
-            {StudySecondFromField, StudySecondToField, StudySecondCountField, " второй величины"},
-            input);
-        if (const auto* refusal = std::get_if<std::string>(&range)) {
-            ShowMessage(Text(*refusal));
+        range = ReadRange({StudySecondFromField, StudySecondToField, StudySecondCountField, true},
+                          input);
+        if (const auto* refusal = std::get_if<QString>(&range)) {
+            ShowMessage(*refusal);
             return std::nullopt;
         }
         axes.push_back(std::get<StudyAxis>(range));
     }
     if (CheckStudyAxes(axes) == StudyAxesFault::TooManyPoints) {
-        ShowMessage(QStringLiteral("Слишком много точек: не более %1 на карту.")
+        ShowMessage(tr("Слишком много точек: не более %1 на карту.")
                         .arg(static_cast<qulonglong>(StudyPointLimit)));
         return std::nullopt;
     }
@@ -318,8 +314,8 @@ std::optional<Study> TStudyForm::readStudy() {
     Study study{Form1->ReadTexts(),
                 {FormatGeneral(SectorTheta0, separator), FormatGeneral(SectorTheta1, separator)},
                 axes};
-    if (const std::optional<std::string> refusal = StudyBaseRefusal(study, separator)) {
-        ShowMessage(Text(*refusal));
+    if (const std::optional<MessageId> refusal = StudyBaseRefusal(study, separator)) {
+        ShowMessage(*refusal);
         return std::nullopt;
     }
     return study;
@@ -331,7 +327,7 @@ void TStudyForm::StudyBuildButtonClick() {
     if (!study) return;
     StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
     StudyProgressBar->setValue(0);
-    StudyReadoutLabel->setText(QStringLiteral("Идет расчет…"));
+    StudyReadoutLabel->setText(tr("Идет расчет…"));
     setRunning(true);
     running_ = *study;
     runner_->Start(*study, SystemDecimalSeparator());
@@ -344,7 +340,7 @@ void TStudyForm::StudyCancelButtonClick() {
 void TStudyForm::runFinished() {
     const StudyResult& result = runner_->Result();
     if (result.cancelled) {
-        StudyReadoutLabel->setText(QStringLiteral("Построение прервано."));
+        StudyReadoutLabel->setText(tr("Построение прервано."));
         StudyProgressBar->setValue(0);
         setRunning(false);
         return;
@@ -356,8 +352,8 @@ void TStudyForm::runFinished() {
 }
 
 QString TStudyForm::quantityTitle(const StudyQuantity& quantity) const {
-    if (!quantity.ofSector || !shown_) return quantity.caption;
-    return QStringLiteral("КПД в секторе %1–%2 град., %")
+    if (!quantity.ofSector || !shown_) return QuantityCaption(quantity);
+    return tr("КПД в секторе %1–%2 град., %")
         .arg(Text(shown_->sector.Theta0Field), Text(shown_->sector.Theta1Field));
 }
 
@@ -383,15 +379,16 @@ void TStudyForm::ShowQuantity() {
     }
     const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
                                     [](const StudyRow& row) { return !row.figures; });
-    QString summary = QStringLiteral("Точек: %1, без расчета: %2.")
+    QString summary = tr("Точек: %1, без расчета: %2.")
                           .arg(static_cast<qulonglong>(rows_.rows.size()))
                           .arg(static_cast<qlonglong>(gaps));
-    if (best) summary += QStringLiteral(" Оптимум: ") + pointText(*best) + QStringLiteral(".");
-    summary += QStringLiteral(" Щелчок по точке переносит ее в поля главного окна.");
+    if (best) summary += QStringLiteral(" ") + tr("Оптимум: %1.").arg(pointText(*best));
+    summary += QStringLiteral(" ") + tr("Щелчок по точке переносит ее в поля главного окна.");
     StudyReadoutLabel->setText(summary);
 }
 
-// "Длина вибратора, L = 0,5; ...: Усиление Ga, dBi = 1,032", or the point's
+// The varied inputs' captions and values, then the quantity's ("Length, L =
+// 0,5; ...: Gain, dBi = 1,032" in the windows' language), or the point's
 // message where it has no figures.
 QString TStudyForm::pointText(std::size_t index) const {
     const char separator = SystemDecimalSeparator();
@@ -402,7 +399,7 @@ QString TStudyForm::pointText(std::size_t index) const {
                       Text(FormatGeneral(row.values[a], separator));
     }
     QString text = inputs.join(QStringLiteral("; ")) + QStringLiteral(": ");
-    if (!row.figures) return text + Text(row.message);
+    if (!row.figures) return text + MessageShown(*row.message);
     const StudyQuantity& quantity =
         StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
     return text + quantityTitle(quantity) + QStringLiteral(" = ") +
@@ -430,20 +427,18 @@ void TStudyForm::pointClicked(int index) {
         StudyPointTexts(*shown_, static_cast<std::size_t>(index), SystemDecimalSeparator());
     if (Form1->IdealGNDCheckBox->isChecked() != texts.IdealGNDCheckBox)
         Form1->IdealGNDCheckBox->setChecked(texts.IdealGNDCheckBox);
-    const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {Form1->LField, &texts.LField},         {Form1->DField, &texts.DField},
-        {Form1->ThetaField, &texts.ThetaField}, {Form1->FreqField, &texts.FreqField},
-        {Form1->EPSField, &texts.EPSField},     {Form1->SigmaField, &texts.SigmaField},
-    };
-    for (const auto& [field, text] : fields) field->setText(Text(*text));
-    StudyReadoutLabel->setText(QStringLiteral("В главное окно перенесена точка ") +
-                               pointText(static_cast<std::size_t>(index)));
+    for (StudyInput input : AllStudyInputs()) {
+        const InputField& field = StudyInputField(input);
+        Form1->findChild<QLineEdit*>(QString::fromLatin1(field.objectName))
+            ->setText(Text(texts.*field.text));
+    }
+    StudyReadoutLabel->setText(
+        tr("В главное окно перенесена точка %1").arg(pointText(static_cast<std::size_t>(index))));
 }
 
 bool TStudyForm::saveFile(const QString& path, const QByteArray& content) {
     const bool saved = SaveWhole(path, content);
-    if (!saved)
-        ShowMessage(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral("."));
+    if (!saved) ShowMessage(tr("Не удалось записать файл %1.").arg(path));
     return saved;
 }
 

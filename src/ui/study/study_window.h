@@ -26,8 +26,8 @@ struct StudyQuantity;
 
 // The study window: how the figures change over a range of one input (a
 // curve) or of two (a heat map), around the main window's fields as they are
-// when "Построить" is pressed. Modeless: the main window stays usable. A point
-// clicked on the chart is written into the main window's fields.
+// when StudyBuildButton is pressed. Modeless: the main window stays usable. A
+// point clicked on the chart is written into the main window's fields.
 class TStudyForm : public QWidget {
     Q_OBJECT
 

@@ -1,0 +1,125 @@
+#include "commands/messages.h"
+
+// Qt's translation tools find the texts by this mark: the context, the source
+// text and the message's key as its disambiguation, so that a translation
+// belongs to the id. This layer links no Qt; the mark is spelled as Qt's.
+#define QT_TRANSLATE_NOOP3(scope, x, comment) \
+    { x, comment }
+
+namespace quandrel {
+
+const char* const MessageContext = "quandrel::Message";
+
+namespace {
+
+struct MarkedText {
+    const char* text;
+    const char* key;
+};
+
+struct MessageEntry {
+    MessageId id;
+    const char* field;
+    MarkedText marked;
+};
+
+const MessageEntry Messages[] = {
+    {MessageId::LengthRule, "LField",
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Неверное значение длины вибратора.", "length_rule")},
+    {MessageId::HeightRule, "DField",
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Неверное значение высоты.", "height_rule")},
+    {MessageId::AngleRule, "ThetaField",
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Неверное значение угла (для реальной земли он должен быть >0, для "
+                        "идеальной >=0, и всегда <90 град).",
+                        "angle_rule")},
+    {MessageId::AngleRuleMainPanel, "ThetaField",
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Неверное значение угла на главной панели (для реальной земли он должен "
+                        "быть >0, для идеальной >=0, и всегда <90 град).",
+                        "angle_rule_main_panel")},
+    {MessageId::AccuracyRule, "AccuracyField",
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Неверное значение точности.", "accuracy_rule")},
+    {MessageId::StepRule, "Step0Field",
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Значение начального шага нужно сделать больше (и он не должен быть =0).",
+                        "step_rule")},
+    {MessageId::PermittivityRule, "EPSField",
+     QT_TRANSLATE_NOOP3("quandrel::Message", "EPS должно быть больше 1.", "permittivity_rule")},
+    {MessageId::ConductivityRule, "SigmaField",
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Неверное значение Sigma.", "conductivity_rule")},
+    {MessageId::FrequencyRule, "FreqField",
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Неверное значение частоты.", "frequency_rule")},
+    {MessageId::SectorStartRule, "Theta0Field",
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Неверное значение начального угла (должен быть >=0 и <90)",
+                        "sector_start_rule")},
+    {MessageId::SectorEndRule, "Theta1Field",
+     QT_TRANSLATE_NOOP3(
+         "quandrel::Message",
+         "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)",
+         "sector_end_rule")},
+    {MessageId::GainSearchReachedZero, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Максимум не найден. Попробуйте его искать при другом угле возвышения.",
+                        "gain_search_reached_zero")},
+    {MessageId::GainSearchPassLimit, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Максимум не найден. Попробуйте увеличить начальный шаг или искать его "
+                        "при другом угле возвышения.",
+                        "gain_search_pass_limit")},
+    {MessageId::SectorSearchReachedZero, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Максимум не найден. Попробуйте его искать в другом секторе углов.",
+                        "sector_search_reached_zero")},
+    {MessageId::SectorSearchPassLimit, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в "
+                        "другом секторе углов.",
+                        "sector_search_pass_limit")},
+    {MessageId::ConverterValues, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Неправильные значения!", "converter_values")},
+    {MessageId::DivisionByZero, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Floating point division by zero",
+                        "division_by_zero")},
+    {MessageId::InvalidOperation, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Invalid floating point operation",
+                        "invalid_operation")},
+    {MessageId::Overflow, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Floating point overflow", "overflow")},
+};
+
+const MessageEntry& Entry(MessageId id) {
+    for (const MessageEntry& entry : Messages) {
+        if (entry.id == id) return entry;
+    }
+    return Messages[0];
+}
+
+}  // namespace
+
+const char* MessageKey(MessageId id) {
+    return Entry(id).marked.key;
+}
+
+const char* MessageField(MessageId id) {
+    return Entry(id).field;
+}
+
+const char* MessageText(MessageId id) {
+    return Entry(id).marked.text;
+}
+
+MessageId FaultMessage(FloatingPointFaultKind kind) {
+    switch (kind) {
+        case FloatingPointFaultKind::DivisionByZero:
+            return MessageId::DivisionByZero;
+        case FloatingPointFaultKind::InvalidOperation:
+            return MessageId::InvalidOperation;
+        case FloatingPointFaultKind::Overflow:
+            return MessageId::Overflow;
+    }
+    return MessageId::InvalidOperation;
+}
+
+}  // namespace quandrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/fp_fault.h"
+
+namespace quandrel {
+
+// Every message the commands can show. The windows and quandrel-cli show the
+// text of an id; its key and field stay the same whatever the language, for
+// output that machines read.
+enum class MessageId {
+    // The input rules, one per main-window field (the angle in two wordings).
+    LengthRule,
+    HeightRule,
+    AngleRule,
+    AngleRuleMainPanel,  // the efficiency window's commands name the main panel
+    AccuracyRule,
+    StepRule,
+    PermittivityRule,
+    ConductivityRule,
+    FrequencyRule,
+    // The efficiency window's sector.
+    SectorStartRule,
+    SectorEndRule,
+    // The length searches gave up.
+    GainSearchReachedZero,
+    GainSearchPassLimit,
+    SectorSearchReachedZero,
+    SectorSearchPassLimit,
+    // The converter's texts give no valid conversion.
+    ConverterValues,
+    // A floating-point fault abandoned the computation.
+    DivisionByZero,
+    InvalidOperation,
+    Overflow,
+};
+
+// The message's stable key in snake_case ("length_rule", "sector_end_rule",
+// "overflow"): what json output names it by.
+const char* MessageKey(MessageId id);
+
+// The object name of the field the message concerns ("LField", "Theta1Field"),
+// or nullptr where it concerns no one field (the searches, the converter's
+// values, the faults).
+const char* MessageField(MessageId id);
+
+// The text shown, in the source language, UTF-8: Russian, and for the faults
+// the standard texts, as the platform's fault gives them.
+const char* MessageText(MessageId id);
+
+// The translation context of the texts, for Qt's translation tools: the
+// windows look a text up under this context with its key as the
+// disambiguation.
+extern const char* const MessageContext;
+
+// The message of a floating-point fault.
+MessageId FaultMessage(FloatingPointFaultKind kind);
+
+}  // namespace quandrel

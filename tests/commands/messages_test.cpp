@@ -1,0 +1,48 @@
+#include "commands/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "commands/input_rules.h"
+
+namespace quandrel {
+namespace {
+
+// Output that machines read names a message by its key: each key is its own,
+// in snake_case, and every message has a text.
+TEST(Messages, EachHasItsOwnKeyAndAText) {
+    const std::regex snakeCase("[a-z]+(_[a-z]+)*");
+    std::set<std::string> keys;
+    for (int i = 0; i <= static_cast<int>(MessageId::Overflow); ++i) {
+        const MessageId id = static_cast<MessageId>(i);
+        SCOPED_TRACE(MessageKey(id));
+        EXPECT_TRUE(std::regex_match(MessageKey(id), snakeCase));
+        EXPECT_TRUE(keys.insert(MessageKey(id)).second);
+        EXPECT_NE(std::string(MessageText(id)), "");
+    }
+}
+
+// A refusal names the field that was refused, in either wording.
+TEST(Messages, ARefusalConcernsTheFieldRefused) {
+    for (const InputField& field : InputFields()) {
+        SCOPED_TRACE(field.objectName);
+        MainWindowTexts texts;
+        texts.*field.text = "x";
+        for (AngleWording wording : {AngleWording::MainWindow, AngleWording::MainPanel}) {
+            const InputCheck check = ApplyInputRules(texts, {field.rule}, wording, '.');
+            ASSERT_TRUE(check.failure);
+            EXPECT_STREQ(MessageField(*check.failure), field.objectName);
+        }
+    }
+    const std::optional<MessageId> start = CheckSector({"x", "20"}, '.').failure;
+    const std::optional<MessageId> end = CheckSector({"0", "x"}, '.').failure;
+    ASSERT_TRUE(start && end);
+    EXPECT_STREQ(MessageField(*start), "Theta0Field");
+    EXPECT_STREQ(MessageField(*end), "Theta1Field");
+}
+
+}  // namespace
+}  // namespace quandrel
