@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -23,15 +24,26 @@ namespace {
 
 Program* running = nullptr;
 
-// Qt's standard texts (the edits' context menus, the buttons of its dialogs)
-// in the windows' language, Russian, whatever the system's locale, where the
-// system's translations are installed.
-std::unique_ptr<QTranslator> LoadQtTranslations() {
+// The program's own translation into `language`, where one is built in (a
+// file of translations/ named in src/ui/CMakeLists.txt).
+QString OwnTranslation(const QString& language) {
+    return QStringLiteral(":/translations/quandrel_%1.qm").arg(language);
+}
+
+// The windows' language: the one QUANDREL_LANG names where the program has a
+// translation into it, else Russian, the language its texts are written in,
+// whatever the system's locale.
+QString WindowsLanguage() {
+    const QString asked = qEnvironmentVariable("QUANDREL_LANG");
+    if (!asked.isEmpty() && QFile::exists(OwnTranslation(asked))) return asked;
+    return QStringLiteral("ru");
+}
+
+// A translation installed for the program's run, or nothing where the file
+// is not there.
+std::unique_ptr<QTranslator> Install(const QString& file, const QString& directory = {}) {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_ru"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        return nullptr;
-    }
+    if (!translator->load(file, directory)) return nullptr;
     QCoreApplication::installTranslator(translator.get());
     return translator;
 }
@@ -49,7 +61,12 @@ Program::Program() {
     QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
     RegisterIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandrel.svg")));
-    qtTranslations_ = LoadQtTranslations();
+    // Qt's standard texts (the edits' context menus, the buttons of its
+    // dialogs) in the windows' language too, where the system has them.
+    const QString language = WindowsLanguage();
+    qtTranslations_ = Install(QStringLiteral("qtbase_") + language,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (language != QStringLiteral("ru")) ownTranslations_ = Install(OwnTranslation(language));
     clickGuard_ = std::make_unique<ClickFallThroughGuard>();
 
     mainWindow_ = std::make_unique<TForm1>();
@@ -63,6 +80,7 @@ Program::~Program() {
     converter_.reset();
     mainWindow_.reset();
     running = nullptr;
+    if (ownTranslations_) QCoreApplication::removeTranslator(ownTranslations_.get());
     if (qtTranslations_) QCoreApplication::removeTranslator(qtTranslations_.get());
 }
 

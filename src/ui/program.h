@@ -13,7 +13,8 @@ class TLabmdaFreqLengthForm;
 class TStudyForm;
 
 // The running program: the application's title, icon, desktop name and the
-// translations of Qt's own texts, and the three windows in their creation
+// windows' language (the program's translation into it and Qt's own), and
+// the three windows in their creation
 // order (the main window first, then the converter and the efficiency window,
 // both hidden; the study window when it is first opened). It owns the windows
 // and destroys them in the reverse order; Form1, LabmdaFreqLengthForm,
@@ -44,6 +45,7 @@ class Program {
 
   private:
     std::unique_ptr<QTranslator> qtTranslations_;
+    std::unique_ptr<QTranslator> ownTranslations_;
     std::unique_ptr<ClickFallThroughGuard> clickGuard_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TLabmdaFreqLengthForm> converter_;
