@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -11,15 +10,21 @@
 namespace quandrel {
 namespace {
 
+// Lower-case words joined by single underscores.
+bool IsSnakeCase(const std::string& key) {
+    return !key.empty() &&
+           key.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos &&
+           key.front() != '_' && key.back() != '_' && key.find("__") == std::string::npos;
+}
+
 // Output that machines read names a message by its key: each key is its own,
 // in snake_case, and every message has a text.
 TEST(Messages, EachHasItsOwnKeyAndAText) {
-    const std::regex snakeCase("[a-z]+(_[a-z]+)*");
     std::set<std::string> keys;
     for (int i = 0; i <= static_cast<int>(MessageId::Overflow); ++i) {
         const MessageId id = static_cast<MessageId>(i);
         SCOPED_TRACE(MessageKey(id));
-        EXPECT_TRUE(std::regex_match(MessageKey(id), snakeCase));
+        EXPECT_TRUE(IsSnakeCase(MessageKey(id)));
         EXPECT_TRUE(keys.insert(MessageKey(id)).second);
         EXPECT_NE(std::string(MessageText(id)), "");
     }
