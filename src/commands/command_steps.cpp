@@ -15,6 +15,12 @@ CommandOutcome FaultOutcome(const FloatingPointFault& fault) {
     return CommandMessage{MessageCause::Fault, FaultMessage(fault.kind())};
 }
 
+CommandOutcome SearchGaveUp(ClimbStop stop, MessageId reachedZero, MessageId passLimit) {
+    if (stop == ClimbStop::ReachedZero)
+        return MessageOutcome(MessageCause::SearchReachedZero, reachedZero);
+    return MessageOutcome(MessageCause::SearchPassLimit, passLimit);
+}
+
 CommandOutcome ResultOutcome(CommandResult result) {
     return result;
 }

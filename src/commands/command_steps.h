@@ -16,6 +16,9 @@ namespace quandrel {
 CommandOutcome MessageOutcome(MessageCause cause, MessageId message);
 // A floating-point fault that abandoned the computation, as its message.
 CommandOutcome FaultOutcome(const FloatingPointFault& fault);
+// What a length search says when its climb gives up: `reachedZero` where the
+// length reached 0 or below, `passLimit` after the climb's last pass.
+CommandOutcome SearchGaveUp(ClimbStop stop, MessageId reachedZero, MessageId passLimit);
 CommandOutcome ResultOutcome(CommandResult result);
 
 // The pattern at the typed length and the gain line and arc-level line for it

@@ -20,14 +20,6 @@ namespace quandrel {
 
 namespace {
 
-// What the sector search says when its climb gives up.
-CommandOutcome SectorSearchGaveUp(ClimbStop stop) {
-    if (stop == ClimbStop::ReachedZero) {
-        return MessageOutcome(MessageCause::SearchReachedZero, MessageId::SectorSearchReachedZero);
-    }
-    return MessageOutcome(MessageCause::SearchPassLimit, MessageId::SectorSearchPassLimit);
-}
-
 void StoreSector(const SectorCheck& sector) {
     SectorTheta0 = sector.theta0Degrees;
     SectorTheta1 = sector.theta1Degrees;
@@ -95,7 +87,10 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
                                                      read.sector.theta0, read.sector.theta1);
         const ClimbOutcome climb = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
-        if (climb.stop != ClimbStop::Converged) return SectorSearchGaveUp(climb.stop);
+        if (climb.stop != ClimbStop::Converged) {
+            return SearchGaveUp(climb.stop, MessageId::SectorSearchReachedZero,
+                                MessageId::SectorSearchPassLimit);
+        }
 
         double totalPower = 0;
         CommandResult result = OptimumReport(in, climb, decimalSeparator, detail, &totalPower);

@@ -13,18 +13,6 @@
 
 namespace quandrel {
 
-namespace {
-
-// What the gain search says when its climb gives up.
-CommandOutcome GainSearchGaveUp(ClimbStop stop) {
-    if (stop == ClimbStop::ReachedZero) {
-        return MessageOutcome(MessageCause::SearchReachedZero, MessageId::GainSearchReachedZero);
-    }
-    return MessageOutcome(MessageCause::SearchPassLimit, MessageId::GainSearchPassLimit);
-}
-
-}  // namespace
-
 CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparator,
                                PatternDetail detail) {
     const InputCheck check =
@@ -47,7 +35,10 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
     try {
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
         const ClimbOutcome climb = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
-        if (climb.stop != ClimbStop::Converged) return GainSearchGaveUp(climb.stop);
+        if (climb.stop != ClimbStop::Converged) {
+            return SearchGaveUp(climb.stop, MessageId::GainSearchReachedZero,
+                                MessageId::GainSearchPassLimit);
+        }
         return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail));
     } catch (const FloatingPointFault& fault) {
         return FaultOutcome(fault);
