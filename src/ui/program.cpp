@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include "ui/Unit1.h"
@@ -30,12 +31,14 @@ QString OwnTranslation(const QString& language) {
     return QStringLiteral(":/translations/quandrel_%1.qm").arg(language);
 }
 
-// The windows' language: the one QUANDREL_LANG names where the program has a
-// translation into it, else Russian, the language its texts are written in,
-// whatever the system's locale.
+// The windows' language: the one QUANDREL_LANG names ("en", "pt_BR") where
+// the program has a translation into it, else Russian, the language its texts
+// are written in, whatever the system's locale. Only a language's name makes
+// part of a file name.
 QString WindowsLanguage() {
     const QString asked = qEnvironmentVariable("QUANDREL_LANG");
-    if (!asked.isEmpty() && QFile::exists(OwnTranslation(asked))) return asked;
+    const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    if (languageName.match(asked).hasMatch() && QFile::exists(OwnTranslation(asked))) return asked;
     return QStringLiteral("ru");
 }
 
