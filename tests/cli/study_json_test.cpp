@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -23,44 +24,36 @@ Keys FixedInputKeys(const std::vector<StudyAxis>& axes) {
     return keys;
 }
 
+// The inputs of the efficiency command's json, in their order.
+const Keys EfficiencyInputs = {"length_wl",     "height_wl", "angle_deg", "freq_mhz", "eps",
+                               "sigma_s_per_m", "ideal",     "from_deg",  "to_deg"};
+
+Keys Without(Keys keys, const Keys& removed) {
+    for (const std::string& key : removed) {
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    }
+    return keys;
+}
+
 // The fixed inputs are the efficiency command's json inputs without those the
 // study varies: a varied input can be neither listed nor leave another out.
 TEST(StudyJson, FixedInputsAreThoseNotVaried) {
     const struct {
-        const char* name;
         std::vector<StudyAxis> axes;
-        Keys expected;
+        Keys varied;
     } cases[] = {
-        {"length",
-         {{StudyInput::Length, 1, 2, 2}},
-         {"height_wl", "angle_deg", "freq_mhz", "eps", "sigma_s_per_m", "ideal", "from_deg",
-          "to_deg"}},
-        {"height",
-         {{StudyInput::Height, 1, 2, 2}},
-         {"length_wl", "angle_deg", "freq_mhz", "eps", "sigma_s_per_m", "ideal", "from_deg",
-          "to_deg"}},
-        {"angle",
-         {{StudyInput::Angle, 1, 2, 2}},
-         {"length_wl", "height_wl", "freq_mhz", "eps", "sigma_s_per_m", "ideal", "from_deg",
-          "to_deg"}},
-        {"frequency",
-         {{StudyInput::Freq, 1, 2, 2}},
-         {"length_wl", "height_wl", "angle_deg", "eps", "sigma_s_per_m", "ideal", "from_deg",
-          "to_deg"}},
-        {"permittivity",
-         {{StudyInput::Eps, 1, 2, 2}},
-         {"length_wl", "height_wl", "angle_deg", "freq_mhz", "sigma_s_per_m", "ideal", "from_deg",
-          "to_deg"}},
-        {"conductivity",
-         {{StudyInput::Sigma, 1, 2, 2}},
-         {"length_wl", "height_wl", "angle_deg", "freq_mhz", "eps", "ideal", "from_deg", "to_deg"}},
-        {"conductivity and frequency",
-         {{StudyInput::Sigma, 1, 2, 2}, {StudyInput::Freq, 1, 2, 2}},
-         {"length_wl", "height_wl", "angle_deg", "eps", "ideal", "from_deg", "to_deg"}},
+        {{{StudyInput::Length, 1, 2, 2}}, {"length_wl"}},
+        {{{StudyInput::Height, 1, 2, 2}}, {"height_wl"}},
+        {{{StudyInput::Angle, 1, 2, 2}}, {"angle_deg"}},
+        {{{StudyInput::Freq, 1, 2, 2}}, {"freq_mhz"}},
+        {{{StudyInput::Eps, 1, 2, 2}}, {"eps"}},
+        {{{StudyInput::Sigma, 1, 2, 2}}, {"sigma_s_per_m"}},
+        {{{StudyInput::Sigma, 1, 2, 2}, {StudyInput::Freq, 1, 2, 2}},
+         {"sigma_s_per_m", "freq_mhz"}},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(FixedInputKeys(row.axes), row.expected);
+        SCOPED_TRACE(row.varied.front());
+        EXPECT_EQ(FixedInputKeys(row.axes), Without(EfficiencyInputs, row.varied));
     }
 }
 
