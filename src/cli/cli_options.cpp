@@ -2,81 +2,170 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <string>
+
+#include "cli/study_arguments.h"
+#include "studies/study_grid.h"
 
 namespace quandrel {
 
 namespace {
 
-struct TextOption {
-    const char* name;
-    std::string MainWindowTexts::*field;
-    const char* meaning;
-};
+// Where each option's value goes: a field of the main window, a field of the
+// efficiency window, or a part of the request of its own.
+template <auto member>
+auto& MainWindowField(CliRequest& request) {
+    return request.texts.*member;
+}
 
-const TextOption FieldOptions[] = {
-    {"--length", &MainWindowTexts::LField, "vibrator length, wavelengths"},
-    {"--height", &MainWindowTexts::DField, "height of its lower end, wavelengths"},
-    {"--angle", &MainWindowTexts::ThetaField, "elevation angle, degrees"},
-    {"--freq", &MainWindowTexts::FreqField, "frequency, MHz"},
-    {"--eps", &MainWindowTexts::EPSField, "relative permittivity of the ground"},
-    {"--sigma", &MainWindowTexts::SigmaField, "conductivity of the ground, S/m"},
-    {"--step", &MainWindowTexts::Step0Field, "first step of the length searches, wavelengths"},
-    {"--accuracy", &MainWindowTexts::AccuracyField,
-     "end width of the length searches, wavelengths"},
-};
+template <auto member>
+auto& SectorField(CliRequest& request) {
+    return request.sector.*member;
+}
 
-// A text option read verbatim (so "--step -1E-1" works), shown in the help
-// with the text it defaults to.
-void AddTextOption(CLI::App& command, const char* name, std::string& text, const char* meaning,
-                   const char* group) {
-    command.add_option(name, text, meaning)
-        ->option_text(text)
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-        ->group(group);
+template <auto member>
+auto& RequestPart(CliRequest& request) {
+    return request.*member;
+}
+
+std::vector<std::string> Formats(const CliSubcommand& subcommand) {
+    return subcommand.formats;
+}
+
+// A --vary text begins with the input's name and "=".
+std::vector<std::string> VaryStarts(const CliSubcommand&) {
+    std::vector<std::string> starts;
+    for (StudyInput input : AllStudyInputs())
+        starts.push_back(StudyInputName(input) + std::string("="));
+    return starts;
+}
+
+const char* const FieldsSection = "Fields (read like the main window's, defaults shown)";
+const char* const SectorSection = "Efficiency sector (degrees, defaults shown)";
+const char* const StudySection = "Study";
+const char* const GeneralSection = "Options";
+
+std::vector<CliOption> OptionTable() {
+    using Group = CliOptionGroup;
+    std::vector<CliOption> options = {
+        {"--vary", Group::Grid, StudySection,
+         "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map (the first "
+         "varies slowest). NAME: " +
+             StudyInputNames(),
+         RequestPart<&CliRequest::vary>, VaryStarts, false, "NAME=FROM:TO:COUNT", true},
+        {"--fast", Group::Grid, StudySection,
+         "vectorised evaluation, figures within 1e-13 relative of the plain ones; rows then need "
+         "not equal the json exactly",
+         RequestPart<&CliRequest::fast>},
+        {"--length", Group::Antenna, FieldsSection, "vibrator length, wavelengths",
+         MainWindowField<&MainWindowTexts::LField>},
+        {"--height", Group::Antenna, FieldsSection, "height of its lower end, wavelengths",
+         MainWindowField<&MainWindowTexts::DField>},
+        {"--angle", Group::Antenna, FieldsSection, "elevation angle, degrees",
+         MainWindowField<&MainWindowTexts::ThetaField>},
+        {"--freq", Group::Antenna, FieldsSection, "frequency, MHz",
+         MainWindowField<&MainWindowTexts::FreqField>},
+        {"--eps", Group::Antenna, FieldsSection, "relative permittivity of the ground",
+         MainWindowField<&MainWindowTexts::EPSField>},
+        {"--sigma", Group::Antenna, FieldsSection, "conductivity of the ground, S/m",
+         MainWindowField<&MainWindowTexts::SigmaField>},
+        {"--step", Group::Search, FieldsSection, "first step of the length searches, wavelengths",
+         MainWindowField<&MainWindowTexts::Step0Field>},
+        {"--accuracy", Group::Search, FieldsSection,
+         "end width of the length searches, wavelengths",
+         MainWindowField<&MainWindowTexts::AccuracyField>},
+        {"--ideal", Group::Antenna, FieldsSection, "ideal ground (the angle is taken as given)",
+         MainWindowField<&MainWindowTexts::IdealGNDCheckBox>},
+        {"--from", Group::Sector, SectorSection, "start of the sector",
+         SectorField<&SectorTexts::Theta0Field>},
+        {"--to", Group::Sector, SectorSection, "end of the sector",
+         SectorField<&SectorTexts::Theta1Field>},
+        {"--format", Group::Output, GeneralSection, "how the outcome is written",
+         RequestPart<&CliRequest::format>, Formats, true},
+    };
+    return options;
+}
+
+// "text|json" for the help, "text or json" for a usage error.
+std::string Joined(const std::vector<std::string>& values, const char* between, const char* last) {
+    std::string joined;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        joined += (i == 0 ? "" : i + 1 == values.size() ? last : between) + values[i];
+    }
+    return joined;
+}
+
+// CLI11 puts the option's name and a colon before what the check says; the
+// usage error reads "--format is text or json, not xml".
+CLI::Validator OneOf(const std::vector<std::string>& values) {
+    const std::string inWords = Joined(values, ", ", " or ");
+    return CLI::Validator(
+        [values, inWords](const std::string& value) {
+            if (std::find(values.begin(), values.end(), value) != values.end())
+                return std::string();
+            return "is " + inWords + ", not " + (value.empty() ? "empty" : value);
+        },
+        "");
+}
+
+void AddOption(CLI::App& command, const CliOption& option, const CliSubcommand& subcommand,
+               CliRequest& request) {
+    CLI::Option* added = nullptr;
+    std::string meaning = option.meaning;
+    if (const auto* text = std::get_if<CliText>(&option.target)) {
+        std::string& bound = (*text)(request);
+        added = command.add_option(option.name, bound);
+        // A text is read verbatim (so "--step -1E-1" works), shown with the
+        // text it defaults to unless it has a name of its own.
+        if (option.textName == nullptr) added->option_text(bound);
+    } else if (const auto* box = std::get_if<CliBox>(&option.target)) {
+        added = command.add_flag(option.name, (*box)(request));
+    } else {
+        added = command.add_option(option.name, std::get<CliTexts>(option.target)(request));
+        added->allow_extra_args(false);
+    }
+    if (option.values != nullptr && option.onlyThese) {
+        const std::vector<std::string> values = option.values(subcommand);
+        added->check(OneOf(values))->option_text(Joined(values, "|", "|"));
+        meaning += "; " + values.front() + " unless given";
+    }
+    if (!std::holds_alternative<CliTexts>(option.target)) {
+        added->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+    if (option.textName != nullptr) added->type_name(option.textName);
+    if (option.required) added->required();
+    added->description(meaning)->group(option.section);
 }
 
 }  // namespace
 
-void AddFieldOptions(CLI::App& command, MainWindowTexts& texts) {
-    const char* const group = "Fields (read like the main window's, defaults shown)";
-    for (const TextOption& option : FieldOptions) {
-        AddTextOption(command, option.name, texts.*option.field, option.meaning, group);
-    }
-    command
-        .add_flag("--ideal", texts.IdealGNDCheckBox, "ideal ground (the angle is taken as given)")
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-        ->group(group);
+const std::vector<CliOption>& CliOptions() {
+    static const std::vector<CliOption> options = OptionTable();
+    return options;
 }
 
-void AddSectorOptions(CLI::App& command, SectorTexts& sector) {
-    const char* const group = "Efficiency sector (degrees, defaults shown)";
-    AddTextOption(command, "--from", sector.Theta0Field, "start of the sector", group);
-    AddTextOption(command, "--to", sector.Theta1Field, "end of the sector", group);
+std::vector<const CliOption*> CliOptionsOf(const CliSubcommand& subcommand) {
+    std::vector<const CliOption*> taken;
+    for (const CliOption& option : CliOptions()) {
+        if (subcommand.Reads(option.group)) taken.push_back(&option);
+    }
+    return taken;
 }
 
-void AddFormatOption(CLI::App& command, std::string& format,
-                     const std::vector<std::string>& formats) {
-    std::string choices;
-    std::string inWords;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        choices += (i == 0 ? "" : "|") + formats[i];
-        inWords += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i];
+const CliOption* CliOptionNamed(const std::string& name) {
+    const std::vector<CliOption>& options = CliOptions();
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&](const CliOption& option) { return name == option.name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+bool TakesText(const CliOption& option) {
+    return !std::holds_alternative<CliBox>(option.target);
+}
+
+void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, CliRequest& request) {
+    for (const CliOption* option : CliOptionsOf(subcommand)) {
+        AddOption(command, *option, subcommand, request);
     }
-    // CLI11 puts the option's name and a colon before what the check says;
-    // the usage error reads "--format is text or json, not xml".
-    const CLI::Validator knownFormat(
-        [formats, inWords](const std::string& value) {
-            const bool known = std::find(formats.begin(), formats.end(), value) != formats.end();
-            return known ? std::string() : "is " + inWords + ", not " + value;
-        },
-        "");
-    command
-        .add_option("--format", format,
-                    "how the outcome is written; " + formats.front() + " unless given")
-        ->option_text(choices)
-        ->check(knownFormat)
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 }  // namespace quandrel
