@@ -107,7 +107,7 @@ TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
         {"after a command", {"gain", "--ideal", "-h"}, "Usage: quandrel-cli gain [OPTIONS]"},
         {"before a wrong option", {"gain", "--help", "--bogus"}, "Usage: quandrel-cli gain"},
         {"after a wrong option", {"gain", "--bogus", "--help"}, "Usage: quandrel-cli gain"},
-        {"--version", {"--version"}, "quandrel-cli 1.2.0\n"},
+        {"--version", {"--version"}, "quandrel-cli 1.3.0\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
