@@ -98,8 +98,8 @@ for document in "${documents[@]}"; do
       warnings=$(LC_ALL=$locale man --warnings -l "$document" 2>&1 >/dev/null)
       [ -z "$warnings" ] || fail "$document under LC_ALL=$locale: $warnings"
     done
-    LC_ALL=C man -l "$document" 2>/dev/null | LC_ALL=C grep -q '[^ -~]' &&
-      fail "$document under LC_ALL=C holds characters outside ASCII"
+    plain=$(LC_ALL=C man -l "$document" 2>/dev/null)
+    LC_ALL=C grep -q '[^ -~]' <<<"$plain" && fail "$document under LC_ALL=C holds characters outside ASCII"
   fi
 done
 
