@@ -51,7 +51,8 @@ std::vector<CliOption> OptionTable() {
          "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map (the first "
          "varies slowest). NAME: " +
              StudyInputNames(),
-         RequestPart<&CliRequest::vary>, VaryStarts, false, "NAME=FROM:TO:COUNT", true},
+         RequestPart<&CliRequest::vary>, /*values=*/VaryStarts, /*onlyThese=*/false,
+         /*textName=*/"NAME=FROM:TO:COUNT", /*required=*/true},
         {"--fast", Group::Grid, StudySection,
          "vectorised evaluation, figures within 1e-13 relative of the plain ones; rows then need "
          "not equal the json exactly",
@@ -80,7 +81,7 @@ std::vector<CliOption> OptionTable() {
         {"--to", Group::Sector, SectorSection, "end of the sector",
          SectorField<&SectorTexts::Theta1Field>},
         {"--format", Group::Output, GeneralSection, "how the outcome is written",
-         RequestPart<&CliRequest::format>, Formats, true},
+         RequestPart<&CliRequest::format>, /*values=*/Formats, /*onlyThese=*/true},
     };
     return options;
 }
