@@ -61,7 +61,7 @@ Program::Program() {
     QApplication::setApplicationName(QStringLiteral("Quandrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUANDREL_VERSION));
     // Task bars and window managers match the windows with the desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quandrel.Quandrel"));
     RegisterIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandrel.svg")));
     // Qt's standard texts (the edits' context menus, the buttons of its
