@@ -8,6 +8,7 @@
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/result_lines.h"
+#include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "platform/fp_fault.h"
 
@@ -35,8 +36,8 @@ CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparat
         ApplyInputRules(texts, GainCalculationRules, AngleWording::MainWindow, decimalSeparator);
     if (check.failure) return MessageOutcome(MessageCause::InputRule, *check.failure);
     try {
-        return ResultOutcome(
-            GainReport(check.inputs, ArcLevelEnding::EfficiencyHint, decimalSeparator, detail));
+        return ResultOutcome(GainReport(check.inputs, ArcLevelEnding::EfficiencyHint,
+                                        decimalSeparator, detail, IntegrationSteps));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(MessageCause::Fault, fault.what());
     }
@@ -52,7 +53,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
         const ClimbOutcome climb = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) return GainSearchGaveUp(climb.stop);
-        return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail));
+        return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail, IntegrationSteps));
     } catch (const FloatingPointFault& fault) {
         return MessageOutcome(MessageCause::Fault, fault.what());
     }

@@ -149,11 +149,12 @@ double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double 
     const double c = std::cos(theta);
     double gammaRe = 1;
     double gammaIm = 0;
+    double sumRe = 0, sumIm = 0;
+    const double a = std::fabs(std::sin(theta));
+    const double epsIm = (-18000 * sigma) / f;
     if (!ideal) {
-        const double epsIm = (-18000 * sigma) / f;
         const double sine = std::sin(theta);
-        const double a = std::fabs(sine);
-        double rootRe = 0, rootIm = 0, sumRe = 0, sumIm = 0, differenceRe = 0, differenceIm = 0;
+        double rootRe = 0, rootIm = 0, differenceRe = 0, differenceIm = 0;
         // eps - cos^2 theta, formed as (eps - 1) + sin^2 theta.
         CSqrt((eps - 1) + sine * sine, epsIm, rootRe, rootIm);
         CAdd(eps * a, epsIm * a, rootRe, rootIm, sumRe, sumIm);
@@ -161,8 +162,14 @@ double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double 
         CDiv(differenceRe, differenceIm, sumRe, sumIm, gammaRe, gammaIm);
     }
     double plusRe = 0, plusIm = 0, minusRe = 0, minusIm = 0, jMinusRe = 0, jMinusIm = 0;
-    CAdd(1, 0, gammaRe, gammaIm, plusRe, plusIm);
-    CAdd(1, 0, -gammaRe, -gammaIm, minusRe, minusIm);
+    if (gammaRe < -15.0 / 16) {
+        // Near -1: 1 + Gamma = 2 eps_c a / D and 1 - Gamma = 2 - (1 + Gamma).
+        CDiv(2 * (eps * a), 2 * (epsIm * a), sumRe, sumIm, plusRe, plusIm);
+        CAdd(2, 0, -plusRe, -plusIm, minusRe, minusIm);
+    } else {
+        CAdd(1, 0, gammaRe, gammaIm, plusRe, plusIm);
+        CAdd(1, 0, -gammaRe, -gammaIm, minusRe, minusIm);
+    }
     CMul(0, 1, minusRe, minusIm, jMinusRe, jMinusIm);
     const double C = RadIntegralCos(theta, kL, kH);
     const double S = ideal ? 0 : RadIntegralSin(theta, kL, kH);
