@@ -8,13 +8,13 @@
 namespace quandrel::unchecked {
 
 template <class T>
-void CAdd(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
+inline void CAdd(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
     re = aRe + bRe;
     im = aIm + bIm;
 }
 
 template <class T>
-void CMul(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
+inline void CMul(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
     re = aRe * bRe - aIm * bIm;
     im = aRe * bIm + aIm * bRe;
 }
@@ -22,14 +22,14 @@ void CMul(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
 // Textbook quotient, deliberately without scaling: a divisor whose squared
 // magnitude leaves the double range overflows and is reported as a fault.
 template <class T>
-void CDiv(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
+inline void CDiv(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
     const T d = bRe * bRe + bIm * bIm;
     re = (aRe * bRe + aIm * bIm) / d;
     im = (aIm * bRe - aRe * bIm) / d;
 }
 
 template <class T>
-void CAbs(T zRe, T zIm, T& abs) {
+inline void CAbs(T zRe, T zIm, T& abs) {
     abs = Sqrt(zRe * zRe + zIm * zIm);
 }
 
@@ -40,8 +40,9 @@ void CAbs(T zRe, T zIm, T& abs) {
 // two square roots: the C library's functions read the status register as
 // they start, which waits for the floating-point work still in flight.
 template <class T>
-void CSqrt(T zRe, T zIm, T& re, T& im) {
-    const T alpha = Atan(zIm / zRe) / 2;
+inline void CSqrt(T zRe, T zIm, T& re, T& im) {
+    const T tangent = zIm / zRe;
+    const T alpha = Atan(tangent) / 2;
     T sinAlpha;
     T cosAlpha;
     SinCos(alpha, sinAlpha, cosAlpha);

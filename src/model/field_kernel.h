@@ -28,7 +28,7 @@ namespace quandrel::unchecked {
 // h_n is positive and the sum is dominated by its first term, so nothing
 // cancels however small a and b are.
 template <class T>
-T SmallSincDifference(T a, T b, T squaresDifference) {
+inline T SmallSincDifference(T a, T b, T squaresDifference) {
     const T alpha = a * a;
     const T beta = b * b;
     T h = 1;               // h_n
@@ -68,11 +68,8 @@ struct LengthTerms {
 };
 
 inline LengthTerms LengthTermsOf(double kL) {
-    LengthTerms length{};
-    SinCos(kL, length.sinL, length.cosL);
-    SinCos(kL / 2, length.sinHalf, length.cosHalf);
-    length.divisor = BaseCurrentDivisor(length.sinL);
-    return length;
+    const double sinL = std::sin(kL);
+    return {BaseCurrentDivisor(sinL), std::sin(kL / 2), std::cos(kL / 2), sinL, std::cos(kL)};
 }
 
 // What the field takes of one elevation angle, as every routine forms it: the
@@ -93,25 +90,23 @@ struct BasicAngleTerms {
 using AngleTerms = BasicAngleTerms<double>;
 
 template <class T>
-BasicAngleTerms<T> AngleTermsOfSines(T s, T c) {
+inline BasicAngleTerms<T> AngleTermsOfSines(T s, T c) {
     BasicAngleTerms<T> a{};
     a.s = s;
     a.c = c;
-    const T cSquared = c * c;
-    const auto upper = s >= 0;
-    const T direct = Select(upper, 1 + s, 1 - s);
-    const T overDirect = 1 / direct;
-    const T other = cSquared * overDirect;
-    const T overOther = 1 / other;
-    a.onePlusS = Select(upper, direct, other);
-    a.overOnePlusS = Select(upper, overDirect, overOther);
-    a.oneMinusS = Select(upper, other, direct);
-    a.overOneMinusS = Select(upper, overOther, overDirect);
+    // 1 + s where s >= 0, 1 - s below.
+    a.onePlusS = 1 + Abs(s);
+    a.overOnePlusS = 1 / a.onePlusS;
+    a.oneMinusS = c * c * a.overOnePlusS;
+    a.overOneMinusS = 1 / a.oneMinusS;
+    const auto below = !(s >= 0);
+    ExchangeWhere(below, a.onePlusS, a.oneMinusS);
+    ExchangeWhere(below, a.overOnePlusS, a.overOneMinusS);
     return a;
 }
 
 template <class T>
-BasicAngleTerms<T> AngleTermsAt(T theta) {
+inline BasicAngleTerms<T> AngleTermsAt(T theta) {
     T s;
     T c;
     SinCos(theta, s, c);
@@ -161,7 +156,7 @@ struct BasicWireAngleTerms {
 using WireAngleTerms = BasicWireAngleTerms<double>;
 
 template <class T>
-BasicWireAngleTerms<T> WireAngleTermsOf(const BasicAngleTerms<T>& angle, double kL) {
+inline BasicWireAngleTerms<T> WireAngleTermsOf(const BasicAngleTerms<T>& angle, double kL) {
     BasicWireAngleTerms<T> w{};
     w.s = angle.s;
     w.onePlusS = angle.onePlusS;
@@ -175,14 +170,14 @@ BasicWireAngleTerms<T> WireAngleTermsOf(const BasicAngleTerms<T>& angle, double 
 
 // Whether s lies outside both zones, where the exact integrals apply.
 template <class T>
-auto AwayFromZones(T s) {
+inline auto AwayFromZones(T s) {
     return Abs(s - 1) > NearZeroThreshold && Abs(s + 1) > NearZeroThreshold;
 }
 
 // Whether the wire is so short against the angle that Is is summed as a
 // series.
 template <class T>
-auto ShortWire(const BasicWireAngleTerms<T>& w) {
+inline auto ShortWire(const BasicWireAngleTerms<T>& w) {
     return Abs(w.p) <= 0.5 && Abs(w.q) <= 0.5;
 }
 
@@ -201,24 +196,24 @@ using WireTrig = BasicWireTrig<double>;
 
 // Whether p and q take their sines and cosines from those of kL/2 and v.
 template <class T>
-auto TrigFromHalfLength(const BasicWireAngleTerms<T>& w) {
+inline auto TrigFromHalfLength(const BasicWireAngleTerms<T>& w) {
     return !ShortWire(w) && w.oneMinusS >= 1.0 / 64;
 }
 
 // Whether Is takes its grazing form (which takes the sine and cosine of v, so
 // of a wire whose p and q come from kL/2 and v).
 template <class T>
-auto GrazingSine(const BasicWireAngleTerms<T>& w) {
+inline auto GrazingSine(const BasicWireAngleTerms<T>& w) {
     return !ShortWire(w) && Abs(w.s) < 1.0 / 64;
 }
 
 // The argument v = s kL/2 of that form, and the phase T = s (kL + kH).
 template <class T>
-T HalfLengthShift(const BasicWireAngleTerms<T>& w, double kL) {
+inline T HalfLengthShift(const BasicWireAngleTerms<T>& w, double kL) {
     return w.s * kL / 2;
 }
 template <class T>
-T TopEndPhase(const BasicWireAngleTerms<T>& w, double kL, double kH) {
+inline T TopEndPhase(const BasicWireAngleTerms<T>& w, double kL, double kH) {
     return w.s * (kL + kH);
 }
 
@@ -233,8 +228,8 @@ template <class T>
 }
 
 template <class T>
-BasicWireTrig<T> WireTrigOf(const BasicWireAngleTerms<T>& w, double kL, double kH,
-                            const LengthTerms& length) {
+inline BasicWireTrig<T> WireTrigOf(const BasicWireAngleTerms<T>& w, double kL, double kH,
+                                   const LengthTerms& length) {
     BasicWireTrig<T> t{};
     const auto fromHalfLength = TrigFromHalfLength(w);
     if (AnyLane(fromHalfLength)) {
@@ -256,19 +251,19 @@ BasicWireTrig<T> WireTrigOf(const BasicWireAngleTerms<T>& w, double kL, double k
 
 // Ic, and Is in its closed form, from the sines and cosines of p and q.
 template <class T>
-T CosineIntegralSum(T overOnePlusS, T overOneMinusS, const BasicWireTrig<T>& t) {
+inline T CosineIntegralSum(T overOnePlusS, T overOneMinusS, const BasicWireTrig<T>& t) {
     return t.sinP * t.sinP * overOnePlusS + t.sinQ * t.sinQ * overOneMinusS;
 }
 template <class T>
-T ClosedSineIntegralSum(T overOnePlusS, T overOneMinusS, const BasicWireTrig<T>& t) {
+inline T ClosedSineIntegralSum(T overOnePlusS, T overOneMinusS, const BasicWireTrig<T>& t) {
     return t.sinQ * t.cosQ * overOneMinusS - t.sinP * t.cosP * overOnePlusS;
 }
 
 // Is in its grazing form, with sin w = 2 sin v cos v and cos w = cos^2 v -
 // sin^2 v.
 template <class T>
-T GrazingSineIntegralSum(const BasicWireAngleTerms<T>& w, const BasicWireTrig<T>& t,
-                         const LengthTerms& length) {
+inline T GrazingSineIntegralSum(const BasicWireAngleTerms<T>& w, const BasicWireTrig<T>& t,
+                                const LengthTerms& length) {
     const T sinW = 2 * t.sinV * t.cosV;
     const T cosW = t.cosV * t.cosV - t.sinV * t.sinV;
     return (w.s * length.sinL * cosW - length.cosL * sinW) * (w.overOneMinusS * w.overOnePlusS);
@@ -276,15 +271,15 @@ T GrazingSineIntegralSum(const BasicWireAngleTerms<T>& w, const BasicWireTrig<T>
 
 // C and S from Ic and Is, turned by the phase T of the top end.
 template <class T>
-BasicCurrentIntegrals<T> TurnedToTopEnd(const BasicWireTrig<T>& t, T ic, T is) {
+inline BasicCurrentIntegrals<T> TurnedToTopEnd(const BasicWireTrig<T>& t, T ic, T is) {
     return {t.cosT * ic + t.sinT * is, t.sinT * ic - t.cosT * is};
 }
 
 // The exact integrals, outside the zones, from their sines and cosines.
 template <class T>
-BasicCurrentIntegrals<T> ExactIntegralsOfTrig(const BasicWireAngleTerms<T>& w,
-                                              const BasicWireTrig<T>& t, double kL,
-                                              const LengthTerms& length) {
+inline BasicCurrentIntegrals<T> ExactIntegralsOfTrig(const BasicWireAngleTerms<T>& w,
+                                                     const BasicWireTrig<T>& t, double kL,
+                                                     const LengthTerms& length) {
     const T ic = CosineIntegralSum(w.overOnePlusS, w.overOneMinusS, t);
     const auto shortWire = ShortWire(w);
     const auto grazing = GrazingSine(w);
@@ -301,16 +296,16 @@ BasicCurrentIntegrals<T> ExactIntegralsOfTrig(const BasicWireAngleTerms<T>& w,
 }
 
 template <class T>
-BasicCurrentIntegrals<T> ExactCurrentIntegrals(const BasicWireAngleTerms<T>& w, double kL,
-                                               double kH, const LengthTerms& length) {
+inline BasicCurrentIntegrals<T> ExactCurrentIntegrals(const BasicWireAngleTerms<T>& w, double kL,
+                                                      double kH, const LengthTerms& length) {
     return ExactIntegralsOfTrig(w, WireTrigOf(w, kL, kH, length), kL, length);
 }
 
 // Within 1e-7 of s = +-1: the model's special forms, and the exact integral
 // for whichever of the two is not in its zone (at |s -+ 1| = 1e-7 exactly).
 template <class T>
-BasicCurrentIntegrals<T> ZoneCurrentIntegrals(const BasicWireAngleTerms<T>& w, double kL, double kH,
-                                              const LengthTerms& length) {
+inline BasicCurrentIntegrals<T> ZoneCurrentIntegrals(const BasicWireAngleTerms<T>& w, double kL,
+                                                     double kH, const LengthTerms& length) {
     const auto cosNearPlusOne = Abs(w.s - 1) <= NearZeroThreshold;
     const auto sinNearPlusOne = Abs(w.s - 1) < NearZeroThreshold;
     const auto sinNearMinusOne = Abs(w.s + 1) < NearZeroThreshold;
@@ -365,7 +360,7 @@ struct BasicGroundFactors {
 using GroundFactors = BasicGroundFactors<double>;
 
 template <class T>
-BasicGroundFactors<T> FactorsOfReflection(T gammaRe, T gammaIm) {
+inline BasicGroundFactors<T> FactorsOfReflection(T gammaRe, T gammaIm) {
     BasicGroundFactors<T> g{};
     CAdd<T>(1, 0, gammaRe, gammaIm, g.plusRe, g.plusIm);
     T minusRe;
@@ -377,7 +372,7 @@ BasicGroundFactors<T> FactorsOfReflection(T gammaRe, T gammaIm) {
 
 // Perfect ground reflects the vertical's field unchanged: Gamma = 1.
 template <class T = double>
-BasicGroundFactors<T> IdealGroundFactors() {
+inline BasicGroundFactors<T> IdealGroundFactors() {
     return FactorsOfReflection<T>(1, 0);
 }
 
@@ -399,7 +394,7 @@ struct BasicReflection {
 };
 
 template <class T>
-BasicReflection<T> ReflectionAt(const BasicAngleTerms<T>& angle, double eps, double epsIm) {
+inline BasicReflection<T> ReflectionAt(const BasicAngleTerms<T>& angle, double eps, double epsIm) {
     BasicReflection<T> r{};
     const T a = Abs(angle.s);
     r.scaledRe = eps * a;
@@ -418,8 +413,8 @@ BasicReflection<T> ReflectionAt(const BasicAngleTerms<T>& angle, double eps, dou
 }
 
 template <class T>
-void RealGroundReflection(const BasicAngleTerms<T>& angle, double eps, double epsIm, T& gammaRe,
-                          T& gammaIm) {
+inline void RealGroundReflection(const BasicAngleTerms<T>& angle, double eps, double epsIm,
+                                 T& gammaRe, T& gammaIm) {
     const BasicReflection<T> r = ReflectionAt(angle, eps, epsIm);
     gammaRe = r.gammaRe;
     gammaIm = r.gammaIm;
@@ -433,7 +428,8 @@ void RealGroundReflection(const BasicAngleTerms<T>& angle, double eps, double ep
 // keep their relative precision down to the horizon, and 1 - Gamma as 2 -
 // (1 + Gamma). Elsewhere both sums are kept.
 template <class T>
-BasicGroundFactors<T> RealGroundFactors(const BasicAngleTerms<T>& angle, double eps, double epsIm) {
+inline BasicGroundFactors<T> RealGroundFactors(const BasicAngleTerms<T>& angle, double eps,
+                                               double epsIm) {
     const BasicReflection<T> r = ReflectionAt(angle, eps, epsIm);
     BasicGroundFactors<T> g = FactorsOfReflection(r.gammaRe, r.gammaIm);
     const auto nearMinusOne = r.gammaRe < -15.0 / 16;
@@ -453,8 +449,8 @@ BasicGroundFactors<T> RealGroundFactors(const BasicAngleTerms<T>& angle, double 
 }
 
 template <class T>
-BasicGroundFactors<T> GroundFactorsAt(bool ideal, const BasicAngleTerms<T>& angle, double eps,
-                                      double epsIm) {
+inline BasicGroundFactors<T> GroundFactorsAt(bool ideal, const BasicAngleTerms<T>& angle,
+                                             double eps, double epsIm) {
     if (ideal) {
         return IdealGroundFactors<T>();
     }
@@ -470,7 +466,7 @@ constexpr double ExactMagnitudeHigh = 0x1p500;
 
 // |E| of E = C (1 + Gamma) + j S (1 - Gamma) by the complex steps.
 template <class T>
-T ImageSumMagnitude(const BasicGroundFactors<T>& ground, T cosIntegral, T sinIntegral) {
+inline T ImageSumMagnitude(const BasicGroundFactors<T>& ground, T cosIntegral, T sinIntegral) {
     T directRe;
     T directIm;
     CMul<T>(cosIntegral, 0, ground.plusRe, ground.plusIm, directRe, directIm);
@@ -491,8 +487,9 @@ T ImageSumMagnitude(const BasicGroundFactors<T>& ground, T cosIntegral, T sinInt
 // |2C| wherever that is exact; elsewhere, and for every NaN, the complex
 // steps run in full.
 template <class T>
-T FieldOfIntegrals(bool ideal, const BasicAngleTerms<T>& angle, const BasicGroundFactors<T>& ground,
-                   const BasicCurrentIntegrals<T>& integrals, double divisor) {
+inline T FieldOfIntegrals(bool ideal, const BasicAngleTerms<T>& angle,
+                          const BasicGroundFactors<T>& ground,
+                          const BasicCurrentIntegrals<T>& integrals, double divisor) {
     if (!ideal) return ImageSumMagnitude(ground, integrals.cos, integrals.sin) * angle.c / divisor;
     const T magnitude = Abs(integrals.cos * 2);
     const auto exact = magnitude >= ExactMagnitudeLow && magnitude <= ExactMagnitudeHigh;
@@ -502,8 +499,9 @@ T FieldOfIntegrals(bool ideal, const BasicAngleTerms<T>& angle, const BasicGroun
 }
 
 template <class T>
-T FieldKernel(bool ideal, const BasicAngleTerms<T>& angle, const BasicGroundFactors<T>& ground,
-              double kL, double kH, const LengthTerms& length) {
+inline T FieldKernel(bool ideal, const BasicAngleTerms<T>& angle,
+                     const BasicGroundFactors<T>& ground, double kL, double kH,
+                     const LengthTerms& length) {
     return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH, length),
                             length.divisor);
 }
@@ -513,8 +511,8 @@ T FieldKernel(bool ideal, const BasicAngleTerms<T>& angle, const BasicGroundFact
 // the length's terms LengthTermsOf(kL) (scans of the angle at one length);
 // FieldAtAngle with the angle's terms formed too.
 template <class T>
-T FieldAtAngleTerms(bool ideal, const BasicAngleTerms<T>& angle, double kL, double kH, double eps,
-                    double epsIm, const LengthTerms& length) {
+inline T FieldAtAngleTerms(bool ideal, const BasicAngleTerms<T>& angle, double kL, double kH,
+                           double eps, double epsIm, const LengthTerms& length) {
     return FieldKernel(ideal, angle, GroundFactorsAt(ideal, angle, eps, epsIm), kL, kH, length);
 }
 

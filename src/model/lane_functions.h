@@ -8,9 +8,8 @@
 // themselves. The sine and cosine are our own, inline, so that the steps of
 // several of them and of the formulas around them overlap and nothing is
 // spilled around a call; they round within about half a unit in the last
-// place more than the C library's. The arctangent (only the complex square
-// root's half angle takes one, once per sample and ground) is the C
-// library's, lane by lane.
+// place more than the C library's; the arctangent (the complex square root's
+// half angle) likewise.
 namespace quandrel::lanes {
 
 // Beyond this size the reduction of the sine's argument below is no longer
@@ -33,6 +32,32 @@ Lanes Polynomial(Lanes x, const double (&coefficients)[Count]) {
     Lanes sum = coefficients[0];
     for (std::size_t i = 1; i < Count; ++i) sum = MultiplyAdd(sum, x, coefficients[i]);
     return sum;
+}
+
+// Horner's rule over x4 for the coefficients (highest power first) of the
+// powers Power, Power + 4, Power + 8, ...
+template <std::size_t Power, std::size_t Count>
+Lanes HornerChain(Lanes x4, const double (&coefficients)[Count]) {
+    Lanes sum = 0.0;
+    for (std::size_t k = (Count - 1 - Power) / 4 + 1; k-- > 0;) {
+        sum = MultiplyAdd(sum, x4, coefficients[Count - 1 - (Power + 4 * k)]);
+    }
+    return sum;
+}
+
+// The same for a long polynomial, in four chains over x^4 side by side (those
+// of the powers 4k, 4k + 1, 4k + 2 and 4k + 3), so that its steps overlap
+// instead of each waiting for the last.
+template <std::size_t Count>
+Lanes LongPolynomial(Lanes x, const double (&coefficients)[Count]) {
+    static_assert(Count >= 4, "four chains");
+    const Lanes x2 = x * x;
+    const Lanes x4 = x2 * x2;
+    return MultiplyAdd(MultiplyAdd(HornerChain<3>(x4, coefficients), x,
+                                   HornerChain<2>(x4, coefficients)),
+                       x2,
+                       MultiplyAdd(HornerChain<1>(x4, coefficients), x,
+                                   HornerChain<0>(x4, coefficients)));
 }
 
 // The C library's sine and cosine, lane by lane.
@@ -112,9 +137,36 @@ inline Lanes Cos(Lanes x) {
     return cosine;
 }
 
+// The Taylor coefficients of atan u = u + u^3 (AtanTail in u^2), highest
+// power first: (-1)^k / (2k + 1) for k = 20 down to 1, whose omitted terms
+// are below 1e-17 of u for |u| <= tan(pi/8).
+constexpr double AtanTail[] = {
+    1.0 / 41, -1.0 / 39, 1.0 / 37, -1.0 / 35, 1.0 / 33, -1.0 / 31, 1.0 / 29,
+    -1.0 / 27, 1.0 / 25, -1.0 / 23, 1.0 / 21, -1.0 / 19, 1.0 / 17, -1.0 / 15,
+    1.0 / 13, -1.0 / 11, 1.0 / 9, -1.0 / 7, 1.0 / 5, -1.0 / 3};
+
+// The arctangent, within a few units in the last place of the C library's:
+// |x| taken to u within tan(pi/8) of 0 by one division, u = |x| below
+// tan(pi/8), (|x| - 1) / (|x| + 1) up to tan(3 pi/8) and -1 / |x| beyond, so
+// that atan |x| = atan u plus 0, pi/4 or pi/2 (each added as two parts, so that
+// it rounds once), and the Taylor series for atan u; the sign is x's.
 inline Lanes Atan(Lanes x) {
-    for (std::size_t i = 0; i < LaneCount; ++i) x.v[i] = std::atan(x.v[i]);
-    return x;
+    constexpr double TanPiOver8 = 0.41421356237309503;
+    constexpr double TanThreePiOver8 = 2.4142135623730949;
+    constexpr double PiOver4High = 0.78539816339744828;
+    constexpr double PiOver4Low = 3.061616997868383e-17;
+    const Lanes y = Abs(x);
+    const LaneMask beyondEighth = y > TanPiOver8;
+    const LaneMask beyondThreeEighths = y > TanThreePiOver8;
+    const Lanes numerator = Select(beyondThreeEighths, -1.0, Select(beyondEighth, y - 1, y));
+    const Lanes denominator = Select(beyondThreeEighths, y, Select(beyondEighth, y + 1, 1.0));
+    const Lanes u = numerator / denominator;
+    const Lanes quarters = Select(beyondThreeEighths, 2.0, Select(beyondEighth, 1.0, 0.0));
+    const Lanes u2 = u * u;
+    const Lanes ofU = MultiplyAdd(u * u2, LongPolynomial(u2, AtanTail), u);
+    const Lanes ofY = MultiplyAdd(quarters, PiOver4High, MultiplyAdd(quarters, PiOver4Low, ofU));
+    const MaskVector signBit = (MaskVector)Lanes(-0.0).v;
+    return Lanes((Vector)((MaskVector)ofY.v | ((MaskVector)x.v & signBit)));
 }
 
 }  // namespace quandrel::lanes

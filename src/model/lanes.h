@@ -97,6 +97,12 @@ inline Lanes Select(LaneMask mask, Lanes yes, Lanes no) {
     return Lanes((Vector)((mask.bits & (MaskVector)yes.v) | (~mask.bits & (MaskVector)no.v)));
 }
 
+inline void ExchangeWhere(LaneMask mask, Lanes& a, Lanes& b) {
+    const Lanes first = a;
+    a = Select(mask, b, a);
+    b = Select(mask, first, b);
+}
+
 inline Lanes Abs(Lanes x) {
     return Lanes((Vector)((MaskVector)x.v & ~(MaskVector)Lanes(-0.0).v));
 }

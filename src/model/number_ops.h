@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 // What the model's formulas (field_kernel.h, complex_kernel.h) take of their
 // number type, for a double: the formulas are written once over a type T that
@@ -37,6 +38,10 @@ inline bool AllLanes(bool mask) {
 }
 inline double Select(bool mask, double yes, double no) {
     return mask ? yes : no;
+}
+// a and b exchanged where the mask holds.
+inline void ExchangeWhere(bool mask, double& a, double& b) {
+    if (mask) std::swap(a, b);
 }
 
 inline double Abs(double x) {

@@ -64,7 +64,9 @@ class PerThreadCache {
   public:
     template <class Fill>
     const Value& Get(const CacheKey<KeyLength>& key, Fill fill) {
-        if (kept_ && key == key_) return value_;
+        // Taking the kept value is what a cache is for: laid out as the
+        // straight path.
+        if (__builtin_expect(kept_ && key == key_, 1)) return value_;
         fill(value_);
         kept_ = fp_status::RaisedFaultFlags<fp_status::Units::DoubleOnly>() == 0;
         key_ = key;

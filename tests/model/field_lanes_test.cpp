@@ -18,11 +18,12 @@
 #include "model/lane_functions.h"
 #include "platform/extended_pi.h"
 
-// Lanes whose sine and cosine are the C library's, lane by lane: the one thing
-// the lanes choose for themselves (model/lane_functions.h) chosen as a double
-// chooses it. Everything else is the lanes' own, so the vector field's steps
-// instantiated for these lanes must give the plain kernel's very bits: were
-// any formula of the lanes another than the double one's, they would not.
+// Lanes whose elementary functions (sine, cosine, arctangent) are the C
+// library's, lane by lane: the one thing the lanes choose for themselves
+// (model/lane_functions.h) chosen as a double chooses it. Everything else is
+// the lanes' own, so the vector field's steps instantiated for these lanes
+// must give the plain kernel's very bits: were any formula of the lanes
+// another than the double one's, they would not.
 namespace quandrel::library_sines {
 
 struct Lanes : lanes::Lanes {
@@ -45,6 +46,10 @@ Lanes Cos(Lanes x) {
     Lanes cosine;
     SinCos(x, sine, cosine);
     return cosine;
+}
+Lanes Atan(Lanes x) {
+    for (std::size_t i = 0; i < lanes::LaneCount; ++i) x.v[i] = std::atan(x.v[i]);
+    return x;
 }
 
 #define QUANDREL_TEST_LANES_ENTRY [[gnu::flatten]] QUANDREL_LANES_TARGET
