@@ -53,17 +53,19 @@ Lanes LongPolynomial(Lanes x, const double (&coefficients)[Count]) {
     static_assert(Count >= 4, "four chains");
     const Lanes x2 = x * x;
     const Lanes x4 = x2 * x2;
-    return MultiplyAdd(MultiplyAdd(HornerChain<3>(x4, coefficients), x,
-                                   HornerChain<2>(x4, coefficients)),
-                       x2,
-                       MultiplyAdd(HornerChain<1>(x4, coefficients), x,
-                                   HornerChain<0>(x4, coefficients)));
+    return MultiplyAdd(
+        MultiplyAdd(HornerChain<3>(x4, coefficients), x, HornerChain<2>(x4, coefficients)), x2,
+        MultiplyAdd(HornerChain<1>(x4, coefficients), x, HornerChain<0>(x4, coefficients)));
 }
 
 // The C library's sine and cosine, lane by lane.
 inline void LibrarySinCos(Lanes x, Lanes& sine, Lanes& cosine) {
     for (std::size_t i = 0; i < LaneCount; ++i) {
-        unchecked::SinCos(x.v[i], sine.v[i], cosine.v[i]);
+        double laneSine = 0;
+        double laneCosine = 0;
+        unchecked::SinCos(x.v[i], laneSine, laneCosine);
+        sine.v[i] = laneSine;
+        cosine.v[i] = laneCosine;
     }
 }
 
@@ -107,7 +109,7 @@ inline void SinCos(Lanes x, Lanes& sine, Lanes& cosine) {
     // and cos x the same a quarter turn later. Lanes beyond the range (or not
     // a number) convert a zero, so that the conversion raises no flag.
     const LaneMask far = !(Abs(x) <= SinCosRange);
-    const MaskVector quarter = IntegersOf(Select(far, 0.0, n));
+    const MaskVector quarter = IntegersOf(Select(far, 0.0, n)).values;
     const MaskVector signBit = (MaskVector)Lanes(-0.0).v;
     const LaneMask swapped{(quarter & 1) != 0};
     const MaskVector sinSign = ((quarter & 2) != 0) & signBit;
@@ -140,10 +142,10 @@ inline Lanes Cos(Lanes x) {
 // The Taylor coefficients of atan u = u + u^3 (AtanTail in u^2), highest
 // power first: (-1)^k / (2k + 1) for k = 20 down to 1, whose omitted terms
 // are below 1e-17 of u for |u| <= tan(pi/8).
-constexpr double AtanTail[] = {
-    1.0 / 41, -1.0 / 39, 1.0 / 37, -1.0 / 35, 1.0 / 33, -1.0 / 31, 1.0 / 29,
-    -1.0 / 27, 1.0 / 25, -1.0 / 23, 1.0 / 21, -1.0 / 19, 1.0 / 17, -1.0 / 15,
-    1.0 / 13, -1.0 / 11, 1.0 / 9, -1.0 / 7, 1.0 / 5, -1.0 / 3};
+constexpr double AtanTail[] = {1.0 / 41,  -1.0 / 39, 1.0 / 37,  -1.0 / 35, 1.0 / 33,
+                               -1.0 / 31, 1.0 / 29,  -1.0 / 27, 1.0 / 25,  -1.0 / 23,
+                               1.0 / 21,  -1.0 / 19, 1.0 / 17,  -1.0 / 15, 1.0 / 13,
+                               -1.0 / 11, 1.0 / 9,   -1.0 / 7,  1.0 / 5,   -1.0 / 3};
 
 // The arctangent, within a few units in the last place of the C library's:
 // |x| taken to u within tan(pi/8) of 0 by one division, u = |x| below

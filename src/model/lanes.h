@@ -125,9 +125,13 @@ inline bool AllLanes(LaneMask mask) {
     return LaneBits(mask) == (1 << LaneCount) - 1;
 }
 
+// (The steps with instructions of their own write the lanes' vector in place:
+// a vector passed by value between them and the rest would change its
+// calling convention.)
 QUANDREL_LANES_TARGET inline Lanes Sqrt(Lanes x) {
 #if defined(__x86_64__)
-    return Lanes((Vector)_mm256_sqrt_pd((__m256d)x.v));
+    x.v = (Vector)_mm256_sqrt_pd((__m256d)x.v);
+    return x;
 #else
     for (std::size_t i = 0; i < LaneCount; ++i) x.v[i] = std::sqrt(x.v[i]);
     return x;
@@ -137,7 +141,8 @@ QUANDREL_LANES_TARGET inline Lanes Sqrt(Lanes x) {
 // a b + c with one rounding.
 QUANDREL_LANES_TARGET inline Lanes MultiplyAdd(Lanes a, Lanes b, Lanes c) {
 #if defined(__x86_64__)
-    return Lanes((Vector)_mm256_fmadd_pd((__m256d)a.v, (__m256d)b.v, (__m256d)c.v));
+    a.v = (Vector)_mm256_fmadd_pd((__m256d)a.v, (__m256d)b.v, (__m256d)c.v);
+    return a;
 #else
     for (std::size_t i = 0; i < LaneCount; ++i) a.v[i] = std::fma(a.v[i], b.v[i], c.v[i]);
     return a;
@@ -147,8 +152,8 @@ QUANDREL_LANES_TARGET inline Lanes MultiplyAdd(Lanes a, Lanes b, Lanes c) {
 // Each lane rounded to the nearest whole number, halves to even.
 QUANDREL_LANES_TARGET inline Lanes NearestInteger(Lanes x) {
 #if defined(__x86_64__)
-    return Lanes(
-        (Vector)_mm256_round_pd((__m256d)x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+    x.v = (Vector)_mm256_round_pd((__m256d)x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    return x;
 #else
     for (std::size_t i = 0; i < LaneCount; ++i) x.v[i] = std::nearbyint(x.v[i]);
     return x;
@@ -156,16 +161,21 @@ QUANDREL_LANES_TARGET inline Lanes NearestInteger(Lanes x) {
 }
 
 // Whole numbers of at most 31 bits, each as the integer of its lane.
-QUANDREL_LANES_TARGET inline MaskVector IntegersOf(Lanes wholeNumbers) {
+struct LaneIntegers {
+    MaskVector values;
+};
+
+QUANDREL_LANES_TARGET inline LaneIntegers IntegersOf(Lanes wholeNumbers) {
+    LaneIntegers integers;
 #if defined(__x86_64__)
-    return (MaskVector)_mm256_cvtepi32_epi64(_mm256_cvtpd_epi32((__m256d)wholeNumbers.v));
+    integers.values =
+        (MaskVector)_mm256_cvtepi32_epi64(_mm256_cvtpd_epi32((__m256d)wholeNumbers.v));
 #else
-    MaskVector integers;
     for (std::size_t i = 0; i < LaneCount; ++i) {
-        integers[i] = static_cast<long long>(wholeNumbers.v[i]);
+        integers.values[i] = static_cast<long long>(wholeNumbers.v[i]);
     }
-    return integers;
 #endif
+    return integers;
 }
 
 // The first `count` (1 to 4) values at p, the last repeated into the lanes
@@ -193,7 +203,7 @@ inline void Store(double* p, Lanes x, std::size_t count) {
 namespace quandrel::unchecked {
 
 template <>
-constexpr std::size_t LaneCountOf<lanes::Lanes> = lanes::LaneCount;
+inline constexpr std::size_t LaneCountOf<lanes::Lanes> = lanes::LaneCount;
 
 template <>
 inline lanes::Lanes Load<lanes::Lanes>(const double* p, std::size_t count) {

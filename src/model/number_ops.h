@@ -17,7 +17,7 @@ namespace quandrel::unchecked {
 // How many values one T holds, and loading and storing them: the first
 // `count` of an array (count at most LaneCountOf<T>).
 template <class T>
-constexpr std::size_t LaneCountOf = 1;
+inline constexpr std::size_t LaneCountOf = 1;
 
 template <class T>
 T Load(const double* p, std::size_t count);

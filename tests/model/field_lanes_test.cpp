@@ -73,7 +73,7 @@ QUANDREL_TEST_LANES_ENTRY void FieldsOfColumns(const fast::Vibrator& vibrator,
 namespace quandrel::unchecked {
 
 template <>
-constexpr std::size_t LaneCountOf<library_sines::Lanes> = lanes::LaneCount;
+inline constexpr std::size_t LaneCountOf<library_sines::Lanes> = lanes::LaneCount;
 
 template <>
 inline library_sines::Lanes Load<library_sines::Lanes>(const double* p, std::size_t count) {
