@@ -8,8 +8,8 @@
 
 // The far field of the vertical split into what depends on the angle alone
 // (its sine and cosine, 1 + s and 1 - s, the ground's reflection factors),
-// what depends on the length alone (the base-current divisor, the sine and
-// cosine of kL / 2) and the kernel that combines them. FieldPattern, the power
+// what depends on the length alone (the base-current divisor, the sines and
+// cosines of kL and kL / 2) and the kernel that combines them. FieldPattern, the power
 // integrals, the pattern table and the length objectives all go through the
 // same steps (FieldKernel, or its trigonometry and arithmetic apart in a
 // sweep), so precomputed terms give bit for bit the same field as fresh ones.
@@ -19,7 +19,7 @@
 // studies' vector evaluation, which is these very steps instantiated for four
 // angles at once. Branches are written as number_ops.h describes, so that a
 // double takes exactly the one branch a plain if would. The length, the
-// height and the ground's constants are doubles for every T.
+// height and the ground's permittivity are doubles for every T.
 namespace quandrel::unchecked {
 
 // sinc(a) - sinc(b) for |a|, |b| <= 1, given a^2 - b^2 formed without
@@ -47,8 +47,9 @@ inline T SmallSincDifference(T a, T b, T squaresDifference) {
     return squaresDifference * sum;
 }
 
-// 2 |sin kL|, the divisor that refers the field to unit base current; a base
-// current that vanishes (whole half waves) is replaced by the loop current 1.
+// 2 |sin kL| from sin kL, the divisor that refers the field to unit base
+// current; a base current that vanishes (whole half waves) is replaced by the
+// loop current 1.
 inline double BaseCurrentDivisor(double sinL) {
     double t = sinL;
     if (std::fabs(t) < NearZeroThreshold) {
@@ -383,9 +384,10 @@ inline double PermittivityImag(bool ideal, double sigma, double f) {
 }
 
 // The Fresnel reflection coefficient of real ground for vertical polarisation
-// at grazing angle theta, Gamma = Y / D, with the terms it is formed from:
-// D = eps_c a + R and Y = eps_c a - R, where eps_c = eps + j epsIm (epsIm from
-// PermittivityImag), a = |sin theta| and R = sqrt(eps_c - cos^2 theta).
+// at grazing angle theta, Gamma = Y / D with D = eps_c a + R and Y = eps_c a -
+// R, where eps_c = eps + j epsIm (epsIm from PermittivityImag), a = |sin
+// theta| and R = sqrt(eps_c - cos^2 theta); eps_c a and D beside it, which the
+// factors at grazing angles take.
 template <class T>
 struct BasicReflection {
     T scaledRe, scaledIm;  // eps_c a
@@ -410,14 +412,6 @@ inline BasicReflection<T> ReflectionAt(const BasicAngleTerms<T>& angle, double e
     CAdd<T>(r.scaledRe, r.scaledIm, -rootRe, -rootIm, differenceRe, differenceIm);
     CDiv(differenceRe, differenceIm, r.sumRe, r.sumIm, r.gammaRe, r.gammaIm);
     return r;
-}
-
-template <class T>
-inline void RealGroundReflection(const BasicAngleTerms<T>& angle, double eps, double epsIm,
-                                 T& gammaRe, T& gammaIm) {
-    const BasicReflection<T> r = ReflectionAt(angle, eps, epsIm);
-    gammaRe = r.gammaRe;
-    gammaIm = r.gammaIm;
 }
 
 // The factors of real ground. Where Gamma is near -1 (grazing angles) the sum

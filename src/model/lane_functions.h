@@ -8,8 +8,8 @@
 // themselves. The sine and cosine are our own, inline, so that the steps of
 // several of them and of the formulas around them overlap and nothing is
 // spilled around a call; they round within about half a unit in the last
-// place more than the C library's; the arctangent (the complex square root's
-// half angle) likewise.
+// place more than the C library's, the arctangent (the complex square root's
+// half angle) within two units of the exact one.
 namespace quandrel::lanes {
 
 // Beyond this size the reduction of the sine's argument below is no longer

@@ -18,7 +18,8 @@
 // program, which runs on any x86-64; the lanes run only where the processor
 // has both (fast::VectorFieldAvailable). Elsewhere the compiler chooses the
 // instructions for the whole vector type. Include this header only where the
-// formulas are instantiated for lanes (field_lanes_vector.cpp).
+// formulas are instantiated for lanes (field_lanes_vector.cpp, and the test
+// that compares them with the double ones).
 #if defined(__x86_64__)
 #define QUANDREL_LANES_TARGET __attribute__((target("avx2,fma")))
 #else
@@ -54,8 +55,6 @@ struct Lanes {
     Lanes() = default;
     Lanes(double x) : v{x, x, x, x} {}  // NOLINT: a double is every lane's value
     explicit Lanes(Vector lanes) : v(lanes) {}
-
-    double operator[](std::size_t i) const { return v[i]; }
 };
 
 inline Lanes operator+(Lanes a, Lanes b) {

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "model/field_kernel.h"
@@ -226,6 +228,48 @@ TEST(FieldLanes, AreThePlainKernelButForTheirSines) {
                 EXPECT_TRUE(SameBits(atAngles[k], plain)) << theta[k];
                 EXPECT_TRUE(SameBits(ofColumns[k], plain)) << theta[k];
             }
+        }
+    }
+}
+
+// The lanes' arctangent within two units in the last place of the exact one
+// (extended precision's), over the whole range of doubles, at the ends of its
+// reductions and at zero of either sign.
+QUANDREL_TEST_LANES_ENTRY void LaneArctangents(const double* x, double* atan) {
+    lanes::Store(atan, lanes::Atan(lanes::LoadLanes(x, lanes::LaneCount)), lanes::LaneCount);
+}
+
+TEST(FieldLanes, ArctangentWithinTwoUnitsInTheLastPlace) {
+    if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "the lanes do not run here";
+    std::vector<double> x = {0.0,
+                             -0.0,
+                             1,
+                             -1,
+                             0.41421356237309503,
+                             std::nextafter(0.41421356237309503, 1.0),
+                             2.4142135623730949,
+                             std::nextafter(2.4142135623730949, 3.0),
+                             1e-300,
+                             -1e300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        x.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                               std::uniform_int_distribution<int>(-60, 60)(random)));
+    }
+    while (x.size() % lanes::LaneCount != 0) x.push_back(0.5);
+    std::vector<double> atan(x.size());
+    for (std::size_t k = 0; k < x.size(); k += lanes::LaneCount) {
+        LaneArctangents(&x[k], &atan[k]);
+    }
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const long double exact = std::atan(static_cast<long double>(x[k]));
+        const double unit = std::ldexp(1.0, std::ilogb(static_cast<double>(exact)) - 52);
+        if (exact == 0) {
+            EXPECT_TRUE(SameBits(atan[k], x[k])) << x[k];
+        } else if (std::fabs(atan[k] - exact) > 2 * unit) {
+            ADD_FAILURE() << "atan " << x[k] << ": " << atan[k];
         }
     }
 }

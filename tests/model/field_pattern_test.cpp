@@ -59,13 +59,11 @@ TEST(FieldPattern, CurrentIntegralsAwayFromAndInsideTheZenithZones) {
 
 TEST(FieldPattern, InitialInputsOverBothGrounds) {
     using In = InitialInputs;
-    double gammaRe = 0;
-    double gammaIm = 0;
-    unchecked::RealGroundReflection(unchecked::AngleTermsAt(In::theta), In::eps,
-                                    unchecked::PermittivityImag(false, In::sigma, In::f), gammaRe,
-                                    gammaIm);
-    EXPECT_TRUE(MatchesFigure(gammaRe, -0.0629904, 7));
-    EXPECT_TRUE(MatchesFigure(gammaIm, -0.1070960, 7));
+    const unchecked::BasicReflection<double> reflection =
+        unchecked::ReflectionAt(unchecked::AngleTermsAt(In::theta), In::eps,
+                                unchecked::PermittivityImag(false, In::sigma, In::f));
+    EXPECT_TRUE(MatchesFigure(reflection.gammaRe, -0.0629904, 7));
+    EXPECT_TRUE(MatchesFigure(reflection.gammaIm, -0.1070960, 7));
     EXPECT_EQ(unchecked::PermittivityImag(false, In::sigma, In::f), -90.0 / 14);
 
     EXPECT_TRUE(MatchesFigure(
