@@ -265,12 +265,13 @@ TEST(FieldLanes, ArctangentWithinTwoUnitsInTheLastPlace) {
     }
     for (std::size_t k = 0; k < x.size(); ++k) {
         const long double exact = std::atan(static_cast<long double>(x[k]));
-        const double unit = std::ldexp(1.0, std::ilogb(static_cast<double>(exact)) - 52);
         if (exact == 0) {
             EXPECT_TRUE(SameBits(atan[k], x[k])) << x[k];
-        } else if (std::fabs(atan[k] - exact) > 2 * unit) {
-            ADD_FAILURE() << "atan " << x[k] << ": " << atan[k];
+            continue;
         }
+        const double unit = std::ldexp(1.0, std::ilogb(static_cast<double>(exact)) - 52);
+        if (std::fabs(atan[k] - exact) > 2 * unit)
+            ADD_FAILURE() << "atan " << x[k] << ": " << atan[k];
     }
 }
 
