@@ -120,13 +120,15 @@ void Report(const char* what, const Comparison& comparison) {
     }
 }
 
-// In whichever dispatch the processor gives; ctest runs it again with
+// In whichever dispatch the processor gives; ctest runs these again with
 // QUANDREL_VECTOR_FIELD=off (the double instantiation of the vector field).
-TEST(FastPath, SameShownFiguresOnTheOraclesSample) {
+TEST(FastPath, SameShownFiguresOnTheEdgeInputs) {
     Comparison edges;
     for (const Point& point : EdgeSample()) Compare(point, {}, edges);
     Report("edge inputs", edges);
+}
 
+TEST(FastPath, SameShownFiguresOnTheSeededSample) {
     Comparison seeded;
     for (const SampledPoint& sampled : SeededSample()) {
         SectorTexts sector;
@@ -134,7 +136,9 @@ TEST(FastPath, SameShownFiguresOnTheOraclesSample) {
         Compare(sampled.point, sector, seeded);
     }
     Report("seeded sample", seeded);
+}
 
+TEST(FastPath, SameShownFiguresOnTheTallAndLongInstallations) {
     Comparison tallAndLong;
     for (const Point& point : TallAndLongSample()) Compare(point, {"10", "60"}, tallAndLong);
     Report("tall and long", tallAndLong);

@@ -9,17 +9,44 @@
 // full precision.
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <boost/multiprecision/mpfr.hpp>
 
 namespace quandrel::oracle {
 
-using Real = boost::multiprecision::cpp_bin_float_50;
+// 50 decimal digits over MPFR, whose every operation and elementary function
+// rounds correctly: the number's limbs kept inside it (no allocation for a
+// temporary), without expression templates (plain values, as auto and the
+// conditional operator expect).
+using Real = boost::multiprecision::number<
+    boost::multiprecision::mpfr_float_backend<50, boost::multiprecision::allocate_stack>,
+    boost::multiprecision::et_off>;
+
+// The sine and cosine of x in one call; each the correctly rounded value, as
+// separate calls give it.
+inline void SinCos(const Real& x, Real& sine, Real& cosine) {
+    mpfr_sin_cos(sine.backend().data(), cosine.backend().data(), x.backend().data(), MPFR_RNDN);
+}
+
+// MPFR keeps caches (pi, log 2) per thread; a thread that used it frees its
+// own before it ends, or they would be lost with it.
+inline void FreeThreadCaches() {
+    mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
+}
 
 inline const Real& Pi() {
     static const Real pi = boost::math::constants::pi<Real>();
     return pi;
+}
+
+// An angle as the inputs give it: exact, or rounded to a double (`asDoubles`).
+inline Real SampleAngle(const Real& exact, bool asDoubles) {
+    return asDoubles ? Real(static_cast<double>(exact)) : exact;
 }
 
 // The model's inputs: kL, kH and theta in radians. `asDoubles` marks inputs
@@ -31,9 +58,7 @@ struct Inputs {
     Real kL, kH, theta, eps, sigma, f;
     bool asDoubles = false;
 
-    Real Angle(const Real& exact) const {
-        return asDoubles ? Real(static_cast<double>(exact)) : exact;
-    }
+    Real Angle(const Real& exact) const { return SampleAngle(exact, asDoubles); }
 };
 
 inline Inputs NearestDoubles(const Inputs& exact) {
@@ -65,91 +90,180 @@ inline const Real& Threshold() {
     return threshold;
 }
 
+// The sine and cosine of one elevation angle.
+struct Sines {
+    Real s, c;
+};
+
+inline Sines SinesOf(const Real& theta) {
+    Sines angle;
+    SinCos(theta, angle.s, angle.c);
+    return angle;
+}
+
+// One vibrator over one ground, with what every angle's field takes of it:
+// the imaginary part of the complex permittivity, and the divisor that refers
+// the field to the base current (the loop current where |sin kL| < 1e-7).
+struct Vibrator {
+    bool ideal = false;
+    Real kL, kH, eps, epsIm, divisor;
+};
+
+inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Real& eps,
+                           const Real& sigma, const Real& f) {
+    using std::abs;
+    Vibrator v;
+    v.ideal = ideal;
+    v.kL = kL;
+    v.kH = kH;
+    v.eps = eps;
+    if (!ideal) v.epsIm = -18000 * sigma / f;
+    Real t = sin(kL);
+    if (abs(t) < Threshold()) t = 1;
+    v.divisor = 2 * abs(t);
+    return v;
+}
+
+// The phases of the current integrals' closed forms at s = sin(theta):
+// T = s (kL + kH), A = kL + s kH and B = kL - s kH, with their cosines and,
+// where the sine integral is needed (real ground), their sines.
+struct Phases {
+    Real sinT, cosT, sinA, cosA, sinB, cosB;
+};
+
+inline Phases PhasesAt(const Real& s, const Vibrator& v) {
+    Phases p;
+    const Real t = s * (v.kL + v.kH);
+    const Real a = v.kL + s * v.kH;
+    const Real b = v.kL - s * v.kH;
+    if (v.ideal) {
+        p.cosT = cos(t);
+        p.cosA = cos(a);
+        p.cosB = cos(b);
+    } else {
+        SinCos(t, p.sinT, p.cosT);
+        SinCos(a, p.sinA, p.cosA);
+        SinCos(b, p.sinB, p.cosB);
+    }
+    return p;
+}
+
 // The integral of the current against cos(z s): both closed-form terms, each
 // left out within 1e-7 of its pole.
-inline Real RadIntegralCos(const Real& s, const Real& kL, const Real& kH) {
+inline Real RadIntegralCos(const Real& s, const Phases& p) {
     using std::abs;
-    using std::cos;
     Real r = 0;
-    if (abs(s - 1) > Threshold()) r = (cos(s * (kL + kH)) - cos(kL + s * kH)) / (1 - s);
-    if (abs(s + 1) > Threshold()) r += (cos(s * (kL + kH)) - cos(kL - s * kH)) / (1 + s);
+    if (abs(s - 1) > Threshold()) r = (p.cosT - p.cosA) / (1 - s);
+    if (abs(s + 1) > Threshold()) r += (p.cosT - p.cosB) / (1 + s);
     return r / 2;
 }
 
-// The integral against sin(z s), with the fixed forms inside the two zones.
-inline Real RadIntegralSin(const Real& s, const Real& kL, const Real& kH) {
+// The integral against sin(z s), with the fixed forms inside the two zones;
+// sin(s kH - kL) is -sin B.
+inline Real RadIntegralSin(const Real& s, const Phases& p, const Vibrator& v) {
     using std::abs;
-    using std::cos;
-    using std::sin;
+    const Real& kL = v.kL;
+    const Real& kH = v.kH;
     if (abs(s - 1) < Threshold()) {
         return -cos(kL + kH) / 2 + (sin(kL + kH) + sin(kL - kH)) / 4;
     }
     if (abs(s + 1) < Threshold()) {
         return cos(kL + kH) / 2 - (sin(kL + kH) + sin(kL - kH)) / 4;
     }
-    const Real x = sin(s * (kL + kH));
-    return ((x - sin(s * kH - kL)) / (1 + s) + (x - sin(kL + s * kH)) / (1 - s)) / 2;
+    return ((p.sinT + p.sinB) / (1 + s) + (p.sinT - p.sinA) / (1 - s)) / 2;
 }
 
 // The field at one angle: image theory with the Fresnel coefficient for
-// vertical polarisation, referred to the base current (the loop current where
-// |sin kL| < 1e-7).
-inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Real& kH,
-                         const Real& eps, const Real& sigma, const Real& f) {
+// vertical polarisation, referred to the vibrator's divisor.
+inline Real FieldAt(const Vibrator& v, const Sines& angle) {
     using std::abs;
     using std::atan;
-    using std::cos;
-    using std::sin;
     using std::sqrt;
-    const Real s = sin(theta);
-    const Real c = cos(theta);
-    const Real cosIntegral = RadIntegralCos(s, kL, kH);
+    const Real& s = angle.s;
+    const Real& c = angle.c;
+    const Phases phases = PhasesAt(s, v);
+    const Real cosIntegral = RadIntegralCos(s, phases);
     Real eRe = 2 * cosIntegral;
     Real eIm = 0;
-    if (!ideal) {
+    if (!v.ideal) {
         // Gamma = (epsC a - R) / (epsC a + R), R = sqrt(epsC - c^2), a = |s|.
-        const Real epsIm = -18000 * sigma / f;
+        const Real& eps = v.eps;
+        const Real& epsIm = v.epsIm;
         const Real zRe = eps - c * c;
         const Real zIm = epsIm;
         const Real q = sqrt(sqrt(zRe * zRe + zIm * zIm));
-        const Real alpha = atan(zIm / zRe) / 2;
-        const Real rRe = q * cos(alpha);
-        const Real rIm = q * sin(alpha);
+        Real sinAlpha;
+        Real cosAlpha;
+        SinCos(atan(zIm / zRe) / 2, sinAlpha, cosAlpha);
+        const Real rRe = q * cosAlpha;
+        const Real rIm = q * sinAlpha;
         const Real a = abs(s);
         const Real nRe = eps * a - rRe, nIm = epsIm * a - rIm;
         const Real dRe = eps * a + rRe, dIm = epsIm * a + rIm;
         const Real d = dRe * dRe + dIm * dIm;
         const Real gRe = (nRe * dRe + nIm * dIm) / d;
         const Real gIm = (nIm * dRe - nRe * dIm) / d;
-        const Real sinIntegral = RadIntegralSin(s, kL, kH);
+        const Real sinIntegral = RadIntegralSin(s, phases, v);
         // E = C (1 + Gamma) + j S (1 - Gamma)
         eRe = cosIntegral * (1 + gRe) + sinIntegral * gIm;
         eIm = cosIntegral * gIm + sinIntegral * (1 - gRe);
     }
-    Real t = sin(kL);
-    if (abs(t) < Threshold()) t = 1;
-    return sqrt(eRe * eRe + eIm * eIm) * c / (2 * abs(t));
+    return sqrt(eRe * eRe + eIm * eIm) * c / v.divisor;
+}
+
+inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Real& kH,
+                         const Real& eps, const Real& sigma, const Real& f) {
+    return FieldAt(VibratorOf(ideal, kL, kH, eps, sigma, f), SinesOf(theta));
+}
+
+// The sines of fixed sample angles (the total power's at N steps, the
+// pattern's whole degrees), formed once per kind of angle for every point and
+// thread: `angle(i)` gives the exact angle of sample i of `count`.
+template <class Angle>
+const std::vector<Sines>& SharedSines(int kind, std::uint32_t count, bool asDoubles, Angle angle) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, std::pair<std::uint32_t, bool>>, std::vector<Sines>> tables;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::vector<Sines>& table = tables[{kind, {count, asDoubles}}];
+    if (table.empty()) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            table.push_back(SinesOf(SampleAngle(angle(i), asDoubles)));
+        }
+    }
+    return table;
+}
+
+// The total power's samples at N steps: theta_i = pi i / (2N), i < N.
+inline const std::vector<Sines>& PowerSampleSines(std::uint32_t n, bool asDoubles) {
+    return SharedSines(0, n, asDoubles, [n](std::uint32_t i) { return Pi() * i / (2 * n); });
+}
+
+// The pattern table's whole degrees, 0 to 180.
+inline const std::vector<Sines>& PatternSampleSines(bool asDoubles) {
+    return SharedSines(1, 181, asDoubles, [](std::uint32_t degree) { return Pi() * degree / 180; });
 }
 
 inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
+    const Vibrator v = VibratorOf(true, in.kL, in.kH, in.eps, in.sigma, in.f);
+    const std::vector<Sines>& samples = PowerSampleSines(n, in.asDoubles);
     Real sum = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const Real theta = in.Angle(Pi() * i / (2 * n));
-        const Real F = FieldPattern(true, theta, in.kL, in.kH, in.eps, in.sigma, in.f);
-        sum += (i == 0 ? Real(0.5) : cos(theta)) * F * F;
+        const Real F = FieldAt(v, samples[i]);
+        sum += (i == 0 ? Real(0.5) : samples[i].c) * F * F;
     }
     return 4 * Pi() * (Pi() / (2 * n)) * sum;
 }
 
 inline Real SectorPower(const Inputs& in, const Real& exactTheta0, const Real& exactTheta1,
                         std::uint32_t n) {
+    const Vibrator v = VibratorOf(in.ideal, in.kL, in.kH, in.eps, in.sigma, in.f);
     const Real theta0 = in.Angle(exactTheta0);
     const Real theta1 = in.Angle(exactTheta1);
     Real sum = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
-        const Real theta = in.Angle(theta0 + (theta1 - theta0) * i / n);
-        const Real F = FieldPattern(in.ideal, theta, in.kL, in.kH, in.eps, in.sigma, in.f);
-        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * cos(theta) * F * F;
+        const Sines angle = SinesOf(in.Angle(theta0 + (theta1 - theta0) * i / n));
+        const Real F = FieldAt(v, angle);
+        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * angle.c * F * F;
     }
     return 4 * Pi() * ((theta1 - theta0) / n) * sum;
 }
@@ -180,10 +294,10 @@ inline bool LoopCurrent(const Inputs& in) {
     return abs(sin(in.kL)) <= Threshold();
 }
 
-// The pattern table's entry at `degree` whole degrees, in dBi.
-inline Real PatternDbi(const Inputs& in, int degree, const Real& totalPower) {
-    const Real F =
-        FieldPattern(in.ideal, in.Angle(Pi() * degree / 180), in.kL, in.kH, in.eps, in.sigma, in.f);
+// The pattern table's entry at `degree` whole degrees, in dBi, of the
+// vibrator `v` of inputs rounded as `asDoubles` says.
+inline Real PatternDbi(const Vibrator& v, bool asDoubles, int degree, const Real& totalPower) {
+    const Real F = FieldAt(v, PatternSampleSines(asDoubles)[static_cast<std::size_t>(degree)]);
     return Decibels(GainOf(F, totalPower));
 }
 

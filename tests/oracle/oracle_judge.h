@@ -74,22 +74,33 @@ inline std::string Between(const std::string& line, const std::string& before,
     return end == std::string::npos ? std::string() : line.substr(from, end - from);
 }
 
-// The model at one set of inputs, its total power computed once when first
-// needed.
+// The model at one set of inputs, its total power and each entry of its
+// pattern computed once when first needed.
 class ModelAt {
   public:
-    ModelAt(const Inputs& in, std::uint32_t steps) : in_(in), steps_(steps) {}
+    ModelAt(const Inputs& in, std::uint32_t steps)
+        : in_(in),
+          steps_(steps),
+          vibrator_(VibratorOf(in.ideal, in.kL, in.kH, in.eps, in.sigma, in.f)) {}
     const Inputs& In() const { return in_; }
     std::uint32_t Steps() const { return steps_; }
     const Real& Power() {
         if (!power_) power_ = RadiatedPower(in_, steps_);
         return *power_;
     }
+    // The pattern table's entry at `degree` (0 to 180), in dBi.
+    const Real& PatternEntryDbi(int degree) {
+        std::optional<Real>& entry = pattern_[static_cast<std::size_t>(degree)];
+        if (!entry) entry = PatternDbi(vibrator_, in_.asDoubles, degree, Power());
+        return *entry;
+    }
 
   private:
     Inputs in_;
     std::uint32_t steps_;
+    Vibrator vibrator_;
     std::optional<Real> power_;
+    std::vector<std::optional<Real>> pattern_ = std::vector<std::optional<Real>>(181);
 };
 
 // The model at the exact inputs and, for a second opinion, at the doubles
@@ -153,7 +164,7 @@ inline void JudgeGainResult(const std::string& where, Models& models, const Comm
     const auto level = [&](ModelAt& m) {
         Real maximum = -1000;
         for (int i = 0; i <= 180; ++i) {
-            if (judged(i)) maximum = std::max(maximum, PatternDbi(m.In(), i, m.Power()));
+            if (judged(i)) maximum = std::max(maximum, m.PatternEntryDbi(i));
         }
         return maximum;
     };
@@ -173,14 +184,14 @@ inline void JudgeGainResult(const std::string& where, Models& models, const Comm
         if (shown < shownMaximum - 60 && !(horizon && !models.exact.In().ideal)) continue;
         ++pattern->figures;
         const auto near = [&](ModelAt& m) {
-            const double expected = static_cast<double>(PatternDbi(m.In(), i, m.Power()));
+            const double expected = static_cast<double>(m.PatternEntryDbi(i));
             return std::fabs(shown - expected) <= 1e-12 * std::fmax(1.0, std::fabs(expected));
         };
         if (near(models.exact) || near(models.nearest)) continue;
         std::ostringstream message;
         message.precision(17);
         message << where << " pattern at " << i << " deg: " << shown << ", the model gives "
-                << static_cast<double>(PatternDbi(models.exact.In(), i, models.exact.Power()));
+                << static_cast<double>(models.exact.PatternEntryDbi(i));
         pattern->wrong.push_back(message.str());
     }
 }
@@ -200,6 +211,7 @@ void JudgeInParallel(std::size_t count, Judge judge, Verdict& shown, Verdict& pa
             for (std::size_t i = next++; i < count; i = next++) {
                 judge(i, shownParts[i], patternParts[i]);
             }
+            FreeThreadCaches();
         });
     }
     for (std::thread& thread : threads) thread.join();

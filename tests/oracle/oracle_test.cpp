@@ -49,12 +49,30 @@ void ExpectAllRight(const char* what, const Verdict& shown, const Verdict& patte
     EXPECT_TRUE(pattern.wrong.empty()) << Summary(pattern);
 }
 
+// The samples are judged in shards, every ShardCount-th point of a sample in
+// one, so that CTest runs the shards side by side (each judges on threads
+// too). A point keeps its index in the whole sample.
+constexpr int ShardCount = 4;
+
+class OracleShard : public ::testing::TestWithParam<int> {
+  protected:
+    // The indices of the shard's points in a sample of `size`.
+    std::vector<std::size_t> Indices(std::size_t size) const {
+        std::vector<std::size_t> indices;
+        for (std::size_t i = static_cast<std::size_t>(GetParam()); i < size; i += ShardCount) {
+            indices.push_back(i);
+        }
+        return indices;
+    }
+};
+
 // Short vibrators, elevations up to just short of the zenith, heights either
 // side of each step-count threshold, both grounds, and a permittivity just
 // above 1.
-TEST(Oracle, EdgeInputs) {
+TEST_P(OracleShard, EdgeInputs) {
+    const std::vector<Point> sample = EdgeSample();
     std::vector<CommandRun> runs;
-    for (const Point& point : EdgeSample()) runs.push_back(GainRun(point));
+    for (std::size_t i : Indices(sample.size())) runs.push_back(GainRun(sample[i]));
     Verdict shown;
     Verdict pattern;
     JudgeInParallel(
@@ -72,16 +90,19 @@ TEST(Oracle, EdgeInputs) {
 
 // Ordinary inputs and short vibrators: every tenth point's whole pattern is
 // judged, and every tenth point's sector efficiency.
-TEST(Oracle, SeededSampleOfOrdinaryInputs) {
+TEST_P(OracleShard, SeededSampleOfOrdinaryInputs) {
     struct SampleRun {
+        std::size_t index;  // in the whole sample
         CommandRun gain;
         CommandRun efficiency;
         std::string to;
     };
+    const std::vector<SampledPoint> sample = SeededSample();
     std::vector<SampleRun> runs;
-    for (const SampledPoint& sampled : SeededSample()) {
+    for (std::size_t index : Indices(sample.size())) {
+        const SampledPoint& sampled = sample[index];
         const Point& point = sampled.point;
-        SampleRun run{GainRun(point), {}, {}};
+        SampleRun run{index, GainRun(point), {}, {}};
         if (sampled.sectorTo) {
             SectorTexts sector;
             sector.Theta1Field = run.to = *sampled.sectorTo;
@@ -96,13 +117,14 @@ TEST(Oracle, SeededSampleOfOrdinaryInputs) {
     JudgeInParallel(
         runs.size(),
         [&](std::size_t i, Verdict& s, Verdict& p) {
+            const bool tenth = runs[i].index % 10 == 0;
             const CommandRun& gain = runs[i].gain;
             if (const CommandResult* result = ResultOf(gain, s)) {
                 Models models(gain.exact, gain.steps);
-                JudgeGainResult(gain.where, models, *result, s, i % 10 == 0 ? &p : nullptr);
+                JudgeGainResult(gain.where, models, *result, s, tenth ? &p : nullptr);
             }
             const CommandRun& efficiency = runs[i].efficiency;
-            const CommandResult* efficiencyResult = i % 10 == 0 ? ResultOf(efficiency, s) : nullptr;
+            const CommandResult* efficiencyResult = tenth ? ResultOf(efficiency, s) : nullptr;
             if (efficiencyResult != nullptr) {
                 Models models(efficiency.exact, efficiency.steps);
                 const Real to = Real(runs[i].to) * Pi() / 180;
@@ -158,9 +180,10 @@ TEST(Oracle, SearchOptimum) {
 // Just inside the limits of the Length and Height rules (1E3 and 1E4
 // wavelengths) every shown figure is still right; beyond them the phase kH sin(theta)
 // of a double keeps too few digits (see the README's model section).
-TEST(Oracle, TallAndLongInstallationsWithinTheLimits) {
+TEST_P(OracleShard, TallAndLongInstallationsWithinTheLimits) {
+    const std::vector<Point> sample = TallAndLongSample();
     std::vector<CommandRun> runs;
-    for (const Point& point : TallAndLongSample()) runs.push_back(GainRun(point));
+    for (std::size_t i : Indices(sample.size())) runs.push_back(GainRun(sample[i]));
     Verdict shown;
     Verdict unused;
     JudgeInParallel(
@@ -176,6 +199,8 @@ TEST(Oracle, TallAndLongInstallationsWithinTheLimits) {
     std::cout << "tall and long: shown " << Summary(shown) << "\n";
     EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Oracle, OracleShard, ::testing::Range(0, ShardCount));
 
 }  // namespace
 }  // namespace quandrel::oracle
