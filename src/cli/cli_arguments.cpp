@@ -14,15 +14,20 @@ namespace {
 
 const char* const ProgramName = "quandrel-cli";
 const std::string UsageLine = std::string(ProgramName) + " COMMAND [OPTIONS]";
+const std::string VersionText = std::string(ProgramName) + " " + QUANDREL_VERSION;
 
 const char* const ExitStatuses =
     "Exit status: 0 success; 1 a message the windows would show (on stderr);\n"
     "2 the arguments could not be read; 3 the output could not be written.";
 
-bool IsCommandName(const std::string& argument) {
+// The subcommand the first argument names; null where it names none.
+const CliSubcommand* CommandNamedFirst(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return nullptr;
     const std::vector<CliSubcommand>& subcommands = CliSubcommands();
-    return std::any_of(subcommands.begin(), subcommands.end(),
-                       [&](const CliSubcommand& s) { return argument == s.name; });
+    const auto named =
+        std::find_if(subcommands.begin(), subcommands.end(),
+                     [&](const CliSubcommand& s) { return arguments.front() == s.name; });
+    return named == subcommands.end() ? nullptr : &*named;
 }
 
 CliArguments UsageError(const std::string& error) {
@@ -145,6 +150,10 @@ class HelpFormatter : public CLI::Formatter {
 }  // namespace
 
 CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
+    // The version alone, as the parser would print it, without building one.
+    if (arguments.size() == 1 && arguments.front() == "--version") {
+        return PrintText(VersionText + "\n");
+    }
     CliArguments parsed;
     parsed.kind = CliArguments::Kind::Run;
 
@@ -156,14 +165,21 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
     formatter->column_width(24);
     program.formatter(formatter);
     program.require_subcommand(1);
-    program.set_version_flag("--version", std::string(ProgramName) + " " + QUANDREL_VERSION);
+    program.set_version_flag("--version", VersionText);
     program.footer(ExitStatuses);
 
+    // Only the chosen command's options are registered, as CLI11 enters it.
+    // A command named first is the only one CLI11 can enter, so it alone is
+    // registered; otherwise every command is, for the program's help.
+    const CliSubcommand* const chosen = CommandNamedFirst(arguments);
     for (const CliSubcommand& subcommand : CliSubcommands()) {
+        if (chosen != nullptr && &subcommand != chosen) continue;
         CLI::App* command = program.add_subcommand(subcommand.name, subcommand.description);
         command->group("Commands");
         command->footer(ExitStatuses);
-        AddSubcommandOptions(*command, subcommand, parsed.request);
+        command->preparse_callback([command, &subcommand, &parsed](std::size_t) {
+            AddSubcommandOptions(*command, subcommand, parsed.request);
+        });
     }
 
     // CLI11 takes the arguments last first.
@@ -177,7 +193,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         return PrintText(std::string(version.what()) + "\n");
     } catch (const CLI::ParseError& error) {
         // Whatever else is wrong, a missing or misplaced command is said first.
-        if (arguments.empty() || !IsCommandName(arguments.front())) {
+        if (chosen == nullptr) {
             return UsageError(MissingCommandError(arguments));
         }
         return UsageError(ParseErrorText(error, program, split));

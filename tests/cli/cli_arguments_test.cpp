@@ -108,6 +108,7 @@ TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
         {"before a wrong option", {"gain", "--help", "--bogus"}, "Usage: quandrel-cli gain"},
         {"after a wrong option", {"gain", "--bogus", "--help"}, "Usage: quandrel-cli gain"},
         {"--version", {"--version"}, "quandrel-cli 1.3.0\n"},
+        {"--version with --help", {"--help", "--version"}, "quandrel-cli 1.3.0\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -118,6 +119,18 @@ TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
         if (row.expectedStart.back() == '\n') {
             EXPECT_EQ(parsed.text, row.expectedStart);
         }
+    }
+}
+
+// The parser registers a command's options as it enters the command: its help
+// is the same whether it is named first or after an option of the program.
+TEST(CliArguments, CommandHelpWhereverTheCommandStands) {
+    for (const CliSubcommand& subcommand : CliSubcommands()) {
+        SCOPED_TRACE(subcommand.name);
+        const CliArguments first = ParseCliArguments({subcommand.name, "--help"});
+        const CliArguments later = ParseCliArguments({"--bogus", subcommand.name, "--help"});
+        ASSERT_EQ(later.kind, Kind::PrintText) << later.error;
+        EXPECT_EQ(later.text, first.text);
     }
 }
 
