@@ -21,8 +21,8 @@ namespace {
 
 // What the sector search says when its climb gives up.
 CommandOutcome SectorSearchGaveUp(ClimbStop stop) {
-    if (stop == ClimbStop::ReachedZero) {
-        return MessageOutcome(MessageCause::SearchReachedZero,
+    if (stop == ClimbStop::OutOfRange) {
+        return MessageOutcome(MessageCause::SearchOutOfRange,
                               "Максимум не найден. Попробуйте его искать в другом секторе углов.");
     }
     return MessageOutcome(MessageCause::SearchPassLimit,

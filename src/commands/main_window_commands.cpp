@@ -17,9 +17,9 @@ namespace {
 
 // What the gain search says when its climb gives up.
 CommandOutcome GainSearchGaveUp(ClimbStop stop) {
-    if (stop == ClimbStop::ReachedZero) {
+    if (stop == ClimbStop::OutOfRange) {
         return MessageOutcome(
-            MessageCause::SearchReachedZero,
+            MessageCause::SearchOutOfRange,
             "Максимум не найден. Попробуйте его искать при другом угле возвышения.");
     }
     return MessageOutcome(MessageCause::SearchPassLimit,

@@ -175,6 +175,16 @@ TEST(CliEndToEnd, MessagesGoAloneToStandardError) {
          {"max-gain", "--step", "1E-4"},
          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его при другом угле "
          "возвышения."},
+        // A search stops before a length the Length rule would refuse.
+        {"a search beyond the longest length",
+         {"max-gain", "--length", "999.9", "--step", "3", "--accuracy", "0.01", "--ideal"},
+         "Максимум не найден. Попробуйте его искать при другом угле возвышения."},
+        {"a search with an immense step",
+         {"max-gain", "--step", "1e300"},
+         "Максимум не найден. Попробуйте его искать при другом угле возвышения."},
+        {"a sector search beyond the longest length",
+         {"max-efficiency", "--length", "999.9", "--step", "3", "--accuracy", "0.01"},
+         "Максимум не найден. Попробуйте его искать в другом секторе углов."},
         {"the sector",
          {"efficiency", "--from", "20"},
          "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)"},
