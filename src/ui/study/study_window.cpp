@@ -24,6 +24,7 @@
 #include "studies/study_csv.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
+#include "ui/file_writer.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/program.h"
@@ -440,32 +441,26 @@ void TStudyForm::pointClicked(int index) {
                                pointText(static_cast<std::size_t>(index)));
 }
 
-bool TStudyForm::saveFile(const QString& path, const QByteArray& content) {
-    const bool saved = SaveWhole(path, content);
-    if (!saved)
-        ShowMessage(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral("."));
-    return saved;
-}
-
 bool TStudyForm::ExportPng(const QString& path) {
-    return saveFile(path, PngOf(shownChart()));
+    return WriteFileOrShowMessage(path, PngOf(shownChart()));
 }
 
 bool TStudyForm::ExportSvg(const QString& path) {
-    return saveFile(path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
-                        if (shownChart() == StudyHeatMapView) {
-                            StudyHeatMapView->Paint(painter);
-                        } else {
-                            StudyCurveView->render(&painter);
-                        }
-                    }));
+    return WriteFileOrShowMessage(
+        path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
+            if (shownChart() == StudyHeatMapView) {
+                StudyHeatMapView->Paint(painter);
+            } else {
+                StudyCurveView->render(&painter);
+            }
+        }));
 }
 
 bool TStudyForm::ExportCsv(const QString& path) {
     if (!shown_) return false;
     std::ostringstream csv;
     WriteStudyCsv(csv, *shown_, rows_);
-    return saveFile(path, QByteArray::fromStdString(csv.str()));
+    return WriteFileOrShowMessage(path, QByteArray::fromStdString(csv.str()));
 }
 
 void TStudyForm::closeEvent(QCloseEvent* event) {

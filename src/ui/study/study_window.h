@@ -8,7 +8,6 @@
 
 #include "studies/study.h"
 
-class QByteArray;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -85,7 +84,6 @@ class TStudyForm : public QWidget {
     QString pointText(std::size_t index) const;
     QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
-    bool saveFile(const QString& path, const QByteArray& content);
 
     std::unique_ptr<StudyRunner> runner_;
     Study running_;               // the study being computed
