@@ -74,8 +74,13 @@ class TStudyForm : public QWidget {
 
   private:
     void createControls();
+    void createRangeControls();
+    void createRunControls();
+    void createCharts();
+    void createReadoutAndExports();
     void placeControls();
     void connectHandlers();
+    void connectExports();
     std::optional<Study> readStudy();
     void runFinished();
     void pointHovered(int index);
