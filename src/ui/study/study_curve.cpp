@@ -32,8 +32,6 @@ QValueAxis* NewAxis(const QString& title, double low, double high) {
     return axis;
 }
 
-}  // namespace
-
 // The points of a line, or (at `gapLevel`) the marks of points without figures.
 QList<QPointF> PointsAt(const CurveData& data, const std::vector<std::size_t>& indices,
                         std::optional<double> gapLevel = std::nullopt) {
@@ -43,6 +41,8 @@ QList<QPointF> PointsAt(const CurveData& data, const std::vector<std::size_t>& i
         points.append(QPointF(data.x[i], gapLevel ? *gapLevel : *data.y[i]));
     return points;
 }
+
+}  // namespace
 
 StudyCurve::StudyCurve(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
@@ -116,7 +116,7 @@ void StudyCurve::drawPoints() {
         gaps->setColor(GapColour);
         gaps->setBorderColor(GapColour);
         attach(gaps);
-        gaps->replace(PointsAt(data_, drawn.gaps, yAxis_->min()));
+        gaps->replace(PointsAt(data_, drawn.gaps, gapLevel()));
     }
     if (data_.best) {
         auto* best = new QScatterSeries;
@@ -153,9 +153,7 @@ void StudyCurve::plotAreaChanged() {
 }
 
 double StudyCurve::gapLevel() const {
-    const QList<QAbstractAxis*> vertical = chart()->axes(Qt::Vertical);
-    if (vertical.isEmpty()) return 0;
-    return static_cast<QValueAxis*>(vertical.front())->min();
+    return yAxis_ != nullptr ? yAxis_->min() : 0;
 }
 
 QPoint StudyCurve::PointPosition(std::size_t index) const {
