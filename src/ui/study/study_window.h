@@ -8,7 +8,6 @@
 
 #include "studies/study.h"
 
-class QByteArray;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -75,8 +74,13 @@ class TStudyForm : public QWidget {
 
   private:
     void createControls();
+    void createRangeControls();
+    void createRunControls();
+    void createCharts();
+    void createReadoutAndExports();
     void placeControls();
     void connectHandlers();
+    void connectExports();
     std::optional<Study> readStudy();
     void runFinished();
     void pointHovered(int index);
@@ -85,7 +89,6 @@ class TStudyForm : public QWidget {
     QString pointText(std::size_t index) const;
     QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
-    bool saveFile(const QString& path, const QByteArray& content);
 
     std::unique_ptr<StudyRunner> runner_;
     Study running_;               // the study being computed
