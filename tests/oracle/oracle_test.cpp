@@ -51,8 +51,10 @@ void ExpectAllRight(const char* what, const Verdict& shown, const Verdict& patte
 
 // The samples are judged in shards, every ShardCount-th point of a sample in
 // one, so that CTest runs the shards side by side (each judges on threads
-// too). A point keeps its index in the whole sample.
-constexpr int ShardCount = 4;
+// too). A point keeps its index in the whole sample. The count is prime to
+// the periods of the samples' tables (heights, angles, every tenth point), so
+// each shard takes its share of the costly points.
+constexpr int ShardCount = 7;
 
 class OracleShard : public ::testing::TestWithParam<int> {
   protected:
