@@ -48,7 +48,7 @@ class PlainEvaluation {
         return GainOverPower(in_.Ideal, in_.theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f, power);
     }
     pattern_search::RefinedPeak PeakAround(int sample) const {
-        return PlainPeakAround(in_, kL_, sample);
+        return quandrel::PeakAround(in_, kL_, sample);
     }
     double SectorEfficiency(const SectorCheck& sector, double power) const {
         return SectorEfficiencyAt(in_, kL_, sector, steps_, power);

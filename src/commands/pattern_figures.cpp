@@ -1,9 +1,12 @@
 #include "commands/pattern_figures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "commands/input_rules.h"
 #include "commands/pattern_searches.h"
+#include "commands/vector_power.h"
+#include "model/field_lanes.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
@@ -32,10 +35,24 @@ pattern_search::RefinedPeak PlainPeakAround(const ValidatedInputs& inputs, doubl
     return peak;
 }
 
+pattern_search::RefinedPeak PeakAround(const ValidatedInputs& inputs, double kL, int sample) {
+    if (fast::VectorFieldAvailable()) {
+        const FpFaultWatch watch;
+        const fast::Vibrator vibrator =
+            fast::VibratorOf(inputs.Ideal, kL, inputs.kH, inputs.eps, inputs.sigma, inputs.f);
+        const pattern_search::RefinedPeak peak =
+            pattern_search::RefinePeak(VectorPower(inputs, kL, vibrator), sample);
+        fp_status::CompletedBeforeFlagTest(peak.level);
+        if (!watch.Raised() && std::isfinite(peak.level)) return peak;
+        watch.ClearRaised();
+    }
+    return PlainPeakAround(inputs, kL, sample);
+}
+
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
     const int sample = HighestElevationSample(gainsDbi);
-    return PatternFiguresOf(OuterArcLevelOf(gainsDbi), PlainPeakAround(inputs, kL, sample));
+    return PatternFiguresOf(OuterArcLevelOf(gainsDbi), PeakAround(inputs, kL, sample));
 }
 
 PatternFigures PatternFiguresAt(const ValidatedInputs& inputs, double kL,

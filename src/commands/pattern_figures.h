@@ -36,9 +36,16 @@ int HighestElevationSample(const PatternTable& gainsDbi);
 // Reads no global state; raises FloatingPointFault like the model.
 pattern_search::RefinedPeak PlainPeakAround(const ValidatedInputs& inputs, double kL, int sample);
 
+// The same, bit for bit, through the vector field where the processor runs
+// it (VectorPower: a comparison too close for its values is decided on the
+// plain ones). Where it raises a fault flag the plain evaluation takes the
+// refinement again from the start, so that a fault, and only a fault the
+// plain evaluation meets, is raised.
+pattern_search::RefinedPeak PeakAround(const ValidatedInputs& inputs, double kL, int sample);
+
 // The figures from the pattern's whole-degree gains at the length kL (radians),
 // as BuildPatternTable gives them for the same inputs. The maximum is the
-// outer arc level of the whole table, the peak refined around
+// outer arc level of the whole table, the peak refined (PeakAround) around
 // HighestElevationSample. Reads no global state; raises FloatingPointFault
 // like the model.
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,

@@ -4,16 +4,12 @@
 
 namespace quandrel {
 
-namespace {
-
 // Whether x and y are too close for the vector field's values to order them;
 // a value that is not a number is never decided by them.
-bool TooClose(double x, double y) {
+bool VectorPower::TooClose(double x, double y) const {
     const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
-    return !(std::fabs(x - y) > VectorPower::DecisionMargin * larger);
+    return !(std::fabs(x - y) > margin_ * larger);
 }
-
-}  // namespace
 
 // A single probe (the golden section's) costs the plain kernel less than a
 // vector of four, and needs no settling then.

@@ -27,8 +27,12 @@ class VectorPower {
     // may compare either way.
     static constexpr double DecisionMargin = 4e-13;
 
-    VectorPower(const ValidatedInputs& in, double kL, const fast::Vibrator& vibrator)
-        : plain_(in, kL), vibrator_(vibrator) {}
+    // `margin` is the relative gap below which a comparison is decided on the
+    // plain values: DecisionMargin, or for the tests infinity (every
+    // comparison plain) or 0 (every one on the vector field's values).
+    VectorPower(const ValidatedInputs& in, double kL, const fast::Vibrator& vibrator,
+                double margin = DecisionMargin)
+        : plain_(in, kL), vibrator_(vibrator), margin_(margin) {}
 
     void Evaluate(pattern_search::PowerProbe* probes, int count) const;
     bool Less(pattern_search::PowerProbe& a, pattern_search::PowerProbe& b) const;
@@ -38,8 +42,11 @@ class VectorPower {
   private:
     void Settle(pattern_search::PowerProbe& probe) const;
 
+    bool TooClose(double x, double y) const;
+
     pattern_search::PlainSquaredField plain_;
     const fast::Vibrator& vibrator_;
+    double margin_;
 };
 
 }  // namespace quandrel
