@@ -36,10 +36,12 @@ class TLabmdaFreqLengthForm : public QWidget {
     void FormClose();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void createControls();
+    void retranslate();
     void placeControls();
     void connectHandlers();
     void applyEdit(const ConverterEdit& edit);

@@ -41,10 +41,12 @@ class TKPDCalcForm : public QWidget {
     void MaxSectorRadiadionButtonClick();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void createControls();
+    void retranslate();
     void placeControls();
     void connectHandlers();
     void applyOutcome(const CommandOutcome& outcome);

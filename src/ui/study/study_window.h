@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -71,12 +74,18 @@ class TStudyForm : public QWidget {
     void ShowQuantity();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void createControls();
+    QLabel* newCaption(const char* source);
     void placeControls();
+    void retranslate();
     void connectHandlers();
+    std::optional<std::size_t> drawChart();
+    // Shows `text` in the readout, and its text anew when the language changes.
+    void showReadout(std::function<QString()> text);
     std::optional<Study> readStudy();
     void runFinished();
     void pointHovered(int index);
@@ -87,6 +96,8 @@ class TStudyForm : public QWidget {
     void setRunning(bool running);
     bool saveFile(const QString& path, const QByteArray& content);
 
+    std::vector<std::pair<QLabel*, const char*>> captions_;  // the grid's, by source text
+    std::function<QString()> readout_;                       // what the readout shows
     std::unique_ptr<StudyRunner> runner_;
     Study running_;               // the study being computed
     std::optional<Study> shown_;  // the study whose rows the chart shows
