@@ -366,8 +366,9 @@ void TForm1::StudyWindowCallMenuItemClick() {
 void TForm1::LanguageMenuItemClick(Language language) {
     Program::Running().UseLanguage(language);
     if (!RememberLanguage(language)) {
-        ShowMessage(tr("Язык выбран, но запомнить его до следующего запуска не удалось: "
-                       "настройки не записываются."));
+        ShowMessage(
+            tr("Язык выбран, но запомнить его до следующего запуска не удалось: "
+               "настройки не записываются."));
     }
 }
 

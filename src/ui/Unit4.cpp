@@ -90,7 +90,8 @@ void TKPDCalcForm::retranslate() {
     Label1->setText(tr("от"));
     Theta0Field->setToolTip(tr("Начальный угол сектора в градусах: от 0 и меньше 90"));
     Label2->setText(tr("до"));
-    Theta1Field->setToolTip(tr("Конечный угол сектора в градусах: больше начального, не больше 90"));
+    Theta1Field->setToolTip(
+        tr("Конечный угол сектора в градусах: больше начального, не больше 90"));
     Label3->setText(tr("град."));
     KPDCalcButton->setText(tr("OK (Рассчитать)"));
     GroupBox1->setTitle(tr("Оптимальная длина"));

@@ -63,9 +63,8 @@ void StandardTextsTest::contextMenusAreRussian() {
     TForm1* mainWindow = program->mainWindow;
     emit Find<QPlainTextEdit>(mainWindow, "ResField")->customContextMenuRequested(QPoint(5, 5));
     const auto* memoMenu = Find<QMenu>(mainWindow, "ResFieldPopupMenu");
-    const QStringList memoItems =
-        StandardItems(memoMenu, {mainWindow->EfficiencyWindowCallMenuItem,
-                                 mainWindow->LanguageMenu->menuAction()});
+    const QStringList memoItems = StandardItems(memoMenu, {mainWindow->EfficiencyWindowCallMenuItem,
+                                                           mainWindow->LanguageMenu->menuAction()});
     QVERIFY2(memoItems.size() >= 2, qPrintable(memoItems.join(", ")));
     QCOMPARE(LatinTexts(memoItems).join("|"), QString());
 

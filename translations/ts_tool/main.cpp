@@ -2,6 +2,9 @@
 //   ts_tool check FILE.ts...
 //     lists what keeps each file's translation from being complete; status 1
 //     when anything does.
+//   ts_tool sources FILE.ts
+//     lists the source texts the file translates, one a line, sorted: the
+//     context, the disambiguation and the text, between tabs.
 //   ts_tool message-table OUTPUT.cpp CONTEXT FILE.ts...
 //     writes the translations of CONTEXT's messages as C++, for the layers
 //     that link no Qt.
@@ -50,6 +53,13 @@ int Check(const std::vector<std::string>& paths) {
     return complete ? 0 : 1;
 }
 
+int Sources(const std::string& path) {
+    std::vector<quandrel::TsMessage> messages;
+    if (!Read(path, messages)) return 1;
+    for (const std::string& line : quandrel::SourceLines(messages)) std::cout << line << '\n';
+    return 0;
+}
+
 // Written beside the output and moved over it whole, so that a failed run
 // leaves no half-written source for the next build to take as current.
 int MessageTable(const std::string& output, const std::string& context,
@@ -83,10 +93,12 @@ int main(int argc, char** argv) {
     if (arguments.size() >= 2 && arguments[0] == "check") {
         return Check({arguments.begin() + 1, arguments.end()});
     }
+    if (arguments.size() == 2 && arguments[0] == "sources") return Sources(arguments[1]);
     if (arguments.size() >= 4 && arguments[0] == "message-table") {
         return MessageTable(arguments[1], arguments[2], {arguments.begin() + 3, arguments.end()});
     }
     std::cerr << "usage: ts_tool check FILE.ts...\n"
+                 "       ts_tool sources FILE.ts\n"
                  "       ts_tool message-table OUTPUT.cpp CONTEXT FILE.ts...\n";
     return 2;
 }

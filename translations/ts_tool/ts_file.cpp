@@ -79,8 +79,8 @@ std::string Decoded(std::string_view text) {
             out += named->second;
         } else if (name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x';
-            AppendUtf8(out, static_cast<std::uint32_t>(
-                                std::strtoul(name.c_str() + (hex ? 2 : 1), nullptr, hex ? 16 : 10)));
+            AppendUtf8(out, static_cast<std::uint32_t>(std::strtoul(name.c_str() + (hex ? 2 : 1),
+                                                                    nullptr, hex ? 16 : 10)));
         } else {
             out += text.substr(i, semicolon - i + 1);
         }
@@ -108,6 +108,10 @@ std::vector<std::string> Places(const std::string& text) {
     }
     std::sort(places.begin(), places.end());
     return places;
+}
+
+bool Current(const TsMessage& message) {
+    return message.type != "vanished" && message.type != "obsolete";
 }
 
 // A C++ string literal of UTF-8 text.
@@ -138,7 +142,8 @@ std::optional<std::vector<TsMessage>> ParseTsFile(std::string_view xml) {
         std::size_t in = 0;
         const std::optional<Element> name = NextElement(body, "name", in, body.size());
         if (!name) return std::nullopt;
-        while (const std::optional<Element> message = NextElement(body, "message", in, body.size())) {
+        while (const std::optional<Element> message =
+                   NextElement(body, "message", in, body.size())) {
             const std::string_view parts = message->text;
             TsMessage read;
             read.context = Decoded(name->text);
@@ -168,7 +173,7 @@ std::vector<std::string> TranslationFaults(const std::vector<TsMessage>& message
     std::vector<std::string> faults;
     for (const TsMessage& message : messages) {
         std::string fault;
-        if (message.type == "vanished" || message.type == "obsolete") {
+        if (!Current(message)) {
             fault = "no longer in the sources";
         } else if (message.translation.empty()) {
             fault = "not translated";
@@ -185,6 +190,18 @@ std::vector<std::string> TranslationFaults(const std::vector<TsMessage>& message
     return faults;
 }
 
+std::vector<std::string> SourceLines(const std::vector<TsMessage>& messages) {
+    std::vector<std::string> lines;
+    for (const TsMessage& message : messages) {
+        if (!Current(message)) continue;
+        std::string source;
+        for (char c : message.source) source += c == '\n' ? std::string("\\n") : std::string(1, c);
+        lines.push_back(message.context + '\t' + message.comment + '\t' + source);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 void WriteMessageTable(std::ostream& out, const std::vector<TsLanguage>& languages,
                        const std::string& context) {
     out << "// Written by the build from the translation files; do not edit.\n"
@@ -193,8 +210,8 @@ void WriteMessageTable(std::ostream& out, const std::vector<TsLanguage>& languag
            "const MessageTranslation MessageTranslations[] = {\n";
     for (const TsLanguage& language : languages) {
         for (const TsMessage& message : language.messages) {
-            const bool current = message.type != "vanished" && message.type != "obsolete";
-            if (message.context != context || !current || message.translation.empty()) continue;
+            if (message.context != context || !Current(message) || message.translation.empty())
+                continue;
             out << "    {" << Literal(language.code) << ", " << Literal(message.comment) << ", "
                 << Literal(message.translation) << "},\n";
         }

@@ -26,6 +26,10 @@ std::optional<std::vector<TsMessage>> ParseTsFile(std::string_view xml);
 // (vanished or obsolete), or other %1-style places than the source's.
 std::vector<std::string> TranslationFaults(const std::vector<TsMessage>& messages);
 
+// The source texts of the messages the sources still have, one a line,
+// sorted: "context<TAB>comment<TAB>source", line breaks written as \n.
+std::vector<std::string> SourceLines(const std::vector<TsMessage>& messages);
+
 // The translations of one language's file.
 struct TsLanguage {
     std::string code;  // "en", from the file's name quandrel_<code>.ts

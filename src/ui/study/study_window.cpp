@@ -52,7 +52,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-
 // The width at which `field` shows `sample` whole, without scrolling it.
 int FieldWidthShowing(const QLineEdit* field, const QString& sample) {
     QStyleOptionFrame option;
@@ -88,8 +87,9 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
     createControls();
     placeControls();
     readout_ = [] {
-        return tr("Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля "
-                  "главного окна; КПД считается для сектора окна эффективности.");
+        return tr(
+            "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля "
+            "главного окна; КПД считается для сектора окна эффективности.");
     };
     retranslate();
     connectHandlers();
@@ -480,7 +480,8 @@ void TStudyForm::pointClicked(int index) {
             ->setText(Text(texts.*field.text));
     }
     showReadout([this, index] {
-        return tr("В главное окно перенесена точка %1").arg(pointText(static_cast<std::size_t>(index)));
+        return tr("В главное окно перенесена точка %1")
+            .arg(pointText(static_cast<std::size_t>(index)));
     });
 }
 
