@@ -2,8 +2,8 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
-#include "cli/cli_options.h"
 #include "cli/exit_status.h"
 #include "cli/json_output.h"
 #include "cli/pattern_csv.h"
@@ -15,7 +15,7 @@ namespace quandrel {
 namespace {
 
 // What tells the calculations apart: the command they run, the texts it
-// reads, and how a result is written by default.
+// reads (and so the options it takes), and how a result is written by default.
 struct Calculation {
     CommandOutcome (*command)(const CliRequest& request, char decimalSeparator);
     InputsRead read;
@@ -44,23 +44,6 @@ constexpr Calculation EfficiencyRun{Efficiency, {false, true}, false};
 constexpr Calculation MaxEfficiencyRun{MaxEfficiency, {true, true}, false};
 constexpr Calculation PatternRun{Gain, {false, false}, true};
 
-// Every calculation reads every field, as the windows hold them all; the
-// sector is read by the efficiency commands and accepted by all.
-void AddFieldAndSectorOptions(CLI::App& command, CliRequest& request) {
-    AddFieldOptions(command, request.texts);
-    AddSectorOptions(command, request.sector);
-}
-
-void AddLinesOptions(CLI::App& command, CliRequest& request) {
-    AddFieldAndSectorOptions(command, request);
-    AddFormatOption(command, request.format, {"text", "json"});
-}
-
-void AddPatternOptions(CLI::App& command, CliRequest& request) {
-    AddFieldAndSectorOptions(command, request);
-    AddFormatOption(command, request.format, {"csv", "json"});
-}
-
 // The program starts afresh; the height text then counts as one change of the
 // height field, which may raise the integration step count. A message goes
 // alone to stderr (status 1); a result to stdout in the chosen format.
@@ -85,31 +68,43 @@ int Run(const CliRequest& request, const CliOutput& output) {
     return ExitSuccess;
 }
 
+// Every calculation reads the wire and its ground; the searches their step
+// and accuracy, the efficiency commands the sector.
+template <const Calculation& calculation>
+CliSubcommand Subcommand(const char* name, const char* description) {
+    std::vector<CliOptionGroup> reads = {CliOptionGroup::Antenna};
+    if (calculation.read.searchFields) reads.push_back(CliOptionGroup::Search);
+    if (calculation.read.sector) reads.push_back(CliOptionGroup::Sector);
+    reads.push_back(CliOptionGroup::Output);
+    std::vector<std::string> formats = {"text", "json"};
+    if (calculation.pattern) formats = {"csv", "json"};
+    return {name, description, reads, formats, Run<calculation>};
+}
+
 }  // namespace
 
 CliSubcommand GainSubcommand() {
-    return {"gain", "the gain at the angle and the resistance (the main window's calculation)",
-            AddLinesOptions, Run<GainRun>};
+    return Subcommand<GainRun>(
+        "gain", "the gain at the angle and the resistance (the main window's calculation)");
 }
 
 CliSubcommand MaxGainSubcommand() {
-    return {"max-gain", "the length of the greatest gain at the angle", AddLinesOptions,
-            Run<MaxGainRun>};
+    return Subcommand<MaxGainRun>("max-gain", "the length of the greatest gain at the angle");
 }
 
 CliSubcommand EfficiencySubcommand() {
-    return {"efficiency", "the gain and the share of the power in the sector", AddLinesOptions,
-            Run<EfficiencyRun>};
+    return Subcommand<EfficiencyRun>("efficiency",
+                                     "the gain and the share of the power in the sector");
 }
 
 CliSubcommand MaxEfficiencySubcommand() {
-    return {"max-efficiency", "the length of the greatest share in the sector", AddLinesOptions,
-            Run<MaxEfficiencyRun>};
+    return Subcommand<MaxEfficiencyRun>("max-efficiency",
+                                        "the length of the greatest share in the sector");
 }
 
 CliSubcommand PatternSubcommand() {
-    return {"pattern", "the elevation pattern as CSV: angle_deg,gain_dbi,radius for 0..180",
-            AddPatternOptions, Run<PatternRun>};
+    return Subcommand<PatternRun>(
+        "pattern", "the elevation pattern as CSV: angle_deg,gain_dbi,radius for 0..180");
 }
 
 }  // namespace quandrel

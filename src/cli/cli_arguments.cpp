@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "cli/cli_options.h"
 #include "cli/cli_subcommand.h"
 #include "cli/printable_text.h"
 
@@ -47,7 +48,8 @@ std::string MissingCommandError(const std::vector<std::string>& arguments) {
 }
 
 // The first argument CLI11 found no use for, in the user's words: an option
-// it does not know, or a text where none is read (anything after "--" is one).
+// of another command, one no command knows, or a text where none is read
+// (anything after "--" is one).
 std::string ExtraArgumentError(const std::vector<std::string>& extras,
                                const std::vector<std::string>& arguments) {
     if (extras.empty()) return "unexpected argument";
@@ -55,9 +57,36 @@ std::string ExtraArgumentError(const std::vector<std::string>& extras,
     const auto at = std::find(arguments.begin(), arguments.end(), extra);
     const bool afterDashes = std::find(arguments.begin(), at, "--") != at;
     if (extra.rfind('-', 0) == 0 && extra != "-" && !afterDashes) {
-        return "unknown option: " + extra.substr(0, extra.find('='));
+        const std::string name = extra.substr(0, extra.find('='));
+        if (CliOptionNamed(name) != nullptr) {
+            return name + " is not an option of " + arguments.front();
+        }
+        return "unknown option: " + name;
     }
     return "unexpected argument: " + extra;
+}
+
+// "--length=" given as "--length" and an empty text, which CLI11 would
+// otherwise read as "--length" alone and so take the next argument for its
+// text; an empty text is then refused by the field's rule as "--length ''"
+// is. Boxes and arguments after "--" stay as they are.
+std::vector<std::string> EmptyTextsSplit(const std::vector<std::string>& arguments) {
+    std::vector<std::string> split;
+    bool options = true;
+    for (const std::string& argument : arguments) {
+        options = options && argument != "--";
+        const CliOption* option =
+            options && argument.size() > 3 && argument.rfind("--", 0) == 0 && argument.back() == '='
+                ? CliOptionNamed(argument.substr(0, argument.size() - 1))
+                : nullptr;
+        if (option != nullptr && TakesText(*option)) {
+            split.push_back(option->name);
+            split.emplace_back();
+        } else {
+            split.push_back(argument);
+        }
+    }
+    return split;
 }
 
 // CLI11's English texts said the way the program's own usage errors are.
@@ -65,10 +94,13 @@ std::string ExtraArgumentError(const std::vector<std::string>& extras,
 // option as "--length: At Most 1 required but received 2", a missing text as
 // "--length: 1 required TEXT missing", a value a box cannot take as "Could
 // not convert: --ideal = maybe", and a refused --format as "--format: " and
-// the check's own words.
+// the check's own words. An argument it found no use for is said before a
+// missing one, which CLI11 checks first.
 std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& program,
                            const std::vector<std::string>& arguments) {
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    const bool missing = dynamic_cast<const CLI::RequiredError*>(&error) != nullptr;
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr ||
+        (missing && !program.remaining(true).empty())) {
         return ExtraArgumentError(program.remaining(true), arguments);
     }
     const std::string text = error.what();
@@ -131,11 +163,12 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         CLI::App* command = program.add_subcommand(subcommand.name, subcommand.description);
         command->group("Commands");
         command->footer(ExitStatuses);
-        subcommand.addOptions(*command, parsed.request);
+        AddSubcommandOptions(*command, subcommand, parsed.request);
     }
 
     // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    const std::vector<std::string> split = EmptyTextsSplit(arguments);
+    std::vector<std::string> reversed(split.rbegin(), split.rend());
     try {
         program.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -147,7 +180,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         if (arguments.empty() || !IsCommandName(arguments.front())) {
             return UsageError(MissingCommandError(arguments));
         }
-        return UsageError(ParseErrorText(error, program, arguments));
+        return UsageError(ParseErrorText(error, program, split));
     }
     parsed.request.command = program.get_subcommands().front()->get_name();
     return parsed;

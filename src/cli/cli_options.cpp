@@ -2,66 +2,172 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <string>
 
+#include "cli/study_arguments.h"
 #include "commands/input_rules.h"
+#include "studies/study_grid.h"
 
 namespace quandrel {
 
 namespace {
 
-// A text option read verbatim (so "--step -1E-1" works), shown in the help
-// with the text it defaults to.
-void AddTextOption(CLI::App& command, const std::string& name, std::string& text,
-                   const char* meaning, const char* group) {
-    command.add_option(name, text, meaning)
-        ->option_text(text)
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-        ->group(group);
+// Where each option's value goes: a field of the main window, a field of the
+// efficiency window, or a part of the request of its own.
+template <auto member>
+auto& MainWindowField(CliRequest& request) {
+    return request.texts.*member;
+}
+
+template <auto member>
+auto& SectorField(CliRequest& request) {
+    return request.sector.*member;
+}
+
+template <auto member>
+auto& RequestPart(CliRequest& request) {
+    return request.*member;
+}
+
+std::vector<std::string> Formats(const CliSubcommand& subcommand) {
+    return subcommand.formats;
+}
+
+// A --vary text begins with the input's name and "=".
+std::vector<std::string> VaryStarts(const CliSubcommand&) {
+    std::vector<std::string> starts;
+    for (StudyInput input : AllStudyInputs())
+        starts.push_back(StudyInputName(input) + std::string("="));
+    return starts;
+}
+
+const char* const FieldsSection = "Fields (read like the main window's, defaults shown)";
+const char* const SectorSection = "Efficiency sector (degrees, defaults shown)";
+const char* const StudySection = "Study";
+const char* const GeneralSection = "Options";
+
+std::vector<CliOption> OptionTable() {
+    using Group = CliOptionGroup;
+    std::vector<CliOption> options = {
+        {"--vary", Group::Grid, StudySection,
+         "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map (the first "
+         "varies slowest). NAME: " +
+             StudyInputNames(),
+         RequestPart<&CliRequest::vary>, /*values=*/VaryStarts, /*onlyThese=*/false,
+         /*textName=*/"NAME=FROM:TO:COUNT", /*required=*/true},
+        {"--fast", Group::Grid, StudySection,
+         "vectorised evaluation, figures within 1e-13 relative of the plain ones; rows then need "
+         "not equal the json exactly",
+         RequestPart<&CliRequest::fast>},
+    };
+    // The main window's fields, from the table of inputs; step and accuracy
+    // are read by the length searches alone.
+    for (const InputField& field : InputFields()) {
+        const bool searchesOnly =
+            std::find(GainCalculationRules.begin(), GainCalculationRules.end(), field.rule) ==
+            GainCalculationRules.end();
+        options.push_back({std::string("--") + field.name,
+                           searchesOnly ? Group::Search : Group::Antenna, FieldsSection, field.help,
+                           field.text});
+    }
+    const std::vector<CliOption> others = {
+        {"--ideal", Group::Antenna, FieldsSection, "ideal ground (the angle is taken as given)",
+         MainWindowField<&MainWindowTexts::IdealGNDCheckBox>},
+        {"--from", Group::Sector, SectorSection, "start of the sector",
+         SectorField<&SectorTexts::Theta0Field>},
+        {"--to", Group::Sector, SectorSection, "end of the sector",
+         SectorField<&SectorTexts::Theta1Field>},
+        {"--format", Group::Output, GeneralSection, "how the outcome is written",
+         RequestPart<&CliRequest::format>, /*values=*/Formats, /*onlyThese=*/true},
+    };
+    options.insert(options.end(), others.begin(), others.end());
+    return options;
+}
+
+// "text|json" for the help, "text or json" for a usage error.
+std::string Joined(const std::vector<std::string>& values, const char* between, const char* last) {
+    std::string joined;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        joined += (i == 0 ? "" : i + 1 == values.size() ? last : between) + values[i];
+    }
+    return joined;
+}
+
+// CLI11 puts the option's name and a colon before what the check says; the
+// usage error reads "--format is text or json, not xml".
+CLI::Validator OneOf(const std::vector<std::string>& values) {
+    const std::string inWords = Joined(values, ", ", " or ");
+    return CLI::Validator(
+        [values, inWords](const std::string& value) {
+            if (std::find(values.begin(), values.end(), value) != values.end())
+                return std::string();
+            return "is " + inWords + ", not " + (value.empty() ? "empty" : value);
+        },
+        "");
+}
+
+void AddOption(CLI::App& command, const CliOption& option, const CliSubcommand& subcommand,
+               CliRequest& request) {
+    CLI::Option* added = nullptr;
+    std::string meaning = option.meaning;
+    if (const auto* field = std::get_if<CliField>(&option.target)) {
+        std::string& bound = request.texts.**field;
+        added = command.add_option(option.name, bound);
+        added->option_text(bound);
+    } else if (const auto* text = std::get_if<CliText>(&option.target)) {
+        std::string& bound = (*text)(request);
+        added = command.add_option(option.name, bound);
+        // A text is read verbatim (so "--step -1E-1" works), shown with the
+        // text it defaults to unless it has a name of its own.
+        if (option.textName == nullptr) added->option_text(bound);
+    } else if (const auto* box = std::get_if<CliBox>(&option.target)) {
+        added = command.add_flag(option.name, (*box)(request));
+    } else {
+        added = command.add_option(option.name, std::get<CliTexts>(option.target)(request));
+        added->allow_extra_args(false);
+    }
+    if (option.values != nullptr && option.onlyThese) {
+        const std::vector<std::string> values = option.values(subcommand);
+        added->check(OneOf(values))->option_text(Joined(values, "|", "|"));
+        meaning += "; " + values.front() + " unless given";
+    }
+    if (!std::holds_alternative<CliTexts>(option.target)) {
+        added->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+    if (option.textName != nullptr) added->type_name(option.textName);
+    if (option.required) added->required();
+    added->description(meaning)->group(option.section);
 }
 
 }  // namespace
 
-void AddFieldOptions(CLI::App& command, MainWindowTexts& texts) {
-    const char* const group = "Fields (read like the main window's, defaults shown)";
-    for (const InputField& field : InputFields()) {
-        AddTextOption(command, std::string("--") + field.name, texts.*field.text, field.help,
-                      group);
-    }
-    command
-        .add_flag("--ideal", texts.IdealGNDCheckBox, "ideal ground (the angle is taken as given)")
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-        ->group(group);
+const std::vector<CliOption>& CliOptions() {
+    static const std::vector<CliOption> options = OptionTable();
+    return options;
 }
 
-void AddSectorOptions(CLI::App& command, SectorTexts& sector) {
-    const char* const group = "Efficiency sector (degrees, defaults shown)";
-    AddTextOption(command, "--from", sector.Theta0Field, "start of the sector", group);
-    AddTextOption(command, "--to", sector.Theta1Field, "end of the sector", group);
+std::vector<const CliOption*> CliOptionsOf(const CliSubcommand& subcommand) {
+    std::vector<const CliOption*> taken;
+    for (const CliOption& option : CliOptions()) {
+        if (subcommand.Reads(option.group)) taken.push_back(&option);
+    }
+    return taken;
 }
 
-void AddFormatOption(CLI::App& command, std::string& format,
-                     const std::vector<std::string>& formats) {
-    std::string choices;
-    std::string inWords;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        choices += (i == 0 ? "" : "|") + formats[i];
-        inWords += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i];
+const CliOption* CliOptionNamed(const std::string& name) {
+    const std::vector<CliOption>& options = CliOptions();
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&](const CliOption& option) { return name == option.name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+bool TakesText(const CliOption& option) {
+    return !std::holds_alternative<CliBox>(option.target);
+}
+
+void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, CliRequest& request) {
+    for (const CliOption* option : CliOptionsOf(subcommand)) {
+        AddOption(command, *option, subcommand, request);
     }
-    // CLI11 puts the option's name and a colon before what the check says;
-    // the usage error reads "--format is text or json, not xml".
-    const CLI::Validator knownFormat(
-        [formats, inWords](const std::string& value) {
-            const bool known = std::find(formats.begin(), formats.end(), value) != formats.end();
-            return known ? std::string() : "is " + inWords + ", not " + value;
-        },
-        "");
-    command
-        .add_option("--format", format,
-                    "how the outcome is written; " + formats.front() + " unless given")
-        ->option_text(choices)
-        ->check(knownFormat)
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 }  // namespace quandrel

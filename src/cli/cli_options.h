@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "commands/commands.h"
+#include "cli/cli_subcommand.h"
 
 namespace CLI {
 class App;
@@ -11,17 +12,44 @@ class App;
 
 namespace quandrel {
 
-// The options shared by the subcommands, each given at most once, its help
-// showing the text it defaults to.
+// Where an option's value goes in the request: a main-window field's text, a
+// text, a box, or texts of an option given once or more.
+using CliField = std::string MainWindowTexts::*;
+using CliText = std::string& (*)(CliRequest& request);
+using CliBox = bool& (*)(CliRequest& request);
+using CliTexts = std::vector<std::string>& (*)(CliRequest& request);
 
-// The main window's fields: --length --height --angle --freq --eps --sigma
-// --step --accuracy, and --ideal for the ideal-ground box.
-void AddFieldOptions(CLI::App& command, MainWindowTexts& texts);
-// The efficiency window's sector: --from --to.
-void AddSectorOptions(CLI::App& command, SectorTexts& sector);
-// --format, one of `formats`; the first is the command's default, which an
-// option left out leaves as the empty text.
-void AddFormatOption(CLI::App& command, std::string& format,
-                     const std::vector<std::string>& formats);
+// One option of quandrel-cli, taken by every subcommand that reads its group.
+// The help, the parser and the shell completion are all made from these.
+struct CliOption {
+    std::string name;  // "--length"
+    CliOptionGroup group;
+    const char* section;  // the heading the help lists it under
+    std::string meaning;  // its line in the help
+    std::variant<CliField, CliText, CliBox, CliTexts> target;
+    // The values it takes for a subcommand: with `onlyThese` all of them (the
+    // first is its default, any other a usage error), otherwise the beginnings
+    // the completion offers. Null for a free text.
+    std::vector<std::string> (*values)(const CliSubcommand& subcommand) = nullptr;
+    bool onlyThese = false;
+    const char* textName = nullptr;  // the help's name for its text; null: the text it defaults to
+    bool required = false;
+};
+
+// Every option, in the order the help lists them.
+const std::vector<CliOption>& CliOptions();
+
+// The options a subcommand takes, in that order.
+std::vector<const CliOption*> CliOptionsOf(const CliSubcommand& subcommand);
+
+// The option of that name, whichever subcommand takes it; null if none does.
+const CliOption* CliOptionNamed(const std::string& name);
+
+// Whether the option is followed by a text (every option but a box).
+bool TakesText(const CliOption& option);
+
+// Registers the subcommand's options on its parser, bound to the request's
+// parts; each is given at most once, but for those that gather texts.
+void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, CliRequest& request);
 
 }  // namespace quandrel

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "cli/cli_arguments.h"
-
-namespace CLI {
-class App;
-}
 
 namespace quandrel {
 
@@ -19,15 +16,29 @@ struct CliOutput {
     bool errIsTerminal;  // whether progress may be shown on `err`
 };
 
-// One subcommand of quandrel-cli. `addOptions` registers its options on its
-// own parser, bound to the parts of the request it reads; `run` carries it out
+// The groups of options, by what a subcommand reads: a subcommand takes the
+// options of the groups it reads and no others.
+enum class CliOptionGroup {
+    Antenna,  // the wire and its ground: --length --height --angle --freq --eps --sigma --ideal
+    Search,   // the length searches' --step and --accuracy
+    Sector,   // the efficiency sector's --from and --to
+    Grid,     // the study's --vary and --fast
+    Output,   // --format
+};
+
+// One subcommand of quandrel-cli: the groups of options it takes (the option
+// table in cli_options.cpp registers them on its own parser), the output
+// formats it writes (the first its default), and `run`, which carries it out
 // once the arguments are read and returns the exit status. Checking that the
 // output reached its destination is the program's, not the subcommand's.
 struct CliSubcommand {
     const char* name;
     const char* description;
-    void (*addOptions)(CLI::App& command, CliRequest& request);
+    std::vector<CliOptionGroup> reads;
+    std::vector<std::string> formats;
     int (*run)(const CliRequest& request, const CliOutput& output);
+
+    bool Reads(CliOptionGroup group) const;
 };
 
 // Every subcommand, in the order the help lists them.

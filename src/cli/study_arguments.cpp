@@ -8,21 +8,13 @@ namespace {
 
 using AxisOrError = std::variant<StudyAxis, std::string>;
 
-std::string InputNames() {
-    std::string names;
-    for (StudyInput input : AllStudyInputs()) {
-        names += (names.empty() ? "" : ", ") + std::string(StudyInputName(input));
-    }
-    return names;
-}
-
 AxisOrError ParseAxis(const std::string& text, char decimalSeparator) {
     const std::string wanted = "--vary " + text + ": wants NAME=FROM:TO:COUNT";
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return wanted;
     const std::string name = text.substr(0, equals);
     const std::optional<StudyInput> input = StudyInputNamed(name);
-    if (!input) return "--vary: unknown input '" + name + "' (one of " + InputNames() + ")";
+    if (!input) return "--vary: unknown input '" + name + "' (one of " + StudyInputNames() + ")";
     std::vector<std::string> parts;
     for (std::size_t start = equals + 1;;) {
         const std::size_t colon = text.find(':', start);
@@ -66,6 +58,14 @@ std::string AxesFaultText(StudyAxesFault fault) {
 }
 
 }  // namespace
+
+std::string StudyInputNames() {
+    std::string names;
+    for (StudyInput input : AllStudyInputs()) {
+        names += (names.empty() ? "" : ", ") + std::string(StudyInputName(input));
+    }
+    return names;
+}
 
 std::variant<std::vector<StudyAxis>, std::string> ParseStudyAxes(
     const std::vector<std::string>& varyTexts, char decimalSeparator) {

@@ -8,6 +8,9 @@
 
 namespace quandrel {
 
+// "length, height, angle, freq, eps, sigma": the names --vary takes.
+std::string StudyInputNames();
+
 // The axes of `quandrel-cli study`, from its --vary texts NAME=FROM:TO:COUNT
 // (NAME one of length height angle freq eps sigma; FROM and TO read like the
 // fields, with the locale's decimal separator; COUNT a whole number), or what

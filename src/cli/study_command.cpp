@@ -1,10 +1,8 @@
 #include "cli/study_command.h"
 
-#include <CLI/CLI.hpp>
 #include <string>
 #include <variant>
 
-#include "cli/cli_options.h"
 #include "cli/exit_status.h"
 #include "cli/printable_text.h"
 #include "cli/study_arguments.h"
@@ -15,26 +13,6 @@
 namespace quandrel {
 
 namespace {
-
-void AddStudyOptions(CLI::App& command, CliRequest& request) {
-    command
-        .add_option("--vary", request.vary,
-                    "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map "
-                    "(the first varies slowest). NAME: length, height, angle, freq, eps, sigma")
-        ->type_name("NAME=FROM:TO:COUNT")
-        ->allow_extra_args(false)
-        ->required()
-        ->group("Study");
-    command
-        .add_flag("--fast", request.fast,
-                  "vectorised evaluation, figures within 1e-13 relative of the plain ones; rows "
-                  "then need not equal the json exactly")
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
-        ->group("Study");
-    AddFieldOptions(command, request.texts);
-    AddSectorOptions(command, request.sector);
-    AddFormatOption(command, request.format, {"csv", "json"});
-}
 
 // "study: 1200 of 40401 points" over itself on a terminal, wiped at the end.
 class TerminalProgress {
@@ -75,10 +53,14 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
 }  // namespace
 
 CliSubcommand StudySubcommand() {
+    // The points are computed as the efficiency command computes them: no search.
     return {"study",
             "the figures over a range of one or two inputs, as CSV or json; a refused point is "
             "a row of its own",
-            AddStudyOptions, RunStudyCommand};
+            {CliOptionGroup::Grid, CliOptionGroup::Antenna, CliOptionGroup::Sector,
+             CliOptionGroup::Output},
+            {"csv", "json"},
+            RunStudyCommand};
 }
 
 }  // namespace quandrel

@@ -34,7 +34,7 @@ Program::Program(std::optional<Language> asked) {
     QApplication::setApplicationName(QStringLiteral("Quandrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUANDREL_VERSION));
     // Task bars and window managers match the windows with the desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quandrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quandrel.Quandrel"));
     RegisterIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandrel.svg")));
     translations_ = std::make_unique<WindowsTranslations>();

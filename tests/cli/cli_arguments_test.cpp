@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,11 @@ TEST(CliArguments, Conventions) {
         {"a negative text after =", {"max-gain", "--step=-1E-1"}, "25E-2", "-1E-1"},
         {"-- ends the options", {"gain", "--length", "1", "--"}, "1"},
         {"an empty text, for the rules to refuse", {"gain", "--length", ""}, ""},
+        {"an empty text after =", {"gain", "--length="}, ""},
+        {"an empty text after = leaves the next argument alone",
+         {"max-gain", "--length=", "--step", "-1E-1"},
+         "",
+         "-1E-1"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -100,7 +107,7 @@ TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
         {"after a command", {"gain", "--ideal", "-h"}, "Usage: quandrel-cli gain [OPTIONS]"},
         {"before a wrong option", {"gain", "--help", "--bogus"}, "Usage: quandrel-cli gain"},
         {"after a wrong option", {"gain", "--bogus", "--help"}, "Usage: quandrel-cli gain"},
-        {"--version", {"--version"}, "quandrel-cli 1.2.0\n"},
+        {"--version", {"--version"}, "quandrel-cli 1.3.0\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -128,10 +135,23 @@ TEST(CliArguments, UsageErrors) {
         {"unknown option", {"gain", "--len", "1"}, "unknown option: --len"},
         {"unknown option with its text", {"gain", "--len=1", "-x"}, "unknown option: --len"},
         {"unknown short option", {"max-gain", "-x"}, "unknown option: -x"},
+        {"an option of other commands",
+         {"gain", "--from", "abc"},
+         "--from is not an option of gain"},
+        {"an option of other commands after =",
+         {"pattern", "--step=1"},
+         "--step is not an option of pattern"},
+        {"an empty text after = of other commands",
+         {"efficiency", "--accuracy="},
+         "--accuracy is not an option of efficiency"},
+        {"the study's option",
+         {"max-gain", "--vary", "length=1:2:2"},
+         "--vary is not an option of max-gain"},
         {"stray text", {"gain", "0.25"}, "unexpected argument: 0.25"},
         {"missing text", {"gain", "--angle"}, "--angle needs a value"},
         {"missing format", {"gain", "--format"}, "--format needs a value"},
         {"unknown format", {"gain", "--format", "xml"}, "--format is text or json, not xml"},
+        {"empty format", {"gain", "--format="}, "--format is text or json, not empty"},
         {"unknown format of the pattern",
          {"pattern", "--format=text"},
          "--format is csv or json, not text"},
@@ -153,12 +173,62 @@ TEST(CliArguments, UsageErrors) {
 }
 
 TEST(CliArguments, CommandHelpListsEveryOptionWithItsDefault) {
-    const std::string help = ParseCliArguments({"efficiency", "--help"}).text;
+    const std::string help = ParseCliArguments({"max-efficiency", "--help"}).text;
     for (const char* option :
          {"--length 25E-2", "--height 3E-1", "--angle 13", "--freq 14", "--eps 13", "--sigma 5E-3",
           "--step 1E-1", "--accuracy 1E-5", "--ideal", "--from 0", "--to 20", "-h,--help",
-          "Exit status: 0 success"}) {
+          "--format text|json", "Exit status: 0 success"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+// The options a help lists: the names that begin its lines.
+std::set<std::string> HelpOptions(const std::string& help) {
+    std::set<std::string> names;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  -", 0) != 0) continue;
+        std::istringstream lineNames(line.substr(2, line.find(' ', 2) - 2));
+        for (std::string name; std::getline(lineNames, name, ',');) names.insert(name);
+    }
+    return names;
+}
+
+// Each command takes the options of what it reads, and its help lists those
+// alone; any other option is refused, naming it and the command.
+TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
+    const std::set<std::string> antenna = {"-h",      "--help", "--format", "--length", "--height",
+                                           "--angle", "--freq", "--eps",    "--sigma",  "--ideal"};
+    const std::set<std::string> search = {"--step", "--accuracy"};
+    const std::set<std::string> sector = {"--from", "--to"};
+    const std::set<std::string> grid = {"--vary", "--fast"};
+    const auto with = [](std::set<std::string> options,
+                         std::initializer_list<std::set<std::string>> more) {
+        for (const auto& part : more) options.insert(part.begin(), part.end());
+        return options;
+    };
+    const struct {
+        const char* command;
+        std::set<std::string> expectedOptions;
+    } cases[] = {
+        {"gain", antenna},
+        {"max-gain", with(antenna, {search})},
+        {"efficiency", with(antenna, {sector})},
+        {"max-efficiency", with(antenna, {search, sector})},
+        {"pattern", antenna},
+        {"study", with(antenna, {sector, grid})},
+    };
+    const std::set<std::string> every = with(antenna, {search, sector, grid});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.command);
+        EXPECT_EQ(HelpOptions(ParseCliArguments({row.command, "--help"}).text),
+                  row.expectedOptions);
+        for (const std::string& option : every) {
+            if (row.expectedOptions.count(option) != 0) continue;
+            const CliArguments parsed = ParseCliArguments({row.command, option, "1"});
+            EXPECT_EQ(parsed.kind, Kind::UsageError) << option;
+            EXPECT_EQ(parsed.error, option + " is not an option of " + row.command);
+        }
     }
 }
 

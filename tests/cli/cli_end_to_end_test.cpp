@@ -179,6 +179,7 @@ TEST(CliEndToEnd, MessagesGoAloneToStandardError) {
          {"efficiency", "--from", "20"},
          "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)"},
         {"a floating-point fault", {"gain", "--eps", "1E200"}, "Floating point overflow"},
+        {"an empty text after =", {"gain", "--length="}, "Неверное значение длины вибратора."},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -196,6 +197,9 @@ TEST(CliEndToEnd, UsageErrorsAndHelp) {
         std::string expectedFirstErrorLine;
     } cases[] = {
         {"unknown option", {"gain", "--bogus"}, "quandrel-cli: unknown option: --bogus"},
+        {"an option of other commands",
+         {"gain", "--from", "abc"},
+         "quandrel-cli: --from is not an option of gain"},
         {"missing text", {"max-gain", "--step"}, "quandrel-cli: --step needs a value"},
         {"unknown command", {"plot"}, "quandrel-cli: unknown command: plot"},
         {"no command", {}, "quandrel-cli: no command given"},

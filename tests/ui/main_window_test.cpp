@@ -621,7 +621,7 @@ void MainWindowTest::realMessageBoxShowsTitleTextAndOneButton() {
 
 void MainWindowTest::programSetsTitleIconAndDesktopName() {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quandrel"));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("quandrel"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.quandrel.Quandrel"));
     QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
     QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
     // The secondary windows exist from the start, hidden and parentless.
