@@ -24,9 +24,14 @@ const LanguageFacts& FactsOf(Language language) {
     return Languages[0];
 }
 
-// "en or ru": the codes a value may be, in alphabetical order.
+// "ru or en": the codes a value may be, as quandrel-cli's help lists them.
 std::string CodesInWords() {
-    return std::string(LanguageCode(Language::English)) + " or " + LanguageCode(Language::Russian);
+    std::string words;
+    for (std::size_t i = 0; i < std::size(Languages); ++i) {
+        words += (i == 0 ? "" : i + 1 == std::size(Languages) ? " or " : ", ");
+        words += Languages[i].code;
+    }
+    return words;
 }
 
 LanguageRequest Named(const std::string& where, const std::string& value) {

@@ -27,7 +27,7 @@ const char* LanguageOwnName(Language language);
 // The language one start asks for: the value of --lang where given (`option`),
 // else QUANDREL_LANG where it is set and not empty; none where neither is.
 // A value that names no language is refused: `refusal` then says which and
-// what it may be ("--lang is en or ru, not fr").
+// what it may be ("--lang is ru or en, not fr").
 struct LanguageRequest {
     std::optional<Language> language;
     std::optional<std::string> refusal;

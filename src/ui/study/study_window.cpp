@@ -35,6 +35,7 @@
 #include "ui/study/study_quantities.h"
 #include "ui/study/study_range_fields.h"
 #include "ui/study/study_runner.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -508,7 +509,7 @@ bool TStudyForm::ExportSvg(const QString& path) {
 bool TStudyForm::ExportCsv(const QString& path) {
     if (!shown_) return false;
     std::ostringstream csv;
-    WriteStudyCsv(csv, *shown_, rows_);
+    WriteStudyCsv(csv, *shown_, rows_, ShownLanguage());
     return saveFile(path, QByteArray::fromStdString(csv.str()));
 }
 
