@@ -50,15 +50,16 @@ BENCHMARK(BM_PlainFieldAtAngle);
 
 // The 181 whole degrees of a pattern table, their terms and ground tabulated.
 void BM_FieldsOfColumns(benchmark::State& state) {
-    fast::SampleColumns samples;
+    fast::AngleColumns angles;
     std::vector<double> thetas;
     for (int i = 0; i <= 180; ++i) thetas.push_back(DegreesToRadians(i));
-    samples.SetAngles(thetas);
+    angles.Set(thetas);
     const fast::Vibrator vibrator = fast::VibratorOf(false, kL, kH, Eps, Sigma, Frequency);
-    samples.SetGround(false, vibrator.eps, vibrator.epsIm);
+    fast::GroundColumns ground;
+    ground.Set(angles, vibrator.eps, vibrator.epsIm);
     std::vector<double> fields(thetas.size());
     for (auto _ : state) {
-        fast::FieldsOfColumns(vibrator, samples, fields.data());
+        fast::FieldsOfColumns(vibrator, angles, ground, fields.data());
         benchmark::DoNotOptimize(fields.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(thetas.size()));

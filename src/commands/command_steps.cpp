@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commands/point_figures.h"
 #include "model/power_integrals.h"
 #include "plot/pattern_table.h"
 
@@ -27,6 +28,39 @@ CommandOutcome ResultOutcome(CommandResult result) {
 
 namespace {
 
+// The plain routines at one length, as FiguresOfPoint takes them: the pattern
+// goes into `result` (its table, gains and arc level) as it is formed.
+class PlainEvaluation {
+  public:
+    PlainEvaluation(const ValidatedInputs& in, double kL, std::uint32_t steps,
+                    CommandResult& result)
+        : in_(in), kL_(kL), steps_(steps), result_(result) {}
+
+    double TotalPower() const {
+        return RadiatedPower(kL_, in_.kH, in_.eps, in_.sigma, in_.f, steps_);
+    }
+    PatternSummary Pattern(double power) {
+        BuildPatternTableOverPower(in_.Ideal, kL_, in_.kH, in_.eps, in_.sigma, in_.f, power,
+                                   result_.pattern, result_.OuterArcLevel, &result_.gainsDbi);
+        return {result_.OuterArcLevel, HighestElevationSample(result_.gainsDbi)};
+    }
+    double Gain(double power) const {
+        return GainOverPower(in_.Ideal, in_.theta, kL_, in_.kH, in_.eps, in_.sigma, in_.f, power);
+    }
+    pattern_search::RefinedPeak PeakAround(int sample) const {
+        return PlainPeakAround(in_, kL_, sample);
+    }
+    double SectorEfficiency(const SectorCheck& sector, double power) const {
+        return SectorEfficiencyAt(in_, kL_, sector, steps_, power);
+    }
+
+  private:
+    const ValidatedInputs& in_;
+    double kL_;
+    std::uint32_t steps_;
+    CommandResult& result_;
+};
+
 // The pattern at one length with the gain and the total power there.
 struct PatternReport {
     CommandResult result;  // everything but the lines
@@ -34,24 +68,14 @@ struct PatternReport {
     double power = 0;
 };
 
-// The total power comes first, then the table, as their faults are the ones a
-// user meets first; the figures the lines do not show come last, when asked
-// for. The one total power serves the table, the gain and the resistance.
 PatternReport ReportAt(const ValidatedInputs& in, double kL, PatternDetail detail,
-                       std::uint32_t steps = IntegrationSteps) {
+                       std::uint32_t steps) {
     PatternReport report;
-    CommandResult& result = report.result;
-    report.power = RadiatedPower(kL, in.kH, in.eps, in.sigma, in.f, steps);
-    BuildPatternTableOverPower(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, report.power,
-                               result.pattern, result.OuterArcLevel, &result.gainsDbi);
-    report.gain =
-        GainOverPower(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, report.power);
-    result.figures.gainDbi = GainLineDbi(report.gain);
-    result.figures.resistanceOhm = RadiationResistance(report.power);
-    result.figures.resistanceKind = ResistanceKind(kL);
-    if (detail == PatternDetail::Whole) {
-        result.figures.pattern = PatternFiguresFromTable(in, kL, result.gainsDbi);
-    }
+    PlainEvaluation evaluation(in, kL, steps, report.result);
+    PointFigures point = FiguresOfPoint(kL, detail, evaluation);
+    report.result.figures = std::move(point.figures);
+    report.gain = point.gain;
+    report.power = point.power;
     return report;
 }
 
@@ -59,11 +83,9 @@ PatternReport ReportAt(const ValidatedInputs& in, double kL, PatternDetail detai
 
 CommandFigures EfficiencyFigures(const ValidatedInputs& in, const SectorCheck& sector,
                                  std::uint32_t steps) {
-    const PatternReport report = ReportAt(in, in.kL, PatternDetail::Whole, steps);
-    CommandFigures figures = report.result.figures;
-    figures.efficiencyPct =
-        EfficiencyPercent(SectorEfficiencyAt(in, in.kL, sector, steps, report.power));
-    return figures;
+    CommandResult result;
+    PlainEvaluation evaluation(in, in.kL, steps, result);
+    return EfficiencyFiguresOfPoint(in.kL, sector, evaluation);
 }
 
 double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector,
@@ -73,8 +95,8 @@ double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorChec
 }
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator,
-                         PatternDetail detail, double* totalPower) {
-    PatternReport report = ReportAt(in, in.kL, detail);
+                         PatternDetail detail, std::uint32_t steps, double* totalPower) {
+    PatternReport report = ReportAt(in, in.kL, detail, steps);
     CommandResult& result = report.result;
     result.lines = {
         GainLine(report.gain, in.kL, report.power, decimalSeparator),
@@ -85,10 +107,11 @@ CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char 
 }
 
 CommandResult OptimumReport(const ValidatedInputs& in, const ClimbOutcome& climb,
-                            char decimalSeparator, PatternDetail detail, double* totalPower) {
+                            char decimalSeparator, PatternDetail detail, std::uint32_t steps,
+                            double* totalPower) {
     const double kL = ClimbMidpoint(climb);
     const std::string lengthText = SearchLengthText(climb.x, climb.p, decimalSeparator);
-    PatternReport report = ReportAt(in, kL, detail);
+    PatternReport report = ReportAt(in, kL, detail, steps);
     CommandResult& result = report.result;
     result.lines = {
         OptimumLine(lengthText, report.gain, decimalSeparator),

@@ -21,22 +21,25 @@ CommandOutcome FaultOutcome(const FloatingPointFault& fault);
 CommandOutcome SearchGaveUp(ClimbStop stop, MessageId reachedZero, MessageId passLimit);
 CommandOutcome ResultOutcome(CommandResult result);
 
+// Every step reads the integration step count from its `steps` argument and
+// nothing global, so that study points may run them in parallel threads.
+
 // The pattern at the typed length and the gain line and arc-level line for it
 // (the gain calculation and the sector efficiency command). `totalPower`, when
 // given, receives the total power they were formed against, for a further line
 // at the same length; `detail` says whether figures.pattern is computed.
 CommandResult GainReport(const ValidatedInputs& inputs, ArcLevelEnding ending,
-                         char decimalSeparator, PatternDetail detail, double* totalPower = nullptr);
+                         char decimalSeparator, PatternDetail detail, std::uint32_t steps,
+                         double* totalPower = nullptr);
 
 // The figures the sector efficiency command gives at the typed length (a
-// study's point, shown whole), over `steps` trapezoid intervals and reading
-// nothing global, so that points may be computed in parallel threads.
+// study's point, shown whole).
 CommandFigures EfficiencyFigures(const ValidatedInputs& inputs, const SectorCheck& sector,
                                  std::uint32_t steps);
 
-// The sector's efficiency (a fraction) at the length kL over `steps` trapezoid
-// intervals, against the total power a report at that length was formed with:
-// the figure of the efficiency line.
+// The sector's efficiency (a fraction) at the length kL, against the total
+// power a report at that length was formed with: the figure of the efficiency
+// line.
 double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const SectorCheck& sector,
                           std::uint32_t steps, double totalPower);
 
@@ -44,7 +47,7 @@ double SectorEfficiencyAt(const ValidatedInputs& inputs, double kL, const Sector
 // and the "Lopt = ..." line and arc-level line for it (the two searches);
 // `totalPower` as for GainReport.
 CommandResult OptimumReport(const ValidatedInputs& inputs, const ClimbOutcome& climb,
-                            char decimalSeparator, PatternDetail detail,
+                            char decimalSeparator, PatternDetail detail, std::uint32_t steps,
                             double* totalPower = nullptr);
 
 }  // namespace quandrel

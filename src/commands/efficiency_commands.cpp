@@ -69,8 +69,8 @@ CommandOutcome SectorEfficiencyCalculation(const MainWindowTexts& texts, const S
     const ValidatedInputs& in = read.in;
     try {
         double totalPower = 0;
-        CommandResult result =
-            GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator, detail, &totalPower);
+        CommandResult result = GainReport(in, ArcLevelEnding::Semicolon, decimalSeparator, detail,
+                                          IntegrationSteps, &totalPower);
         AddEfficiencyLine(result, in, in.kL, totalPower, read.sector, decimalSeparator);
         return ResultOutcome(std::move(result));
     } catch (const FloatingPointFault& fault) {
@@ -93,7 +93,8 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
         }
 
         double totalPower = 0;
-        CommandResult result = OptimumReport(in, climb, decimalSeparator, detail, &totalPower);
+        CommandResult result =
+            OptimumReport(in, climb, decimalSeparator, detail, IntegrationSteps, &totalPower);
         AddEfficiencyLine(result, in, ClimbMidpoint(climb), totalPower, read.sector,
                           decimalSeparator);
         return ResultOutcome(std::move(result));

@@ -8,6 +8,7 @@
 #include "commands/hill_climb.h"
 #include "commands/input_rules.h"
 #include "commands/result_lines.h"
+#include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "platform/fp_fault.h"
 
@@ -19,8 +20,8 @@ CommandOutcome GainCalculation(const MainWindowTexts& texts, char decimalSeparat
         ApplyInputRules(texts, GainCalculationRules, AngleWording::MainWindow, decimalSeparator);
     if (check.failure) return MessageOutcome(MessageCause::InputRule, *check.failure);
     try {
-        return ResultOutcome(
-            GainReport(check.inputs, ArcLevelEnding::EfficiencyHint, decimalSeparator, detail));
+        return ResultOutcome(GainReport(check.inputs, ArcLevelEnding::EfficiencyHint,
+                                        decimalSeparator, detail, IntegrationSteps));
     } catch (const FloatingPointFault& fault) {
         return FaultOutcome(fault);
     }
@@ -39,7 +40,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
             return SearchGaveUp(climb.stop, MessageId::GainSearchReachedZero,
                                 MessageId::GainSearchPassLimit);
         }
-        return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail));
+        return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail, IntegrationSteps));
     } catch (const FloatingPointFault& fault) {
         return FaultOutcome(fault);
     }

@@ -9,31 +9,33 @@
 
 namespace quandrel {
 
-namespace {
+PatternFigures PatternFiguresOf(double maxGainDbi, const pattern_search::RefinedPeak& peak) {
+    PatternFigures figures;
+    figures.maxGainDbi = maxGainDbi;
+    figures.takeoffDeg = peak.takeoffDeg;
+    figures.beamwidthLowDeg = peak.lowDeg;
+    figures.beamwidthHighDeg = peak.highDeg;
+    return figures;
+}
 
-// The first whole-degree sample from the horizon to the zenith with the
-// largest gain.
 int HighestElevationSample(const PatternTable& gainsDbi) {
     const auto first = gainsDbi.begin();
     return static_cast<int>(std::max_element(first, first + pattern_search::ZenithSample + 1) -
                             first);
 }
 
-}  // namespace
+pattern_search::RefinedPeak PlainPeakAround(const ValidatedInputs& inputs, double kL, int sample) {
+    const FpFaultWatch watch;
+    const pattern_search::PlainPower power(inputs, kL);
+    const pattern_search::RefinedPeak peak = pattern_search::RefinePeak(power, sample);
+    watch.Check(peak.level);
+    return peak;
+}
 
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi) {
     const int sample = HighestElevationSample(gainsDbi);
-    const FpFaultWatch watch;
-    const pattern_search::PlainPower power(inputs, kL);
-    PatternFigures figures;
-    figures.maxGainDbi = OuterArcLevelOf(gainsDbi);
-    const pattern_search::RefinedPeak peak = pattern_search::RefinePeak(power, sample);
-    figures.takeoffDeg = peak.takeoffDeg;
-    figures.beamwidthLowDeg = peak.lowDeg;
-    figures.beamwidthHighDeg = peak.highDeg;
-    watch.Check(peak.level);
-    return figures;
+    return PatternFiguresOf(OuterArcLevelOf(gainsDbi), PlainPeakAround(inputs, kL, sample));
 }
 
 PatternFigures PatternFiguresAt(const ValidatedInputs& inputs, double kL,

@@ -8,6 +8,10 @@ namespace quandrel {
 
 struct ValidatedInputs;
 
+namespace pattern_search {
+struct RefinedPeak;
+}
+
 // What the elevation pattern at one length shows beyond its arc level line,
 // all in degrees of elevation (0 at the horizon to 90 at the zenith) or dBi,
 // unrounded.
@@ -18,12 +22,24 @@ struct PatternFigures {
     double beamwidthHighDeg = 0;  // 3 dB of the refined peak from low to high
 };
 
+// The figures from the pattern's maximum and its refined peak.
+PatternFigures PatternFiguresOf(double maxGainDbi, const pattern_search::RefinedPeak& peak);
+
+// The first whole-degree sample from the horizon to the zenith with the
+// largest gain (the mirrored half beyond the zenith repeats the same
+// elevations).
+int HighestElevationSample(const PatternTable& gainsDbi);
+
+// The peak refined around the whole-degree sample `sample` (0 to 90) and its
+// -3 dB interval, by the plain evaluation at the length kL (radians); the
+// interval stops at 0 or 90 degrees where the gain does not fall 3 dB before.
+// Reads no global state; raises FloatingPointFault like the model.
+pattern_search::RefinedPeak PlainPeakAround(const ValidatedInputs& inputs, double kL, int sample);
+
 // The figures from the pattern's whole-degree gains at the length kL (radians),
 // as BuildPatternTable gives them for the same inputs. The maximum is the
-// outer arc level of the whole table. The peak is refined around the highest
-// sample from 0 to 90 degrees (the mirrored half beyond the zenith repeats
-// the same elevations); the interval stops at 0 or 90 degrees where the gain
-// does not fall 3 dB before. Reads no global state; raises FloatingPointFault
+// outer arc level of the whole table, the peak refined around
+// HighestElevationSample. Reads no global state; raises FloatingPointFault
 // like the model.
 PatternFigures PatternFiguresFromTable(const ValidatedInputs& inputs, double kL,
                                        const PatternTable& gainsDbi);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "commands/input_rules.h"
 #include "model/field_kernel.h"
@@ -11,24 +13,15 @@
 // The searches that refine the pattern's figures between its whole-degree
 // samples: golden section for the peak, a scan in fine steps for each -3 dB
 // edge, bisection for the crossing. They are written once over a `Power`, the
-// squared field at an elevation in degrees, so that the plain evaluation and
-// the studies' vectorised one take the same steps. A Power gives
-//   Width                    how many probes the golden section and the
-//                            bisection ask for per Evaluate call at most;
-//   ScanWidth                how many the edge scan asks for (it stops at
-//                            the first probe below the level, so more are
-//                            worth asking for only while a call of more
-//                            costs less per probe);
-//   Evaluate(probes, count)  the powers at the probes' elevations;
-//   Less(a, b), Below(p, level)  the comparisons, which may settle a probe's
-//                            power afresh (see PowerProbe::exact);
-//   ExactPower(degrees)      the power as the plain evaluation forms it.
-// With more than one probe per call the scan and the bisection evaluate ahead
-// (the next probes of the scan, the midpoints of the halvings a linear fall of
-// the power would take), and with four the golden section too (the probe of
-// the next step with those of the three after it as a parabola foresees
-// them), and use only what the plain order would have asked for, so every
-// Power decides the same steps as long as its comparisons agree.
+// squared field at an elevation in degrees (IsPower below says what one
+// gives), so that the plain evaluation and the studies' vectorised one take
+// the same steps. With more than one probe per call the scan and the
+// bisection evaluate ahead (the next probes of the scan, the midpoints of the
+// halvings a linear fall of the power would take), and with four the golden
+// section too (the probe of the next step with those of the three after it as
+// a parabola foresees them), and use only what the plain order would have
+// asked for, so every Power decides the same steps as long as its
+// comparisons agree.
 namespace quandrel::pattern_search {
 
 // An elevation in degrees and the squared field there; `exact` once the power
@@ -38,6 +31,35 @@ struct PowerProbe {
     double power = 0;
     bool exact = false;
 };
+
+// What the searches take of a Power P, checked where they start:
+//   P::Width, P::ScanWidth   how many probes the golden section and the
+//                            bisection, and the edge scan, ask for per
+//                            Evaluate call at most (at least 1; the scan
+//                            stops at its first probe below the level, so more
+//                            are worth asking for only while a call of more
+//                            costs less per probe);
+//   Evaluate(probes, count)  the powers at the probes' elevations;
+//   Less(a, b), Below(p, level)  the comparisons, which may settle a probe's
+//                            power afresh (PowerProbe::exact);
+//   ExactPower(degrees)      the power as the plain evaluation forms it.
+template <class P, class = void>
+struct IsPower : std::false_type {};
+
+template <class P>
+struct IsPower<P,
+               std::enable_if_t<
+                   (P::Width >= 1) && (P::ScanWidth >= 1) &&
+                   std::is_void_v<decltype(std::declval<const P&>().Evaluate(
+                       std::declval<PowerProbe*>(), int{}))> &&
+                   std::is_same_v<decltype(std::declval<const P&>().Less(
+                                      std::declval<PowerProbe&>(), std::declval<PowerProbe&>())),
+                                  bool> &&
+                   std::is_same_v<decltype(std::declval<const P&>().Below(
+                                      std::declval<PowerProbe&>(), double{})),
+                                  bool> &&
+                   std::is_same_v<decltype(std::declval<const P&>().ExactPower(double{})), double>>>
+    : std::true_type {};
 
 // The table runs from one horizon over the zenith to the other, its two halves
 // mirror images of each other up to a rounding. An elevation lies in the first
@@ -108,28 +130,51 @@ inline double GoldenRatio() {
     return (std::sqrt(5.0) - 1) / 2;
 }
 
-// The elevation the golden section probes next in [low, high] with its
-// probes a < b, after comparing them (`less`: a below b, so the bracket loses
-// [low, a]; otherwise it loses [b, high]).
-inline double NextGoldenDeg(bool less, double low, double high, const PowerProbe& a,
-                            const PowerProbe& b) {
-    const double ratio = GoldenRatio();
-    return less ? a.degrees + ratio * (high - a.degrees) : b.degrees - ratio * (b.degrees - low);
-}
+// The golden section's bracket [low, high] with its two probes a < b inside,
+// and the probe that left it last (for the parabola that foresees the next
+// comparisons).
+struct GoldenSection {
+    double low = 0;
+    double high = 0;
+    PowerProbe a;
+    PowerProbe b;
+    PowerProbe left;
 
-// The golden section's step after that comparison, `fresh` the probe at
-// NextGoldenDeg's elevation.
-inline void ShrinkGolden(bool less, double& low, double& high, PowerProbe& a, PowerProbe& b,
-                         const PowerProbe& fresh) {
-    if (less) {
-        low = a.degrees;
-        a = b;
-        b = fresh;
-    } else {
-        high = b.degrees;
-        b = a;
-        a = fresh;
+    // Whether the bracket is still wider than the tolerance.
+    bool Open() const { return high - low > AngleToleranceDeg; }
+    // Whether a comparison of a and b was settled on the plain values.
+    bool Settled() const { return a.exact || b.exact; }
+    // The elevation the section probes next after comparing a and b (`less`:
+    // a below b, so the bracket loses [low, a]; otherwise it loses [b, high]).
+    double NextDeg(bool less) const {
+        const double ratio = GoldenRatio();
+        return less ? a.degrees + ratio * (high - a.degrees)
+                    : b.degrees - ratio * (b.degrees - low);
     }
+    // The step after that comparison, `fresh` the probe at NextDeg(less).
+    void Shrink(bool less, const PowerProbe& fresh) {
+        if (less) {
+            left = a;
+            low = a.degrees;
+            a = b;
+            b = fresh;
+        } else {
+            left = b;
+            high = b.degrees;
+            b = a;
+            a = fresh;
+        }
+    }
+};
+
+inline GoldenSection GoldenSectionOver(double low, double high) {
+    const double ratio = GoldenRatio();
+    GoldenSection section;
+    section.low = low;
+    section.high = high;
+    section.a.degrees = high - ratio * (high - low);
+    section.b.degrees = low + ratio * (high - low);
+    return section;
 }
 
 // Whether the vertex of the parabola through three probes lies beyond
@@ -148,86 +193,78 @@ inline bool VertexBeyond(const PowerProbe& p1, const PowerProbe& p2, const Power
     return ((p2.degrees - degrees) * denominator - numerator / 2) * denominator > 0;
 }
 
-// One step of the golden section: the bracket, its probes a < b, and the probe
-// that left last (for the parabola that foresees the next comparisons).
-struct GoldenState {
-    double low;
-    double high;
-    PowerProbe a;
-    PowerProbe b;
-    PowerProbe left;
+// The probes of one step and of up to three after it, to be evaluated
+// together, with the comparison each step is foreseen to take.
+struct GoldenStepsAhead {
+    static constexpr int Most = 4;
+    PowerProbe probes[Most];
+    bool less[Most] = {};
+    int count = 0;
 };
 
-inline void ShrinkGolden(bool less, GoldenState& state, const PowerProbe& fresh) {
-    state.left = less ? state.a : state.b;
-    ShrinkGolden(less, state.low, state.high, state.a, state.b, fresh);
+// The step the comparison `less` decides, and after it those a parabola
+// through the section's last three probes foresees (near the peak the power
+// is nearly a parabola), while the bracket stays open.
+inline GoldenStepsAhead ForeseenSteps(const GoldenSection& section, bool less) {
+    GoldenStepsAhead ahead;
+    GoldenSection foreseen = section;
+    for (bool next = less;;) {
+        PowerProbe& probe = ahead.probes[ahead.count];
+        probe.degrees = foreseen.NextDeg(next);
+        foreseen.Shrink(next, probe);
+        ahead.less[ahead.count++] = next;
+        if (ahead.count == GoldenStepsAhead::Most || !foreseen.Open()) return ahead;
+        next = VertexBeyond(section.left, section.a, section.b,
+                            (foreseen.a.degrees + foreseen.b.degrees) / 2);
+    }
 }
 
-// With four probes per evaluation the golden section evaluates the probe its
-// comparison asks for together with those of the next three steps as a
-// parabola through its last three probes foresees them: near the peak the
-// power is nearly a parabola, so most evaluations take four steps. Each step
-// is still decided by its own comparison, and one that goes the other way
-// than foreseen discards the probes after it. The first comparison settled on
-// the plain values (the peak's flat top, where only the plain bits order the
-// probes) ends this; the section goes on one probe at a time.
+// Takes the evaluated steps: the first, and each after it while its own
+// comparison goes as foreseen. True where the look-ahead ends (a comparison
+// settled on the plain values, or the bracket closed); false where a
+// comparison went the other way and the probes after it are discarded.
 template <class Power>
-void ForeseenGoldenSteps(const Power& power, double& low, double& high, PowerProbe& a,
-                         PowerProbe& b) {
-    PowerProbe block[4];
-    block[0].degrees = a.degrees;
-    block[1].degrees = b.degrees;
-    block[2].degrees = NextGoldenDeg(true, low, high, a, b);
-    block[3].degrees = NextGoldenDeg(false, low, high, a, b);
-    power.Evaluate(block, 4);
-    GoldenState state{low, high, block[0], block[1], {}};
-    const auto finish = [&] {
-        low = state.low;
-        high = state.high;
-        a = state.a;
-        b = state.b;
-    };
-    if (!(state.high - state.low > AngleToleranceDeg)) return finish();
-    bool less = power.Less(state.a, state.b);
-    bool settled = state.a.exact || state.b.exact;
-    ShrinkGolden(less, state, block[less ? 2 : 3]);
-    if (settled) return finish();
-    while (state.high - state.low > AngleToleranceDeg) {
-        less = power.Less(state.a, state.b);
-        settled = state.a.exact || state.b.exact;
-        PowerProbe probes[4];
-        probes[0].degrees = NextGoldenDeg(less, state.low, state.high, state.a, state.b);
-        if (settled) {
-            power.Evaluate(probes, 1);
-            ShrinkGolden(less, state, probes[0]);
-            return finish();
-        }
-        // The steps after this one, each comparison foreseen by the parabola
-        // through the probes known now.
-        bool foreseenLess[4] = {less};
-        GoldenState ahead = state;
-        ShrinkGolden(less, ahead, probes[0]);
-        int count = 1;
-        while (count < 4 && ahead.high - ahead.low > AngleToleranceDeg) {
-            foreseenLess[count] =
-                VertexBeyond(state.left, state.a, state.b, (ahead.a.degrees + ahead.b.degrees) / 2);
-            probes[count].degrees =
-                NextGoldenDeg(foreseenLess[count], ahead.low, ahead.high, ahead.a, ahead.b);
-            ShrinkGolden(foreseenLess[count], ahead, probes[count]);
-            ++count;
-        }
-        power.Evaluate(probes, count);
-        ShrinkGolden(less, state, probes[0]);
-        for (int i = 1; i < count; ++i) {
-            if (!(state.high - state.low > AngleToleranceDeg)) return finish();
-            less = power.Less(state.a, state.b);
-            if (less != foreseenLess[i]) break;
-            settled = state.a.exact || state.b.exact;
-            ShrinkGolden(less, state, probes[i]);
-            if (settled) return finish();
-        }
+bool TakeForeseenSteps(const Power& power, GoldenSection& section, const GoldenStepsAhead& ahead) {
+    section.Shrink(ahead.less[0], ahead.probes[0]);
+    for (int i = 1; i < ahead.count; ++i) {
+        if (!section.Open()) return true;
+        const bool less = power.Less(section.a, section.b);
+        if (less != ahead.less[i]) return false;
+        const bool settled = section.Settled();
+        section.Shrink(less, ahead.probes[i]);
+        if (settled) return true;
     }
-    finish();
+    return false;
+}
+
+// With four probes per evaluation the golden section evaluates its two probes
+// with both candidates of its first step, then each step's probe with those
+// of the steps foreseen after it, so that most evaluations take four steps.
+// The first comparison settled on the plain values (the peak's flat top,
+// where only the plain bits order the probes) ends this; the section then
+// goes on one probe at a time.
+template <class Power>
+void LookAheadGolden(const Power& power, GoldenSection& section) {
+    PowerProbe first[4];
+    first[0].degrees = section.a.degrees;
+    first[1].degrees = section.b.degrees;
+    first[2].degrees = section.NextDeg(true);
+    first[3].degrees = section.NextDeg(false);
+    power.Evaluate(first, 4);
+    section.a = first[0];
+    section.b = first[1];
+    if (!section.Open()) return;
+    const bool less = power.Less(section.a, section.b);
+    const bool settled = section.Settled();
+    section.Shrink(less, first[less ? 2 : 3]);
+    if (settled) return;
+    while (section.Open()) {
+        const bool next = power.Less(section.a, section.b);
+        if (section.Settled()) return;
+        GoldenStepsAhead ahead = ForeseenSteps(section, next);
+        power.Evaluate(ahead.probes, ahead.count);
+        if (TakeForeseenSteps(power, section, ahead)) return;
+    }
 }
 
 // Golden-section search for the maximum in [low, high], which holds one peak.
@@ -235,25 +272,21 @@ void ForeseenGoldenSteps(const Power& power, double& low, double& high, PowerPro
 // end (the horizon over ideal ground, say).
 template <class Power>
 double PeakIn(const Power& power, double low, double high) {
-    const double ratio = GoldenRatio();
-    PowerProbe a;
-    PowerProbe b;
-    a.degrees = high - ratio * (high - low);
-    b.degrees = low + ratio * (high - low);
+    GoldenSection section = GoldenSectionOver(low, high);
     if constexpr (Power::Width >= 4) {
-        ForeseenGoldenSteps(power, low, high, a, b);
+        LookAheadGolden(power, section);
     } else {
-        power.Evaluate(&a, 1);
-        power.Evaluate(&b, 1);
+        power.Evaluate(&section.a, 1);
+        power.Evaluate(&section.b, 1);
     }
-    while (high - low > AngleToleranceDeg) {
-        const bool less = power.Less(a, b);
+    while (section.Open()) {
+        const bool less = power.Less(section.a, section.b);
         PowerProbe fresh;
-        fresh.degrees = NextGoldenDeg(less, low, high, a, b);
+        fresh.degrees = section.NextDeg(less);
         power.Evaluate(&fresh, 1);
-        ShrinkGolden(less, low, high, a, b, fresh);
+        section.Shrink(less, fresh);
     }
-    const double peak = (low + high) / 2;
+    const double peak = (section.low + section.high) / 2;
     if (peak - HorizonDeg <= PeakAtEndDeg) return HorizonDeg;
     if (ZenithDeg - peak <= PeakAtEndDeg) return ZenithDeg;
     return peak;
@@ -295,6 +328,7 @@ int ForeseenMidpoints(double level, const PowerProbe& inside, const PowerProbe& 
 // way than foreseen discards the probes after it.
 template <class Power>
 double CrossingBetween(const Power& power, double level, PowerProbe inside, PowerProbe outside) {
+    static_assert(IsPower<Power>::value, "a Power gives what IsPower lists");
     while (std::fabs(outside.degrees - inside.degrees) > AngleToleranceDeg) {
         PowerProbe probes[Power::Width];
         bool foreseenBelow[Power::Width];
@@ -353,6 +387,7 @@ struct RefinedPeak {
 
 template <class Power>
 RefinedPeak RefinePeak(const Power& power, int sample) {
+    static_assert(IsPower<Power>::value, "a Power gives what IsPower lists");
     RefinedPeak peak{};
     peak.takeoffDeg =
         PeakIn(power, std::max(HorizonDeg, sample - 1.0), std::min(ZenithDeg, sample + 1.0));

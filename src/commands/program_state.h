@@ -20,8 +20,11 @@ void ResetProgramState();
 
 // The height field's change: raises IntegrationSteps to the level the height
 // text asks for (360 above 3, 720 above 10, 1440 above 20 wavelengths), never
-// lowers it. A text that does not convert changes nothing.
+// lowers it. A text that does not convert changes nothing. Hidden from
+// threaded work (see model/integration_steps.h).
+#ifndef QUANDREL_THREADED_WORK
 void RaiseIntegrationStepsForHeight(const std::string& heightText, char decimalSeparator);
+#endif
 
 // The step count one change of the height field to `heightText` gives when the
 // count starts from 180: what a fresh command at that height integrates with.

@@ -1,31 +1,36 @@
 #pragma once
 
-#include <cmath>
+#include "model/number_ops.h"
 
 // The complex routines without the floating-point fault check, inline, for the
-// field pattern's inner loops. The public CAdd ... CAbs wrap these.
+// field pattern's inner loops, over the model's number type T (a double, or
+// lanes; see number_ops.h). The public CAdd ... CAbs wrap the double ones.
 namespace quandrel::unchecked {
 
-inline void CAdd(double aRe, double aIm, double bRe, double bIm, double& re, double& im) {
+template <class T>
+inline void CAdd(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
     re = aRe + bRe;
     im = aIm + bIm;
 }
 
-inline void CMul(double aRe, double aIm, double bRe, double bIm, double& re, double& im) {
+template <class T>
+inline void CMul(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
     re = aRe * bRe - aIm * bIm;
     im = aRe * bIm + aIm * bRe;
 }
 
 // Textbook quotient, deliberately without scaling: a divisor whose squared
 // magnitude leaves the double range overflows and is reported as a fault.
-inline void CDiv(double aRe, double aIm, double bRe, double bIm, double& re, double& im) {
-    const double d = bRe * bRe + bIm * bIm;
+template <class T>
+inline void CDiv(T aRe, T aIm, T bRe, T bIm, T& re, T& im) {
+    const T d = bRe * bRe + bIm * bIm;
     re = (aRe * bRe + aIm * bIm) / d;
     im = (aIm * bRe - aRe * bIm) / d;
 }
 
-inline void CAbs(double zRe, double zIm, double& abs) {
-    abs = std::sqrt(zRe * zRe + zIm * zIm);
+template <class T>
+inline void CAbs(T zRe, T zIm, T& abs) {
+    abs = Sqrt(zRe * zRe + zIm * zIm);
 }
 
 // Polar form with the half angle of the single-argument arctangent, which is
@@ -34,21 +39,23 @@ inline void CAbs(double zRe, double zIm, double& abs) {
 // zRe = 0 divides by zero. The arctangent's sine and cosine come before the
 // two square roots: the C library's functions read the status register as
 // they start, which waits for the floating-point work still in flight.
-inline void CSqrt(double zRe, double zIm, double& re, double& im) {
-    const double alpha = std::atan(zIm / zRe) / 2;
-    const double cosAlpha = std::cos(alpha);
-    const double sinAlpha = std::sin(alpha);
-    const double q = std::sqrt(std::sqrt(zRe * zRe + zIm * zIm));
-    if (zRe >= 0) {
+template <class T>
+inline void CSqrt(T zRe, T zIm, T& re, T& im) {
+    const T tangent = zIm / zRe;
+    const T alpha = Atan(tangent) / 2;
+    T sinAlpha;
+    T cosAlpha;
+    SinCos(alpha, sinAlpha, cosAlpha);
+    const T q = Sqrt(Sqrt(zRe * zRe + zIm * zIm));
+    const auto rightHalf = zRe >= 0;
+    if (AllLanes(rightHalf)) {
         re = q * cosAlpha;
         im = q * sinAlpha;
-    } else if (zIm < 0) {
-        re = q * sinAlpha;
-        im = -q * cosAlpha;
-    } else {
-        re = -q * sinAlpha;
-        im = q * cosAlpha;
+        return;
     }
+    const auto below = zIm < 0;
+    re = Select(rightHalf, q * cosAlpha, Select(below, q * sinAlpha, -q * sinAlpha));
+    im = Select(rightHalf, q * sinAlpha, Select(below, -q * cosAlpha, q * cosAlpha));
 }
 
 }  // namespace quandrel::unchecked

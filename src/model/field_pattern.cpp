@@ -1,10 +1,7 @@
 #include "model/field_pattern.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "model/field_kernel.h"
-#include "model/last_built.h"
+#include "model/per_thread_cache.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -12,26 +9,11 @@ namespace quandrel {
 namespace {
 
 // Callers step the angle at one length (a pattern, a scan), so each thread
-// keeps the terms of the last length it was given. Only finite lengths are
-// kept: forming their terms raises no fault flag, so taking them from memory
-// changes neither a value nor a flag. The length is compared bit for bit, so
-// that -0 and +0 stay apart. (LastBuilt keeps values the same way, but its
-// general key and kept value measured about 10 ns more per field here.)
+// keeps the terms of the last length it was given.
 const unchecked::LengthTerms& LengthTermsFor(double kL) {
-    struct Remembered {
-        bool valid = false;
-        std::uint64_t bits = 0;
-        unchecked::LengthTerms terms{};
-    };
-    thread_local Remembered last;
-    thread_local unchecked::LengthTerms fresh{};
-    if (!std::isfinite(kL)) {
-        fresh = unchecked::LengthTermsOf(kL);
-        return fresh;
-    }
-    const std::uint64_t bits = unchecked::BitsOf(kL);
-    if (!last.valid || last.bits != bits) last = {true, bits, unchecked::LengthTermsOf(kL)};
-    return last.terms;
+    thread_local unchecked::PerThreadCache<unchecked::LengthTerms, 1> kept;
+    return kept.Get(unchecked::KeyOf(kL),
+                    [kL](unchecked::LengthTerms& terms) { terms = unchecked::LengthTermsOf(kL); });
 }
 
 }  // namespace

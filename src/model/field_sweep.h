@@ -15,7 +15,8 @@ namespace quandrel::unchecked {
 // FieldKernel's own steps on the same values, so it is FieldKernel's bit for
 // bit; samples inside the zones around s = +-1 go through FieldKernel itself,
 // and the few samples whose p and q take sincos of their own (short wires,
-// near the zenith) take WireTrigOf in the first sweep.
+// near the zenith) or whose sine integral takes its grazing form (near the
+// horizon) take WireTrigOf in the first sweep.
 //
 // fields[k] receives the field at angles[k] over groundAt(k) (which must be
 // IdealGroundFactors() over ideal ground). The fault flags the sweeps raise
@@ -41,6 +42,13 @@ void HalfLengthIntegrals(const LengthTerms& length, std::size_t count, SweepTrig
 
 // The arithmetic sweep for one ground, fixed at compile time so that over
 // ideal ground the sine integral, which it does not use, is not formed.
+// Whether a sample's integrals come from the loop of HalfLengthIntegrals: those
+// whose sines and cosines come from kL/2 and v, but for the few at grazing
+// angles, whose sine integral takes its own form (ExactIntegralsOfTrig).
+inline bool TrigFromHalfLengthInTheLoop(const WireAngleTerms& w) {
+    return TrigFromHalfLength(w) && !GrazingSine(w);
+}
+
 template <bool ideal, class GroundAt>
 void FieldArithmeticSweep(const AngleTerms* angles, std::size_t count, GroundAt groundAt, double kL,
                           double kH, const LengthTerms& length, const SweepTrig& trig,
@@ -55,11 +63,11 @@ void FieldArithmeticSweep(const AngleTerms* angles, std::size_t count, GroundAt 
         }
         const WireAngleTerms w = WireAngleTermsOf(angle, kL);
         CurrentIntegrals integrals{};
-        if (TrigFromHalfLength(w)) {
+        if (TrigFromHalfLengthInTheLoop(w)) {
             const std::size_t i = fromHalfLength++;
             integrals = {trig.cosIntegral[i], trig.sinIntegral[i]};
         } else {
-            integrals = ExactIntegralsOfTrig(w, trig.ownTrig[ofTheirOwn++], kL);
+            integrals = ExactIntegralsOfTrig(w, trig.ownTrig[ofTheirOwn++], kL, length);
         }
         fields[k] = FieldOfIntegrals(ideal, angle, groundAt(k), integrals, length.divisor);
     }
@@ -75,7 +83,7 @@ void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundA
     for (std::size_t k = 0; k < count; ++k) {
         if (!AwayFromZones(angles[k].s)) continue;
         const WireAngleTerms w = WireAngleTermsOf(angles[k], kL);
-        if (TrigFromHalfLength(w)) {
+        if (TrigFromHalfLengthInTheLoop(w)) {
             const std::size_t i = fromHalfLength++;
             trig.shift[i] = HalfLengthShift(w, kL);
             trig.phase[i] = TopEndPhase(w, kL, kH);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/field_kernel.h"
+#include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "model/sector_samples.h"
 #include "model/total_power_samples.h"
@@ -56,6 +57,10 @@ GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, do
                                unchecked::TotalPowerSamplesAt(steps)});
 }
 
+GainObjective::GainObjective(bool Ideal, double theta, double kH, double eps, double sigma,
+                             double f)
+    : GainObjective(Ideal, theta, kH, eps, sigma, f, IntegrationSteps) {}
+
 GainObjective::~GainObjective() = default;
 
 double GainObjective::operator()(double kL) const {
@@ -86,6 +91,11 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
     samples_.reset(new Samples{kH, std::move(sector), std::move(groundFault),
                                unchecked::TotalPowerSamplesAt(steps)});
 }
+
+SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
+                                                     double sigma, double f, double theta0,
+                                                     double theta1)
+    : SectorEfficiencyObjective(Ideal, kH, eps, sigma, f, theta0, theta1, IntegrationSteps) {}
 
 SectorEfficiencyObjective::~SectorEfficiencyObjective() = default;
 

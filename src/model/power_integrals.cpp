@@ -1,6 +1,7 @@
 #include "model/power_integrals.h"
 
 #include "model/field_kernel.h"
+#include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "model/sector_samples.h"
 #include "model/total_power_samples.h"
@@ -71,6 +72,24 @@ double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, d
     const double sectorPower =
         SectorPowerUnchecked(Ideal, kL, kH, eps, sigma, f, theta0, theta1, steps);
     return watch.Check(unchecked::EfficiencyOf(sectorPower, radiatedPower));
+}
+
+double RadiatedPower(double kL, double kH, double eps, double sigma, double f) {
+    return RadiatedPower(kL, kH, eps, sigma, f, IntegrationSteps);
+}
+
+double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                   double theta0, double theta1) {
+    return SectorPower(Ideal, kL, kH, eps, sigma, f, theta0, theta1, IntegrationSteps);
+}
+
+double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f) {
+    return Gain(Ideal, theta, kL, kH, eps, sigma, f, IntegrationSteps);
+}
+
+double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                        double theta0, double theta1) {
+    return SectorEfficiency(Ideal, kL, kH, eps, sigma, f, theta0, theta1, IntegrationSteps);
 }
 
 }  // namespace quandrel

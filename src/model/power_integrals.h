@@ -2,29 +2,25 @@
 
 #include <cstdint>
 
-#include "model/integration_steps.h"
-
 namespace quandrel {
 
 // Trapezoid integrals of the squared field over the elevation angle with
-// `steps` intervals. The windows and the CLI leave it to its default, the
-// program-wide IntegrationSteps read at the call; work running in other
-// threads passes its own count and so reads no shared state. All four raise
+// `steps` intervals; each reads nothing but its arguments. The windows and the
+// CLI call the forms without `steps` at the end of this header. All four raise
 // FloatingPointFault instead of returning an infinity or a NaN.
 
 // Total power into the upper half-space, always over ideal ground.
 // RadiatedPower * 15 / pi is the radiation resistance in ohms.
-double RadiatedPower(double kL, double kH, double eps, double sigma, double f,
-                     std::uint32_t steps = IntegrationSteps);
+double RadiatedPower(double kL, double kH, double eps, double sigma, double f, std::uint32_t steps);
 // Power into the elevation sector theta0..theta1 (radians) over the given ground.
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                   double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
+                   double theta0, double theta1, std::uint32_t steps);
 // Linear power gain over an isotropic radiator at elevation theta.
 double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f,
-            std::uint32_t steps = IntegrationSteps);
+            std::uint32_t steps);
 // Share of the (ideal-ground) total power that falls into the sector.
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                        double theta0, double theta1, std::uint32_t steps = IntegrationSteps);
+                        double theta0, double theta1, std::uint32_t steps);
 
 // Gain and SectorEfficiency over a total power the caller already has from
 // RadiatedPower for the same kL, kH and step count: bit for bit the same
@@ -35,5 +31,17 @@ double GainOverPower(bool Ideal, double theta, double kL, double kH, double eps,
 double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, double sigma,
                                  double f, double theta0, double theta1, std::uint32_t steps,
                                  double radiatedPower);
+
+// The same four over the program-wide IntegrationSteps read at the call: the
+// windows' and the CLI's routines. Work on other threads is compiled without
+// them (QUANDREL_THREADED_WORK, see model/integration_steps.h).
+#ifndef QUANDREL_THREADED_WORK
+double RadiatedPower(double kL, double kH, double eps, double sigma, double f);
+double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                   double theta0, double theta1);
+double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f);
+double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                        double theta0, double theta1);
+#endif
 
 }  // namespace quandrel

@@ -1,7 +1,7 @@
 #include "model/sector_samples.h"
 
 #include "model/field_sweep.h"
-#include "model/last_built.h"
+#include "model/per_thread_cache.h"
 #include "model/power_kernel.h"
 
 namespace quandrel::unchecked {
@@ -31,9 +31,10 @@ double SectorSamples::Power(double kL, double kH, const LengthTerms& length) con
 
 const SectorSamples& SectorSamplesAt(bool ideal, double eps, double epsIm, double theta0,
                                      double theta1, std::uint32_t steps) {
-    thread_local LastBuilt<6, SectorSamples> last;
-    return last.Get({ideal, BitsOf(eps), BitsOf(epsIm), BitsOf(theta0), BitsOf(theta1), steps},
-                    [&] { return SectorSamples(ideal, eps, epsIm, theta0, theta1, steps); });
+    thread_local PerThreadCache<SectorSamples, 6> kept;
+    return kept.Get(KeyOf(ideal, eps, epsIm, theta0, theta1, steps), [&](SectorSamples& samples) {
+        samples = SectorSamples(ideal, eps, epsIm, theta0, theta1, steps);
+    });
 }
 
 }  // namespace quandrel::unchecked

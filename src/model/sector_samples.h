@@ -12,6 +12,7 @@ namespace quandrel::unchecked {
 // They do not depend on the vibrator: a length search forms them once, and
 // SectorSamplesAt keeps the last ones of each thread for the next call.
 struct SectorSamples {
+    SectorSamples() = default;
     SectorSamples(bool ideal, double eps, double epsIm, double theta0, double theta1,
                   std::uint32_t steps);
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "model/per_thread_cache.h"
+
 namespace quandrel::unchecked {
 
 TotalPowerSamples::TotalPowerSamples(std::uint32_t steps) : n(steps), ideal(IdealGroundFactors()) {
@@ -19,16 +21,15 @@ TotalPowerSamples::TotalPowerSamples(std::uint32_t steps) : n(steps), ideal(Idea
 // its last table and takes the lock only when its N changes. Tables are never
 // freed: there is one per step count in use, a handful in a run.
 const TotalPowerSamples& TotalPowerSamplesAt(std::uint32_t steps) {
-    thread_local const TotalPowerSamples* last = nullptr;
-    if (last != nullptr && last->n == steps) return *last;
-
-    static std::mutex mutex;
-    static std::map<std::uint32_t, std::unique_ptr<const TotalPowerSamples>> tables;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<const TotalPowerSamples>& table = tables[steps];
-    if (!table) table = std::make_unique<const TotalPowerSamples>(steps);
-    last = table.get();
-    return *last;
+    thread_local PerThreadCache<const TotalPowerSamples*, 1> last;
+    return *last.Get(KeyOf(steps), [steps](const TotalPowerSamples*& shared) {
+        static std::mutex mutex;
+        static std::map<std::uint32_t, std::unique_ptr<const TotalPowerSamples>> tables;
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::unique_ptr<const TotalPowerSamples>& table = tables[steps];
+        if (!table) table = std::make_unique<const TotalPowerSamples>(steps);
+        shared = table.get();
+    });
 }
 
 }  // namespace quandrel::unchecked

@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "model/power_kernel.h"
 #include "plot/pattern_table.h"
 
 namespace quandrel {
 
 // The steps of the pattern table that follow the field evaluations, on their
 // own so that each rule can be checked on chosen gains.
+
+// The linear gain of a table entry: over an isotropic radiator, against the
+// one total power, carried in extended precision and stored as a double.
+inline double PatternGain(double field, double totalPower) {
+    return static_cast<double>(unchecked::GainOf<long double>(field, totalPower));
+}
 
 // The gain floor: a linear gain at or below 1e-20 is -200 dBi, so that a zero
 // gain never reaches the logarithm. The result lines show the same floor.

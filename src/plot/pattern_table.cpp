@@ -4,9 +4,9 @@
 
 #include "model/field_kernel.h"
 #include "model/field_sweep.h"
-#include "model/last_built.h"
+#include "model/integration_steps.h"
+#include "model/per_thread_cache.h"
 #include "model/power_integrals.h"
-#include "model/power_kernel.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
@@ -38,13 +38,13 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
                                gainsDbi);
 }
 
-namespace {
-
-// The gain over an isotropic radiator, against the one total power, carried in
-// extended precision and stored as a double.
-double GainAt(double field, double totalPower) {
-    return static_cast<double>(unchecked::GainOf<long double>(field, totalPower));
+void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                       PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi) {
+    BuildPatternTable(Ideal, kL, kH, eps, sigma, f, table, OuterArcLevel, gainsDbi,
+                      IntegrationSteps);
 }
+
+namespace {
 
 // The table's gains point by point, each field checked with its gain. What
 // FieldPattern forms at every angle afresh is formed once; a fault in it shows
@@ -61,7 +61,7 @@ double GainAt(double field, double totalPower) {
         const unchecked::GroundFactors ground =
             unchecked::GroundFactorsAt(ideal, angle, eps, epsIm);
         const double F = unchecked::FieldKernel(ideal, angle, ground, kL, kH, length);
-        gains[i] = GainDbi(watch.Check(GainAt(F, totalPower)));
+        gains[i] = GainDbi(watch.Check(PatternGain(F, totalPower)));
     }
 }
 
@@ -70,13 +70,11 @@ using GroundTable = std::array<unchecked::GroundFactors, PatternPoints>;
 // The ground's factors at the table's angles; each thread keeps the last
 // ground's, which every table over that ground shares.
 const GroundTable& GroundFactorsAtPatternAngles(bool ideal, double eps, double epsIm) {
-    thread_local unchecked::LastBuilt<3, GroundTable> last;
-    return last.Get({ideal, unchecked::BitsOf(eps), unchecked::BitsOf(epsIm)}, [&] {
-        GroundTable ground;
+    thread_local unchecked::PerThreadCache<GroundTable, 3> kept;
+    return kept.Get(unchecked::KeyOf(ideal, eps, epsIm), [&](GroundTable& ground) {
         for (int i = 0; i < PatternPoints; ++i) {
             ground[i] = unchecked::GroundFactorsAt(ideal, PatternAngles()[i], eps, epsIm);
         }
-        return ground;
     });
 }
 
@@ -96,7 +94,7 @@ bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, d
     PatternTable linear;
     bool finite = true;
     for (int i = 0; i < PatternPoints; ++i) {
-        linear[i] = GainAt(fields[i], totalPower);
+        linear[i] = PatternGain(fields[i], totalPower);
         finite = finite && std::isfinite(fields[i]) && std::isfinite(linear[i]);
     }
     if (!finite || watch.Raised()) return false;

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "model/integration_steps.h"
-
 namespace quandrel {
 
 constexpr int PatternPoints = 181;  // whole degrees 0..180 of elevation
@@ -14,12 +12,19 @@ using PatternTable = std::array<double, PatternPoints>;
 // [0, 1] of the top 30 dB of the pattern (1 at the maximum, 0 at 30 dB below
 // it or lower), `OuterArcLevel` the maximum gain in dBi, and `gainsDbi`, when
 // given, each gain in dBi before the window (-200 where the linear gain is at
-// most 1e-20). The total power takes `steps` trapezoid intervals, by default
-// the program-wide IntegrationSteps. Raises FloatingPointFault like the model
-// does.
+// most 1e-20). The total power takes `steps` trapezoid intervals. Raises
+// FloatingPointFault like the model does.
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
-                       PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi = nullptr,
-                       std::uint32_t steps = IntegrationSteps);
+                       PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi,
+                       std::uint32_t steps);
+
+// The same over the program-wide IntegrationSteps: the windows' and the CLI's
+// form, hidden from threaded work as in model/power_integrals.h.
+#ifndef QUANDREL_THREADED_WORK
+void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
+                       PatternTable& table, double& OuterArcLevel,
+                       PatternTable* gainsDbi = nullptr);
+#endif
 
 // The same over a total power the caller already has from RadiatedPower for
 // the same inputs (and step count): a command that also shows the gain and the

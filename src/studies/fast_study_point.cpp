@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/pattern_searches.h"
-#include "commands/result_lines.h"
+#include "commands/point_figures.h"
 #include "commands/vector_power.h"
 #include "model/field_lanes.h"
+#include "model/per_thread_cache.h"
 #include "model/power_kernel.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
@@ -18,103 +18,52 @@ namespace {
 
 using pattern_search::PowerProbe;
 
-// The sample columns of one integral or of the pattern table, kept per thread
-// from one point to the next: a study changes one or two inputs at a time, and
-// the columns depend on the sample angles (named by `Key`) and the ground
-// alone.
-template <class Key>
-class KeptColumns {
+// The columns of some sample angles and of the ground's factors there.
+struct Samples {
+    const fast::AngleColumns& angles;
+    const fast::GroundColumns& ground;
+};
+
+// The samples of one integral or of the pattern table, kept per thread from one
+// point to the next: a study changes one or two inputs at a time, and the
+// columns depend on the sample angles (named by a key) and the ground alone.
+template <std::size_t KeyLength>
+class KeptSamples {
   public:
-    template <class Angles>
-    const fast::SampleColumns& For(const Key& key, Angles angles, bool ideal, double eps,
-                                   double epsIm) {
-        if (!haveKey_ || !(key == key_)) {
-            columns_.SetAngles(angles());
-            key_ = key;
-            haveKey_ = true;
-        }
-        columns_.SetGround(ideal, eps, epsIm);
-        return columns_;
+    // The angles named by `key`, from thetas() where they are not kept, and
+    // the vibrator's ground at them (none over ideal ground).
+    template <class Thetas>
+    Samples For(const unchecked::CacheKey<KeyLength>& key, Thetas thetas,
+                const fast::Vibrator& vibrator) {
+        const fast::AngleColumns& angles =
+            angles_.Get(key, [&](fast::AngleColumns& columns) { columns.Set(thetas()); });
+        if (vibrator.ideal) return {angles, noGround_};
+        const fast::GroundColumns& ground =
+            ground_.Get(unchecked::Joined(key, unchecked::KeyOf(vibrator.eps, vibrator.epsIm)),
+                        [&](fast::GroundColumns& columns) {
+                            columns.Set(angles, vibrator.eps, vibrator.epsIm);
+                        });
+        return {angles, ground};
     }
 
   private:
-    fast::SampleColumns columns_;
-    Key key_{};
-    bool haveKey_ = false;
+    unchecked::PerThreadCache<fast::AngleColumns, KeyLength> angles_;
+    unchecked::PerThreadCache<fast::GroundColumns, KeyLength + 2> ground_;
+    fast::GroundColumns noGround_;
 };
 
-struct SectorKey {
-    std::uint32_t n;
-    double theta0;
-    double theta1;
-    bool operator==(const SectorKey& other) const {
-        return n == other.n && theta0 == other.theta0 && theta1 == other.theta1;
-    }
-};
-
-// The total power's samples at N steps, over ideal ground.
-const fast::SampleColumns& TotalPowerColumns(std::uint32_t n) {
-    thread_local KeptColumns<std::uint32_t> kept;
-    return kept.For(
-        n,
-        [n] {
-            std::vector<double> thetas;
-            for (std::uint32_t i = 0; i < unchecked::PowerSampleCount(n); ++i) {
-                thetas.push_back(unchecked::PowerSampleAngle(i, n));
-            }
-            return thetas;
-        },
-        true, 0, 0);
-}
-
-// The pattern table's whole degrees. Its half beyond the zenith repeats the
-// same elevations with gains equal within a rounding of sin(theta), which the
-// phases multiply by kL + kH: up to that size the table's maximum is that of
-// the first half within 1e-14, and only the first half is formed.
-const fast::SampleColumns& PatternColumns(const fast::Vibrator& vibrator) {
-    const int count = vibrator.kL + vibrator.kH <= fast::LongPhases
-                          ? pattern_search::ZenithSample + 1
-                          : PatternPoints;
-    thread_local KeptColumns<int> kept;
-    return kept.For(
-        count,
-        [count] {
-            std::vector<double> thetas;
-            for (int i = 0; i < count; ++i) thetas.push_back(DegreesToRadians(i));
-            return thetas;
-        },
-        vibrator.ideal, vibrator.eps, vibrator.epsIm);
-}
-
-const fast::SampleColumns& SectorColumns(const fast::Vibrator& vibrator, const SectorKey& key) {
-    thread_local KeptColumns<SectorKey> kept;
-    return kept.For(
-        key,
-        [&key] {
-            std::vector<double> thetas;
-            for (std::uint32_t k = 0; k < unchecked::SectorSampleCount(key.n); ++k) {
-                thetas.push_back(unchecked::SectorSampleAngle(k, key.n, key.theta0, key.theta1));
-            }
-            return thetas;
-        },
-        vibrator.ideal, vibrator.eps, vibrator.epsIm);
-}
-
-// The fields at every sample of `columns`, false where one is not finite.
-bool FieldsAt(const fast::Vibrator& vibrator, const fast::SampleColumns& columns,
-              std::vector<double>& fields) {
-    fields.resize(columns.Size());
-    fast::FieldsOfColumns(vibrator, columns, fields.data());
-    for (double field : fields) {
-        if (!std::isfinite(field)) return false;
-    }
-    return true;
+// The fields at every sample, in a buffer of the thread.
+const std::vector<double>& FieldsAt(const fast::Vibrator& vibrator, const Samples& samples) {
+    thread_local std::vector<double> fields;
+    fields.resize(samples.angles.Size());
+    fast::FieldsOfColumns(vibrator, samples.angles, samples.ground, fields.data());
+    return fields;
 }
 
 // The first whole-degree sample from the horizon to the zenith with the
 // largest field, as the plain table picks it: fields too close to order are
 // compared on their plain values, and the first of equals stays.
-int HighestElevationSample(const VectorPower& power, const std::vector<double>& fields) {
+int HighestSampleOfFields(const VectorPower& power, const std::vector<double>& fields) {
     std::array<PowerProbe, pattern_search::ZenithSample + 1> probes;
     int best = 0;
     for (int i = 0; i <= pattern_search::ZenithSample; ++i) {
@@ -124,74 +73,123 @@ int HighestElevationSample(const VectorPower& power, const std::vector<double>& 
     return best;
 }
 
-// The figures, or nothing where a field or total is not finite.
-std::optional<CommandFigures> FiguresAt(const ValidatedInputs& in, const SectorCheck& sector,
-                                        std::uint32_t steps) {
-    const fast::Vibrator vibrator =
-        fast::VibratorOf(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f);
-    thread_local std::vector<double> fields;
+// The model at one point through the vector field, as FiguresOfPoint takes
+// it. Unchecked: the caller watches the flags over the whole point.
+class VectorEvaluation {
+  public:
+    VectorEvaluation(const ValidatedInputs& in, std::uint32_t steps)
+        : in_(in),
+          steps_(steps),
+          vibrator_(fast::VibratorOf(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f)),
+          power_(in, in.kL, vibrator_) {}
 
-    // The total power is always that over ideal ground.
-    const fast::Vibrator overIdeal = fast::VibratorOf(true, in.kL, in.kH, in.eps, in.sigma, in.f);
-    const fast::SampleColumns& total = TotalPowerColumns(steps);
-    if (!FieldsAt(overIdeal, total, fields)) return std::nullopt;
-    const double power = unchecked::RadiatedPowerSum(steps, [&](std::uint32_t i) {
-        return unchecked::FieldSample{fields[i], total.Angle(i).c};
-    });
-
-    // The field at the typed angle is one evaluation, the plain kernel's (a
-    // vector of one costs more), so the gain differs from the plain one by the
-    // total power's rounding alone, even near a null of the pattern.
-    CommandFigures figures;
-    const double fieldAtAngle =
-        unchecked::FieldPatternOf(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f);
-    figures.gainDbi = GainLineDbi(unchecked::GainOf(fieldAtAngle, power));
-    figures.resistanceOhm = RadiationResistance(power);
-    figures.resistanceKind = ResistanceKind(in.kL);
-
-    if (!FieldsAt(vibrator, PatternColumns(vibrator), fields)) return std::nullopt;
-    // Beyond the zenith cos(theta), and with it the field, is negative.
-    double largest = 0;
-    for (double field : fields) largest = std::fabs(field) > largest ? std::fabs(field) : largest;
-    figures.pattern.maxGainDbi = GainDbi(unchecked::GainOf(largest, power));
-    const VectorPower vectorPower(in, in.kL, vibrator);
-    const pattern_search::RefinedPeak peak =
-        pattern_search::RefinePeak(vectorPower, HighestElevationSample(vectorPower, fields));
-    figures.pattern.takeoffDeg = peak.takeoffDeg;
-    figures.pattern.beamwidthLowDeg = peak.lowDeg;
-    figures.pattern.beamwidthHighDeg = peak.highDeg;
-
-    const SectorKey key{steps, sector.theta0, sector.theta1};
-    const fast::SampleColumns& sectorColumns = SectorColumns(vibrator, key);
-    if (!FieldsAt(vibrator, sectorColumns, fields)) return std::nullopt;
-    const double sectorPower =
-        unchecked::SectorPowerSum(steps, sector.theta0, sector.theta1, [&](std::uint32_t k) {
-            return unchecked::FieldSample{fields[k], sectorColumns.Angle(k).c};
+    // Always over ideal ground.
+    double TotalPower() const {
+        const fast::Vibrator overIdeal =
+            fast::VibratorOf(true, in_.kL, in_.kH, in_.eps, in_.sigma, in_.f);
+        thread_local KeptSamples<1> kept;
+        const std::uint32_t n = steps_;
+        const Samples total = kept.For(
+            unchecked::KeyOf(n),
+            [n] {
+                std::vector<double> thetas;
+                for (std::uint32_t i = 0; i < unchecked::PowerSampleCount(n); ++i) {
+                    thetas.push_back(unchecked::PowerSampleAngle(i, n));
+                }
+                return thetas;
+            },
+            overIdeal);
+        const std::vector<double>& fields = FieldsAt(overIdeal, total);
+        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
+            return unchecked::FieldSample{fields[i], total.angles.Cosine(i)};
         });
-    figures.efficiencyPct = EfficiencyPercent(unchecked::EfficiencyOf(sectorPower, power));
-
-    for (double figure : {power, figures.gainDbi, figures.resistanceOhm, figures.pattern.maxGainDbi,
-                          peak.level, *figures.efficiencyPct}) {
-        if (!std::isfinite(figure)) return std::nullopt;
     }
-    return figures;
-}
+
+    // The table's half beyond the zenith repeats the same elevations with
+    // gains equal within a rounding of sin(theta), which the phases multiply by
+    // kL + kH: up to that size the table's maximum is that of the first half
+    // within 1e-14, and only the first half is formed.
+    PatternSummary Pattern(double power) const {
+        const int count = vibrator_.kL + vibrator_.kH <= fast::LongPhases
+                              ? pattern_search::ZenithSample + 1
+                              : PatternPoints;
+        thread_local KeptSamples<1> kept;
+        const Samples pattern = kept.For(
+            unchecked::KeyOf(count),
+            [count] {
+                std::vector<double> thetas;
+                for (int i = 0; i < count; ++i) thetas.push_back(DegreesToRadians(i));
+                return thetas;
+            },
+            vibrator_);
+        const std::vector<double>& fields = FieldsAt(vibrator_, pattern);
+        // Beyond the zenith cos(theta), and with it the field, is negative.
+        double largest = 0;
+        for (double field : fields)
+            largest = std::fabs(field) > largest ? std::fabs(field) : largest;
+        return {GainDbi(PatternGain(largest, power)), HighestSampleOfFields(power_, fields)};
+    }
+
+    // One evaluation at the typed angle, the plain kernel's (a vector of one
+    // costs more), so the gain differs from the plain one by the total power's
+    // rounding alone, even near a null of the pattern.
+    double Gain(double power) const {
+        return unchecked::GainOf(unchecked::FieldPatternOf(in_.Ideal, in_.theta, in_.kL, in_.kH,
+                                                           in_.eps, in_.sigma, in_.f),
+                                 power);
+    }
+
+    pattern_search::RefinedPeak PeakAround(int sample) const {
+        return pattern_search::RefinePeak(power_, sample);
+    }
+
+    double SectorEfficiency(const SectorCheck& sector, double power) const {
+        thread_local KeptSamples<3> kept;
+        const std::uint32_t n = steps_;
+        const double theta0 = sector.theta0;
+        const double theta1 = sector.theta1;
+        const Samples samples = kept.For(
+            unchecked::KeyOf(n, theta0, theta1),
+            [n, theta0, theta1] {
+                std::vector<double> thetas;
+                for (std::uint32_t k = 0; k < unchecked::SectorSampleCount(n); ++k) {
+                    thetas.push_back(unchecked::SectorSampleAngle(k, n, theta0, theta1));
+                }
+                return thetas;
+            },
+            vibrator_);
+        const std::vector<double>& fields = FieldsAt(vibrator_, samples);
+        const double sectorPower =
+            unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
+                return unchecked::FieldSample{fields[k], samples.angles.Cosine(k)};
+            });
+        return unchecked::EfficiencyOf(sectorPower, power);
+    }
+
+  private:
+    const ValidatedInputs& in_;
+    std::uint32_t steps_;
+    fast::Vibrator vibrator_;
+    VectorPower power_;
+};
 
 }  // namespace
 
 std::optional<CommandFigures> FastEfficiencyFigures(const ValidatedInputs& inputs,
                                                     const SectorCheck& sector,
                                                     std::uint32_t steps) {
-    if (!fast::VectorFieldAvailable()) return std::nullopt;
     const FpFaultWatch watch;
-    std::optional<CommandFigures> figures = FiguresAt(inputs, sector, steps);
-    if (figures) {
-        for (double figure : {figures->gainDbi, figures->resistanceOhm, figures->pattern.maxGainDbi,
-                              *figures->efficiencyPct}) {
-            fp_status::CompletedBeforeFlagTest(figure);
-        }
+    VectorEvaluation evaluation(inputs, steps);
+    CommandFigures figures = EfficiencyFiguresOfPoint(inputs.kL, sector, evaluation);
+    const PatternFigures& pattern = figures.pattern;
+    bool finite = true;
+    for (double figure :
+         {figures.gainDbi, figures.resistanceOhm, pattern.maxGainDbi, pattern.takeoffDeg,
+          pattern.beamwidthLowDeg, pattern.beamwidthHighDeg, *figures.efficiencyPct}) {
+        fp_status::CompletedBeforeFlagTest(figure);
+        finite = finite && std::isfinite(figure);
     }
-    if (!figures || watch.Raised()) {
+    if (!finite || watch.Raised()) {
         watch.ClearRaised();
         return std::nullopt;
     }

@@ -8,15 +8,17 @@
 
 namespace quandrel {
 
-// The figures EfficiencyFigures gives, formed through the vector field: the
-// gain, the resistance, the pattern's maximum and the sector's efficiency
-// within 1e-13 relative of the plain ones, the takeoff angle and the -3 dB
-// interval the plain searches' own. Nothing where the plain routines must
-// give the point: on a processor without the vector steps, and where the
-// evaluation raised a fault flag or met a value that is not finite (the plain
-// routines then give their own message). Reads nothing global; keeps the
-// sample tables of the last point per thread, so that the next point with the
-// same step count, sector and ground reuses them.
+// The figures EfficiencyFigures gives, put together by the same steps
+// (commands/point_figures.h) from the vector field: the gain, the resistance,
+// the pattern's maximum and the sector's efficiency within 1e-13 relative of
+// the plain ones, the takeoff angle and the -3 dB interval the plain searches'
+// own. Where the processor does not run the lanes, the vector field is the
+// plain kernel itself (fast::VectorFieldAvailable). Nothing where the plain
+// routines must give the point: where the evaluation raised a fault flag or
+// met a value that is not finite (the plain routines then give their own
+// message). Reads nothing global; keeps the sample tables of the last point
+// per thread, so that the next point with the same step count, sector and
+// ground reuses them.
 std::optional<CommandFigures> FastEfficiencyFigures(const ValidatedInputs& inputs,
                                                     const SectorCheck& sector, std::uint32_t steps);
 

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/pattern_searches.h"
-#include "model/last_built.h"
+#include "commands/vector_power.h"
+#include "model/per_thread_cache.h"
 
 namespace quandrel::pattern_search {
 namespace {
@@ -45,6 +46,23 @@ class FunctionPower {
     Function function_;
     mutable int calls_ = 0;
 };
+
+// The compiler checks what a Power gives: one that lacks a part of it, or asks
+// for no probes at all, is refused where the searches start.
+struct WithoutExactPower {
+    static constexpr int Width = 1;
+    static constexpr int ScanWidth = 1;
+    void Evaluate(PowerProbe* probes, int count) const;
+    bool Less(PowerProbe& a, PowerProbe& b) const;
+    bool Below(PowerProbe& p, double level) const;
+};
+struct WithoutProbes : FunctionPower<1> {
+    static constexpr int ScanWidth = 0;
+};
+static_assert(IsPower<PlainPower>::value && IsPower<VectorPower>::value &&
+              IsPower<FunctionPower<4>>::value);
+static_assert(!IsPower<WithoutExactPower>::value && !IsPower<WithoutProbes>::value &&
+              !IsPower<int>::value);
 
 struct Case {
     const char* name;

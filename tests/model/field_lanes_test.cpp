@@ -1,17 +1,88 @@
 // The vector field of the studies' fast path against the plain kernel, over
 // both grounds, wires from far below a wavelength to the Length rule's 1000,
 // heights to the Height rule's 10000, and elevations into the zones around the
-// zenith and beyond it.
+// zenith and beyond it. The tests run in whichever dispatch the processor
+// gives, and ctest runs them again with QUANDREL_VECTOR_FIELD=off (the double
+// instantiation).
 #include "model/field_lanes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "model/field_kernel.h"
+#include "model/field_lanes_steps.h"
+#include "model/lane_functions.h"
 #include "platform/extended_pi.h"
+
+// Lanes whose elementary functions (sine, cosine, arctangent) are the C
+// library's, lane by lane: the one thing the lanes choose for themselves
+// (model/lane_functions.h) chosen as a double chooses it. Everything else is
+// the lanes' own, so the vector field's steps instantiated for these lanes
+// must give the plain kernel's very bits: were any formula of the lanes
+// another than the double one's, they would not.
+namespace quandrel::library_sines {
+
+struct Lanes : lanes::Lanes {
+    using lanes::Lanes::Lanes;
+    Lanes() = default;
+    Lanes(lanes::Lanes lanes) : lanes::Lanes(lanes) {}  // NOLINT: the lanes' results
+};
+
+void SinCos(Lanes x, Lanes& sine, Lanes& cosine) {
+    lanes::LibrarySinCos(x, sine, cosine);
+}
+Lanes Sin(Lanes x) {
+    Lanes sine;
+    Lanes cosine;
+    SinCos(x, sine, cosine);
+    return sine;
+}
+Lanes Cos(Lanes x) {
+    Lanes sine;
+    Lanes cosine;
+    SinCos(x, sine, cosine);
+    return cosine;
+}
+Lanes Atan(Lanes x) {
+    for (std::size_t i = 0; i < lanes::LaneCount; ++i) x.v[i] = std::atan(x.v[i]);
+    return x;
+}
+
+#define QUANDREL_TEST_LANES_ENTRY [[gnu::flatten]] QUANDREL_LANES_TARGET
+
+QUANDREL_TEST_LANES_ENTRY void FieldsAtAngles(const fast::Vibrator& vibrator, const double* theta,
+                                              std::size_t count, double* fields) {
+    fast::steps::FieldsAtAngles<Lanes>(vibrator, theta, count, fields);
+}
+
+QUANDREL_TEST_LANES_ENTRY void FieldsOfColumns(const fast::Vibrator& vibrator,
+                                               const fast::AngleColumns& angles, double* fields) {
+    fast::GroundColumns ground;
+    if (!vibrator.ideal) {
+        fast::steps::SetGround<Lanes>(angles, vibrator.eps, vibrator.epsIm, ground);
+    }
+    fast::steps::FieldsOfColumns<Lanes>(vibrator, angles, ground, fields);
+}
+
+}  // namespace quandrel::library_sines
+
+namespace quandrel::unchecked {
+
+template <>
+inline constexpr std::size_t LaneCountOf<library_sines::Lanes> = lanes::LaneCount;
+
+template <>
+inline library_sines::Lanes Load<library_sines::Lanes>(const double* p, std::size_t count) {
+    return lanes::LoadLanes(p, count);
+}
+
+}  // namespace quandrel::unchecked
 
 namespace quandrel {
 namespace {
@@ -67,14 +138,29 @@ void Measure(const std::vector<double>& fast, const std::vector<double>& plain,
     }
 }
 
-class FieldLanes : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "no vector field on this processor";
-    }
+// The fields of `wire` at every elevation: from the angles, and from columns
+// of the angles' terms and the ground's factors.
+struct VectorFields {
+    std::vector<double> atAngles;
+    std::vector<double> ofColumns;
 };
 
-TEST_F(FieldLanes, WithinTheBoundOfThePlainKernel) {
+VectorFields FieldsOf(const fast::Vibrator& vibrator, const std::vector<double>& theta) {
+    VectorFields fields{std::vector<double>(theta.size()), std::vector<double>(theta.size())};
+    fast::FieldsAtAngles(vibrator, theta.data(), theta.size(), fields.atAngles.data());
+    fast::AngleColumns angles;
+    angles.Set(theta);
+    fast::GroundColumns ground;
+    if (!vibrator.ideal) ground.Set(angles, vibrator.eps, vibrator.epsIm);
+    fast::FieldsOfColumns(vibrator, angles, ground, fields.ofColumns.data());
+    return fields;
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(FieldLanes, WithinTheBoundOfThePlainKernel) {
     constexpr double Eps = 13;
     constexpr double Sigma = 5e-3;
     constexpr double Frequency = 14;
@@ -92,19 +178,14 @@ TEST_F(FieldLanes, WithinTheBoundOfThePlainKernel) {
             plain.push_back(
                 unchecked::FieldPatternOf(wire.ideal, t, kL, kH, Eps, Sigma, Frequency));
         }
-        std::vector<double> fast(theta.size());
-        fast::FieldsAtAngles(vibrator, theta.data(), theta.size(), fast.data());
-        Measure(fast, plain, atAngles);
-
-        fast::SampleColumns columns;
-        columns.SetAngles(theta);
-        columns.SetGround(wire.ideal, vibrator.eps, vibrator.epsIm);
-        fast::FieldsOfColumns(vibrator, columns, fast.data());
-        Measure(fast, plain, ofColumns);
-        // Samples in the zones go through the plain kernel: its very bits.
-        for (std::size_t k = 0; k < theta.size(); ++k) {
-            if (!unchecked::AwayFromZones(std::sin(theta[k]))) {
-                EXPECT_EQ(fast[k], plain[k]);
+        const VectorFields fast = FieldsOf(vibrator, theta);
+        Measure(fast.atAngles, plain, atAngles);
+        Measure(fast.ofColumns, plain, ofColumns);
+        // The double instantiation is the plain kernel: its very bits.
+        if (!fast::VectorFieldAvailable()) {
+            for (std::size_t k = 0; k < theta.size(); ++k) {
+                EXPECT_TRUE(SameBits(fast.atAngles[k], plain[k])) << theta[k];
+                EXPECT_TRUE(SameBits(fast.ofColumns[k], plain[k])) << theta[k];
             }
         }
     }
@@ -118,20 +199,97 @@ TEST_F(FieldLanes, WithinTheBoundOfThePlainKernel) {
     }
 }
 
-// A ground formed again for another permittivity, and back, gives the fields
-// of that ground, not those of the last one formed.
-TEST_F(FieldLanes, ColumnsFollowTheirGround) {
+// The lanes with the C library's sines give the plain kernel's bits at every
+// wire and elevation, over three grounds.
+TEST(FieldLanes, AreThePlainKernelButForTheirSines) {
+    if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "the lanes do not run here";
     const std::vector<double> theta = Elevations();
-    fast::SampleColumns columns;
-    columns.SetAngles(theta);
+    const struct {
+        double eps, sigma, f;
+    } grounds[] = {{13, 5e-3, 14}, {80, 5, 1.8}, {1.0001, 0, 30}};
+    for (const Wire& wire : Wires) {
+        for (const auto& g : grounds) {
+            SCOPED_TRACE(testing::Message()
+                         << (wire.ideal ? "ideal" : "real") << " L=" << wire.lengthWl
+                         << " H=" << wire.heightWl << " eps=" << g.eps);
+            const double kL = 2 * Pi * wire.lengthWl;
+            const double kH = 2 * Pi * wire.heightWl;
+            const fast::Vibrator vibrator =
+                fast::VibratorOf(wire.ideal, kL, kH, g.eps, g.sigma, g.f);
+            std::vector<double> atAngles(theta.size());
+            library_sines::FieldsAtAngles(vibrator, theta.data(), theta.size(), atAngles.data());
+            fast::AngleColumns angles;
+            angles.Set(theta);
+            std::vector<double> ofColumns(theta.size());
+            library_sines::FieldsOfColumns(vibrator, angles, ofColumns.data());
+            for (std::size_t k = 0; k < theta.size(); ++k) {
+                const double plain =
+                    unchecked::FieldPatternOf(wire.ideal, theta[k], kL, kH, g.eps, g.sigma, g.f);
+                EXPECT_TRUE(SameBits(atAngles[k], plain)) << theta[k];
+                EXPECT_TRUE(SameBits(ofColumns[k], plain)) << theta[k];
+            }
+        }
+    }
+}
+
+// The lanes' arctangent within two units in the last place of the exact one
+// (extended precision's), over the whole range of doubles, at the ends of its
+// reductions and at zero of either sign.
+QUANDREL_TEST_LANES_ENTRY void LaneArctangents(const double* x, double* atan) {
+    lanes::Store(atan, lanes::Atan(lanes::LoadLanes(x, lanes::LaneCount)), lanes::LaneCount);
+}
+
+TEST(FieldLanes, ArctangentWithinTwoUnitsInTheLastPlace) {
+    if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "the lanes do not run here";
+    std::vector<double> x = {0.0,
+                             -0.0,
+                             1,
+                             -1,
+                             0.41421356237309503,
+                             std::nextafter(0.41421356237309503, 1.0),
+                             2.4142135623730949,
+                             std::nextafter(2.4142135623730949, 3.0),
+                             1e-300,
+                             -1e300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        x.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                               std::uniform_int_distribution<int>(-60, 60)(random)));
+    }
+    while (x.size() % lanes::LaneCount != 0) x.push_back(0.5);
+    std::vector<double> atan(x.size());
+    for (std::size_t k = 0; k < x.size(); k += lanes::LaneCount) {
+        LaneArctangents(&x[k], &atan[k]);
+    }
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const long double exact = std::atan(static_cast<long double>(x[k]));
+        if (exact == 0) {
+            EXPECT_TRUE(SameBits(atan[k], x[k])) << x[k];
+            continue;
+        }
+        const double unit = std::ldexp(1.0, std::ilogb(static_cast<double>(exact)) - 52);
+        if (std::fabs(atan[k] - exact) > 2 * unit)
+            ADD_FAILURE() << "atan " << x[k] << ": " << atan[k];
+    }
+}
+
+// A ground formed again for another permittivity, and back, into the same
+// columns gives the fields of that ground, not those of the last one formed.
+TEST(FieldLanes, ColumnsFollowTheirGround) {
+    const std::vector<double> theta = Elevations();
+    fast::AngleColumns angles;
+    angles.Set(theta);
+    fast::GroundColumns ground;
     const double kL = 2 * Pi * 0.25;
     const double kH = 2 * Pi * 0.3;
     for (double eps : {13.0, 4.0, 13.0}) {
         SCOPED_TRACE(eps);
         const fast::Vibrator vibrator = fast::VibratorOf(false, kL, kH, eps, 5e-3, 14);
-        columns.SetGround(false, vibrator.eps, vibrator.epsIm);
+        ground.Set(angles, vibrator.eps, vibrator.epsIm);
         std::vector<double> fast(theta.size());
-        fast::FieldsOfColumns(vibrator, columns, fast.data());
+        fast::FieldsOfColumns(vibrator, angles, ground, fast.data());
         std::vector<double> plain;
         for (double t : theta)
             plain.push_back(unchecked::FieldPatternOf(false, t, kL, kH, eps, 5e-3, 14));

@@ -59,13 +59,11 @@ TEST(FieldPattern, CurrentIntegralsAwayFromAndInsideTheZenithZones) {
 
 TEST(FieldPattern, InitialInputsOverBothGrounds) {
     using In = InitialInputs;
-    double gammaRe = 0;
-    double gammaIm = 0;
-    unchecked::RealGroundReflection(unchecked::AngleTermsAt(In::theta), In::eps,
-                                    unchecked::PermittivityImag(false, In::sigma, In::f), gammaRe,
-                                    gammaIm);
-    EXPECT_TRUE(MatchesFigure(gammaRe, -0.0629904, 7));
-    EXPECT_TRUE(MatchesFigure(gammaIm, -0.1070960, 7));
+    const unchecked::BasicReflection<double> reflection =
+        unchecked::ReflectionAt(unchecked::AngleTermsAt(In::theta), In::eps,
+                                unchecked::PermittivityImag(false, In::sigma, In::f));
+    EXPECT_TRUE(MatchesFigure(reflection.gammaRe, -0.0629904, 7));
+    EXPECT_TRUE(MatchesFigure(reflection.gammaIm, -0.1070960, 7));
     EXPECT_EQ(unchecked::PermittivityImag(false, In::sigma, In::f), -90.0 / 14);
 
     EXPECT_TRUE(MatchesFigure(
@@ -149,11 +147,12 @@ double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double 
     const double c = std::cos(theta);
     double gammaRe = 1;
     double gammaIm = 0;
+    double sumRe = 0, sumIm = 0;
+    const double a = std::fabs(std::sin(theta));
+    const double epsIm = (-18000 * sigma) / f;
     if (!ideal) {
-        const double epsIm = (-18000 * sigma) / f;
         const double sine = std::sin(theta);
-        const double a = std::fabs(sine);
-        double rootRe = 0, rootIm = 0, sumRe = 0, sumIm = 0, differenceRe = 0, differenceIm = 0;
+        double rootRe = 0, rootIm = 0, differenceRe = 0, differenceIm = 0;
         // eps - cos^2 theta, formed as (eps - 1) + sin^2 theta.
         CSqrt((eps - 1) + sine * sine, epsIm, rootRe, rootIm);
         CAdd(eps * a, epsIm * a, rootRe, rootIm, sumRe, sumIm);
@@ -161,8 +160,14 @@ double PlainFieldPattern(bool ideal, double theta, double kL, double kH, double 
         CDiv(differenceRe, differenceIm, sumRe, sumIm, gammaRe, gammaIm);
     }
     double plusRe = 0, plusIm = 0, minusRe = 0, minusIm = 0, jMinusRe = 0, jMinusIm = 0;
-    CAdd(1, 0, gammaRe, gammaIm, plusRe, plusIm);
-    CAdd(1, 0, -gammaRe, -gammaIm, minusRe, minusIm);
+    if (gammaRe < -15.0 / 16) {
+        // Near -1: 1 + Gamma = 2 eps_c a / D and 1 - Gamma = 2 - (1 + Gamma).
+        CDiv(2 * (eps * a), 2 * (epsIm * a), sumRe, sumIm, plusRe, plusIm);
+        CAdd(2, 0, -plusRe, -plusIm, minusRe, minusIm);
+    } else {
+        CAdd(1, 0, gammaRe, gammaIm, plusRe, plusIm);
+        CAdd(1, 0, -gammaRe, -gammaIm, minusRe, minusIm);
+    }
     CMul(0, 1, minusRe, minusIm, jMinusRe, jMinusIm);
     const double C = RadIntegralCos(theta, kL, kH);
     const double S = ideal ? 0 : RadIntegralSin(theta, kL, kH);

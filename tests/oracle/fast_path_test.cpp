@@ -13,7 +13,6 @@
 
 #include "commands/command_steps.h"
 #include "commands/input_rules.h"
-#include "model/field_lanes.h"
 #include "oracle_sample.h"
 #include "platform/fp_fault.h"
 #include "platform/number_text.h"
@@ -121,14 +120,9 @@ void Report(const char* what, const Comparison& comparison) {
     }
 }
 
-class FastPath : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "no vector field on this processor";
-    }
-};
-
-TEST_F(FastPath, SameShownFiguresOnTheOraclesSample) {
+// In whichever dispatch the processor gives; ctest runs it again with
+// QUANDREL_VECTOR_FIELD=off (the double instantiation of the vector field).
+TEST(FastPath, SameShownFiguresOnTheOraclesSample) {
     Comparison edges;
     for (const Point& point : EdgeSample()) Compare(point, {}, edges);
     Report("edge inputs", edges);

@@ -164,9 +164,13 @@ inline void JudgeGainResult(const std::string& where, Models& models, const Comm
     // Entries more than 60 dB below the maximum (twice the plot's window) are
     // left out: at such a null the field is what remains of two nearly equal
     // terms, and its digits hang on the rounding of sin(theta) to a double.
+    // Not so the horizons over real ground: there the field is small because
+    // the ground's 1 + Gamma is, in proportion to sin(theta), which the model
+    // at the nearest doubles takes as the program does.
     for (int i = 0; i <= 180; ++i) {
         const double shown = result.gainsDbi[static_cast<std::size_t>(i)];
-        if (shown < shownMaximum - 60) continue;
+        const bool horizon = i == 0 || i == 180;
+        if (shown < shownMaximum - 60 && !(horizon && !models.exact.In().ideal)) continue;
         ++pattern->figures;
         const auto near = [&](ModelAt& m) {
             const double expected = static_cast<double>(PatternDbi(m.In(), i, m.Power()));

@@ -15,9 +15,12 @@
 namespace quandrel::oracle {
 
 // Short vibrators, elevations up to just short of the zenith, heights either
-// side of each step-count threshold, both grounds; last a lossless ground of
+// side of each step-count threshold, both grounds; then a lossless ground of
 // permittivity just above 1 at a grazing angle, where eps - cos^2 theta is
-// nearly nothing.
+// nearly nothing, and the grazing angles where the ground's 1 + Gamma is
+// nearly nothing: tiny elevations, and the horizons of grounds whose
+// permittivity is so large that the pattern's far horizon stays above the
+// gain floor.
 inline std::vector<Point> EdgeSample() {
     const char* const lengths[] = {"1E-9", "2E-9", "5E-7",  "1E-5", "2E-5", "1E-3",
                                    "0.25", "0.5",  "0.625", "1",    "2.5",  "5"};
@@ -45,6 +48,22 @@ inline std::vector<Point> EdgeSample() {
     nearlyVacuum.eps = "1.00000000001";
     nearlyVacuum.sigma = "0";
     points.push_back(nearlyVacuum);
+    const struct {
+        const char *length, *height, *angle, *sigma, *f;
+    } grazing[] = {
+        {"0.25", "0.3", "0.0000001", "5E-3", "14"}, {"0.25", "0.3", "0.000001", "5E-3", "14"},
+        {"0.1", "13", "1e-10", "5E-3", "14"},       {"0.25", "0.3", "13", "1e10", "14"},
+        {"0.25", "0.3", "13", "5E-3", "1e-10"},
+    };
+    for (const auto& g : grazing) {
+        Point point;
+        point.length = g.length;
+        point.height = g.height;
+        point.angle = g.angle;
+        point.sigma = g.sigma;
+        point.f = g.f;
+        points.push_back(point);
+    }
     return points;
 }
 
