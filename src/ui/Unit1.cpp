@@ -253,6 +253,10 @@ void TForm1::connectHandlers() {
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
+    OnLanguageChange(this, [this] {
+        retranslate();
+        placeControls();
+    });
 }
 
 // The memo's own menu (copy, select all) with the study window's item and
@@ -370,14 +374,6 @@ void TForm1::LanguageMenuItemClick(Language language) {
             tr("Язык выбран, но запомнить его до следующего запуска не удалось: "
                "настройки не записываются."));
     }
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        placeControls();
-    }
-    QWidget::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -75,7 +75,6 @@ class TForm1 : public QWidget {
     void LanguageMenuItemClick(Language language);
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -12,6 +12,7 @@
 #include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/text_room.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -99,14 +100,10 @@ void TLabmdaFreqLengthForm::connectHandlers() {
             &TLabmdaFreqLengthForm::OKLengthButtonClick);
     ConfirmsWith(Freq1Field, OKLengthButton);
     ConfirmsWith(LengthField, OKLengthButton);
-}
-
-void TLabmdaFreqLengthForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
+    OnLanguageChange(this, [this] {
         retranslate();
         placeControls();
-    }
-    QWidget::changeEvent(event);
+    });
 }
 
 void TLabmdaFreqLengthForm::closeEvent(QCloseEvent* event) {

@@ -36,7 +36,6 @@ class TLabmdaFreqLengthForm : public QWidget {
     void FormClose();
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -17,6 +17,7 @@
 #include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/text_room.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -126,14 +127,10 @@ void TKPDCalcForm::connectHandlers() {
             &TKPDCalcForm::MaxSectorRadiadionButtonClick);
     ConfirmsWith(Theta0Field, KPDCalcButton);
     ConfirmsWith(Theta1Field, KPDCalcButton);
-}
-
-void TKPDCalcForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
+    OnLanguageChange(this, [this] {
         retranslate();
         placeControls();
-    }
-    QWidget::changeEvent(event);
+    });
 }
 
 void TKPDCalcForm::closeEvent(QCloseEvent* event) {

@@ -41,7 +41,6 @@ class TKPDCalcForm : public QWidget {
     void MaxSectorRadiadionButtonClick();
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

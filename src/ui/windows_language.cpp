@@ -1,10 +1,12 @@
 #include "ui/windows_language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QString>
 #include <QTranslator>
+#include <QWidget>
 
 namespace quandrel {
 
@@ -33,7 +35,28 @@ QSettings Settings() {
 
 const QString LanguageKey = QStringLiteral("language");
 
+// Qt posts QEvent::LanguageChange to every window once a translation is
+// installed or removed; the window's texts follow it.
+class ShowsTextsAnew : public QObject {
+  public:
+    ShowsTextsAnew(QWidget* window, std::function<void()> showTexts)
+        : QObject(window), window_(window), showTexts_(std::move(showTexts)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::LanguageChange) showTexts_();
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    std::function<void()> showTexts_;
+};
+
 }  // namespace
+
+void OnLanguageChange(QWidget* window, std::function<void()> showTexts) {
+    window->installEventFilter(new ShowsTextsAnew(window, std::move(showTexts)));
+}
 
 WindowsTranslations::WindowsTranslations() = default;
 

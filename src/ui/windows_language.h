@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "commands/language.h"
 
 class QTranslator;
+class QWidget;
 
 namespace quandrel {
 
@@ -28,6 +30,10 @@ class WindowsTranslations {
     std::unique_ptr<QTranslator> qt_;
     std::unique_ptr<QTranslator> own_;
 };
+
+// Runs `showTexts` whenever the language changes: a window gives its texts
+// anew there (and lays itself out for them), in place, keeping what was typed.
+void OnLanguageChange(QWidget* window, std::function<void()> showTexts);
 
 // The language the windows show: the one last used, Russian before any.
 Language ShownLanguage();

@@ -43,24 +43,6 @@ std::unique_ptr<ProgramUnderTest> ProgramIn(const QByteArray& code) {
     return program;
 }
 
-// The texts a window shows as its own: its title and every caption, tool tip,
-// group title and list item; the edits' contents are the user's.
-QStringList ShownTexts(const QWidget* window) {
-    QStringList texts{window->windowTitle()};
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        texts << widget->toolTip();
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            texts << button->text();
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
-        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
 QStringList ChartTitles(const QChart* chart) {
     QStringList titles;
     for (const QAbstractAxis* axis : chart->axes()) titles << axis->titleText();
@@ -251,17 +233,17 @@ void LanguagesTest::mainPathsInEitherLanguage() {
 void LanguagesTest::everyTextOfEveryWindowIsEnglish() {
     start("en");
     TForm1* mainWindow = program->mainWindow;
-    QStringList texts = ShownTexts(mainWindow);
+    QStringList texts = OwnTexts(mainWindow);
     for (const QAction* action : mainWindow->MainPopupMenu->actions()) texts << action->text();
     mainWindow->Button1Click();
     ShowEfficiencyForm();
-    texts << ShownTexts(KPDCalcForm);
+    texts << OwnTexts(KPDCalcForm);
     KPDCalcForm->close();
     mainWindow->LFieldDblClick();
-    texts << ShownTexts(LabmdaFreqLengthForm);
+    texts << OwnTexts(LabmdaFreqLengthForm);
     LabmdaFreqLengthForm->close();
     QVERIFY(RunHeightCurve());
-    texts << ShownTexts(StudyForm) << ChartTitles(StudyForm->StudyCurveView->chart());
+    texts << OwnTexts(StudyForm) << ChartTitles(StudyForm->StudyCurveView->chart());
     QVERIFY2(texts.size() > 60, qPrintable(QString::number(texts.size())));
     QCOMPARE(WithCyrillic(texts), QStringList{"Язык / Language"});
     QCOMPARE(mainWindow->LanguageMenu->actions().first()->text(), QStringLiteral("Русский"));
@@ -306,7 +288,7 @@ void LanguagesTest::switchingRetranslatesOpenWindowsInPlace() {
     QVERIFY(efficiency->isVisible() && study->isVisible());
     QCOMPARE(typed(), (QStringList{"5", "25", "0.5", "21", "Height above ground, L",
                                    "Frequency, MHz", "0.4"}));
-    QCOMPARE(WithCyrillic(ShownTexts(efficiency) + ShownTexts(study) + ShownTexts(mainWindow)),
+    QCOMPARE(WithCyrillic(OwnTexts(efficiency) + OwnTexts(study) + OwnTexts(mainWindow)),
              QStringList{});
     QCOMPARE(ChartTitles(study->StudyCurveView->chart()),
              (QStringList{"Height above ground, L", "Gain Ga, dBi", "Gain Ga, dBi", "optimum"}));

@@ -232,11 +232,6 @@ void TStudyForm::retranslate() {
     StudyReadoutLabel->setText(readout_());
 }
 
-void TStudyForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslate();
-    QWidget::changeEvent(event);
-}
-
 void TStudyForm::showReadout(std::function<QString()> text) {
     readout_ = std::move(text);
     StudyReadoutLabel->setText(readout_());
@@ -271,6 +266,7 @@ void TStudyForm::connectHandlers() {
             close();
         }
     });
+    OnLanguageChange(this, [this] { retranslate(); });
     connect(StudyCurveView, &StudyCurve::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);

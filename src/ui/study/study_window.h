@@ -74,7 +74,6 @@ class TStudyForm : public QWidget {
     void ShowQuantity();
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
