@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QValueAxis>
@@ -102,6 +104,7 @@ class LanguagesTest : public QObject {
     void everyTextOfEveryWindowIsEnglish();
     void switchingRetranslatesOpenWindowsInPlace();
     void theChoiceIsKeptForTheNextStart();
+    void aChoiceThatCannotBeKeptStillApplies();
     void qtsOwnTextsFollowTheLanguage();
 
   private:
@@ -325,6 +328,25 @@ void LanguagesTest::theChoiceIsKeptForTheNextStart() {
     start("");
     QCOMPARE(calculateButton(), QStringLiteral("Вычислить"));
     QVERIFY(program->messages.isEmpty());
+}
+
+// Settings that cannot be written: the language still changes, and a message
+// says that it will not be kept.
+void LanguagesTest::aChoiceThatCannotBeKeptStillApplies() {
+    QVERIFY(RememberLanguage(Language::Russian));
+    start("");
+    const QString settings =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("/dev/null/no-folder"));
+    ChooseLanguage(program->mainWindow, "EnglishMenuItem");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    QCOMPARE(program->mainWindow->Button1->text(), QStringLiteral("Calculate"));
+    QCOMPARE(program->messages,
+             QStringList{"The language is chosen, but it could not be kept for the next start: "
+                         "the settings cannot be written."});
+    start("");
+    QCOMPARE(program->mainWindow->Button1->text(), QStringLiteral("Вычислить"));
 }
 
 // Qt's texts in the edits' menus and its dialogs' buttons change with the
