@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>quandrel::FileWriter</name>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>quandrel::Message</name>
     <message>
         <source>Неверное значение длины вибратора.</source>
@@ -60,7 +67,7 @@
     </message>
     <message>
         <source>Максимум не найден. Попробуйте его искать при другом угле возвышения.</source>
-        <comment>gain_search_reached_zero</comment>
+        <comment>gain_search_out_of_range</comment>
         <translation>Maximum not found. Try searching for it at another elevation angle.</translation>
     </message>
     <message>
@@ -70,7 +77,7 @@
     </message>
     <message>
         <source>Максимум не найден. Попробуйте его искать в другом секторе углов.</source>
-        <comment>sector_search_reached_zero</comment>
+        <comment>sector_search_out_of_range</comment>
         <translation>Maximum not found. Try searching for it in another sector of angles.</translation>
     </message>
     <message>
@@ -501,10 +508,6 @@
     <message>
         <source>В главное окно перенесена точка %1</source>
         <translation>Written into the main window: the point %1</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл %1.</source>
-        <translation>Could not write the file %1.</translation>
     </message>
 </context>
 </TS>

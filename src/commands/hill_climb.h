@@ -8,9 +8,10 @@ namespace quandrel {
 // A quantity to maximise as a function of the electrical length (radians).
 using LengthObjective = std::function<double(double)>;
 
-// How the climb stopped: it converged, a point reached 0 or below, or the
-// 1001st pass was reached. Each search words the two failures its own way.
-enum class ClimbStop { Converged, ReachedZero, PassLimit };
+// How the climb stopped: it converged, a point left the lengths the Length
+// rule accepts (0 or below, or beyond LongestLength), or the 1001st pass was
+// reached. Each search words the two failures its own way.
+enum class ClimbStop { Converged, OutOfRange, PassLimit };
 
 struct ClimbOutcome {
     ClimbStop stop = ClimbStop::Converged;
@@ -25,7 +26,10 @@ constexpr std::uint32_t ClimbPassLimit = 1000;
 // One-dimensional hill climb from `start` with the signed first `step`: each
 // pass moves by the current step; when the objective falls the step reverses
 // and shrinks by 5. It stops after the first move no larger than `accuracy`;
-// the result is the midpoint of that move, (x + p) / 2. Each pass evaluates the
+// the result is the midpoint of that move, (x + p) / 2. A move to a point
+// at or below 0, or beyond the longest vibrator the Length rule accepts,
+// ends the climb before that point is evaluated, so a search never reports a
+// length the rule would refuse. Each pass evaluates the
 // objective at the new point only: its value at the old point is the new
 // point's value of the pass before (both are computed on the first pass).
 ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step,

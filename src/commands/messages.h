@@ -23,9 +23,9 @@ enum class MessageId {
     SectorStartRule,
     SectorEndRule,
     // The length searches gave up.
-    GainSearchReachedZero,
+    GainSearchOutOfRange,
     GainSearchPassLimit,
-    SectorSearchReachedZero,
+    SectorSearchOutOfRange,
     SectorSearchPassLimit,
     // The converter's texts give no valid conversion.
     ConverterValues,

@@ -29,6 +29,9 @@ void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& res
     out << "gain_dbi,resistance_ohm,resistance_kind,max_gain_dbi,takeoff_deg,efficiency_pct,"
            "message\n";
     for (const StudyRow& row : result.rows) {
+        // Once the stream has failed (a closed pipe, a full disk) nothing more
+        // reaches it: the rest is not even formatted.
+        if (!out) return;
         for (double value : row.values) out << RoundTripText(value) << ',';
         if (row.figures) {
             const CommandFigures& f = *row.figures;

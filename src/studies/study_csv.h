@@ -11,7 +11,7 @@ namespace quandrel {
 // row per point in grid order. Numbers are in the shortest form that reads
 // back to the same double, with a full stop whatever the locale; a refused
 // point has empty figures and its message in `language`, quoted where it
-// holds a comma.
+// holds a comma. Stops at the first row after `out` has failed.
 void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result,
                    Language language = Language::Russian);
 

@@ -145,7 +145,7 @@ void TKPDCalcForm::FormClose() {
 namespace {
 
 // The window stays open where the user can correct the sector at once (and
-// after a search that ran into 0, or a floating-point fault); it closes after
+// after a search that left the lengths, or a floating-point fault); it closes after
 // a result and where a main-window field must change first.
 bool ClosesAfter(MessageCause cause) {
     switch (cause) {
@@ -153,7 +153,7 @@ bool ClosesAfter(MessageCause cause) {
         case MessageCause::SearchPassLimit:
             return true;
         case MessageCause::SectorRule:
-        case MessageCause::SearchReachedZero:
+        case MessageCause::SearchOutOfRange:
         case MessageCause::Fault:
             return false;
     }

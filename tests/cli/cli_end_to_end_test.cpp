@@ -1,5 +1,6 @@
 // Runs the built quandrel-cli and checks what a script sees: exit status,
 // standard output and standard error.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,16 +76,22 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& envi
     return run;
 }
 
-// Runs the program with stdout a pipe whose reading end is already closed and
-// SIGPIPE ignored, as under a shell that ignores it, so the first write fails.
-CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments) {
+// Runs the program with stdout a pipe of one page whose reading end is closed
+// once `bytesRead` bytes have come through it (at once for 0), with SIGPIPE
+// at `sigpipe`: SIG_DFL as a script's pipeline leaves it, SIG_IGN as a shell
+// that ignores it does. Output longer than the page and the bytes read cannot
+// all have gone into the pipe before it closed.
+CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, std::size_t bytesRead,
+                            void (*sigpipe)(int)) {
     const std::string errPath = TempBase() + ".err";
     int ends[2];
     if (pipe(ends) != 0) return {};
-    close(ends[0]);
+    fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    if (bytesRead == 0) close(ends[0]);
     const pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGPIPE, sigpipe);
+        if (bytesRead > 0) close(ends[0]);
         dup2(ends[1], STDOUT_FILENO);
         if (std::freopen(errPath.c_str(), "w", stderr) == nullptr) _exit(127);
         std::vector<char*> argv{const_cast<char*>(QUANDREL_CLI_PATH)};
@@ -95,6 +102,15 @@ CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments) {
         _exit(127);
     }
     close(ends[1]);
+    if (bytesRead > 0) {
+        std::vector<char> bytes(bytesRead);
+        for (std::size_t got = 0; got < bytesRead;) {
+            const ssize_t n = read(ends[0], bytes.data() + got, bytesRead - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        close(ends[0]);
+    }
     int raw = 0;
     waitpid(child, &raw, 0);
     CliRun run;
@@ -175,6 +191,16 @@ TEST(CliEndToEnd, MessagesGoAloneToStandardError) {
          {"max-gain", "--step", "1E-4"},
          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его при другом угле "
          "возвышения."},
+        // A search stops before a length the Length rule would refuse.
+        {"a search beyond the longest length",
+         {"max-gain", "--length", "999.9", "--step", "3", "--accuracy", "0.01", "--ideal"},
+         "Максимум не найден. Попробуйте его искать при другом угле возвышения."},
+        {"a search with an immense step",
+         {"max-gain", "--step", "1e300"},
+         "Максимум не найден. Попробуйте его искать при другом угле возвышения."},
+        {"a sector search beyond the longest length",
+         {"max-efficiency", "--length", "999.9", "--step", "3", "--accuracy", "0.01"},
+         "Максимум не найден. Попробуйте его искать в другом секторе углов."},
         {"the sector",
          {"efficiency", "--from", "20"},
          "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)"},
@@ -413,10 +439,10 @@ TEST(CliEndToEnd, MessagesAsJsonObjectsInEitherLanguage) {
         {{"gain", "--freq", "0"}, MessageId::FrequencyRule},
         {{"efficiency", "--from", "90"}, MessageId::SectorStartRule},
         {{"max-efficiency", "--from", "20"}, MessageId::SectorEndRule},
-        {{"max-gain", "--length", "1E-1", "--step", "-1E-1"}, MessageId::GainSearchReachedZero},
+        {{"max-gain", "--length", "1E-1", "--step", "-1E-1"}, MessageId::GainSearchOutOfRange},
         {{"max-gain", "--step", "1E-4"}, MessageId::GainSearchPassLimit},
         {{"max-efficiency", "--length", "1E-1", "--step", "-1E-1", "--from", "85", "--to", "90"},
-         MessageId::SectorSearchReachedZero},
+         MessageId::SectorSearchOutOfRange},
         {{"max-efficiency", "--step", "1E-4"}, MessageId::SectorSearchPassLimit},
         {{"max-efficiency", "--length", "1E-200", "--height", "0", "--from", "60", "--to", "90"},
          MessageId::DivisionByZero},
@@ -507,10 +533,28 @@ TEST(CliEndToEnd, OutputThatCannotBeWrittenFails) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CliRun run = row.redirection ? RunCli(row.arguments, "", row.redirection)
-                                           : RunCliIntoClosedPipe(row.arguments);
+                                           : RunCliIntoClosedPipe(row.arguments, 0, SIG_IGN);
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(run.err,
                   std::string("quandrel-cli: cannot write the output: ") + row.reason + "\n");
+    }
+}
+
+// A reader that goes away after a few bytes (`| head -c 10`): under the
+// default SIGPIPE disposition too, status 3 and the one line, not a death by
+// the signal.
+TEST(CliEndToEnd, AClosedPipeIsStatus3UnderTheDefaultSignalDisposition) {
+    const std::vector<std::string> cases[] = {
+        {"study", "--vary", "length=0.1:1:2000"},
+        {"study", "--vary", "length=0.1:1:2000", "--format", "json"},
+        {"pattern"},
+        {"pattern", "--format", "json"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.back());
+        const CliRun run = RunCliIntoClosedPipe(arguments, 10, SIG_DFL);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.err, "quandrel-cli: cannot write the output: Broken pipe\n");
     }
 }
 

@@ -53,7 +53,7 @@ const MessageFacts Catalogue[] = {
     {MessageId::SectorEndRule, "sector_end_rule", "Theta1Field",
      "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)",
      "Invalid end angle of the sector (it must be >0, greater than the start angle and <=90)"},
-    {MessageId::GainSearchReachedZero, "gain_search_reached_zero", nullptr,
+    {MessageId::GainSearchOutOfRange, "gain_search_out_of_range", nullptr,
      "Максимум не найден. Попробуйте его искать при другом угле возвышения.",
      "Maximum not found. Try searching for it at another elevation angle."},
     {MessageId::GainSearchPassLimit, "gain_search_pass_limit", nullptr,
@@ -61,7 +61,7 @@ const MessageFacts Catalogue[] = {
      "возвышения.",
      "Maximum not found. Try a larger initial step, or search for it at another elevation "
      "angle."},
-    {MessageId::SectorSearchReachedZero, "sector_search_reached_zero", nullptr,
+    {MessageId::SectorSearchOutOfRange, "sector_search_out_of_range", nullptr,
      "Максимум не найден. Попробуйте его искать в другом секторе углов.",
      "Maximum not found. Try searching for it in another sector of angles."},
     {MessageId::SectorSearchPassLimit, "sector_search_pass_limit", nullptr,

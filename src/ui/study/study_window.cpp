@@ -24,6 +24,7 @@
 #include "studies/study_csv.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
+#include "ui/file_writer.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/program.h"
@@ -104,6 +105,14 @@ TStudyForm::~TStudyForm() {
 }
 
 void TStudyForm::createControls() {
+    createRangeControls();
+    createRunControls();
+    createCharts();
+    createReadoutAndExports();
+}
+
+// The inputs to vary, each with its range.
+void TStudyForm::createRangeControls() {
     StudyParameterBox = new QComboBox(this);
     StudyParameterBox->setObjectName(QStringLiteral("StudyParameterBox"));
     StudySecondParameterBox = new QComboBox(this);
@@ -120,7 +129,10 @@ void TStudyForm::createControls() {
     StudySecondFromField = NewNumberField(this, "StudySecondFromField", {});
     StudySecondToField = NewNumberField(this, "StudySecondToField", {});
     StudySecondCountField = NewNumberField(this, "StudySecondCountField", {});
+}
 
+// The figure to show, and the run's buttons and progress.
+void TStudyForm::createRunControls() {
     StudyQuantityBox = new QComboBox(this);
     StudyQuantityBox->setObjectName(QStringLiteral("StudyQuantityBox"));
     for (std::size_t i = 0; i < StudyQuantities().size(); ++i) StudyQuantityBox->addItem(QString());
@@ -130,7 +142,10 @@ void TStudyForm::createControls() {
     StudyProgressBar = new QProgressBar(this);
     StudyProgressBar->setObjectName(QStringLiteral("StudyProgressBar"));
     StudyProgressBar->setValue(0);
+}
 
+// The curve and the map, one shown at a time.
+void TStudyForm::createCharts() {
     StudyChartStack = new QStackedWidget(this);
     StudyChartStack->setObjectName(QStringLiteral("StudyChartStack"));
     StudyCurveView = new StudyCurve(StudyChartStack);
@@ -140,7 +155,9 @@ void TStudyForm::createControls() {
     StudyCurveView->viewport()->installEventFilter(new KeepsPointTip(StudyCurveView));
     StudyChartStack->addWidget(StudyCurveView);
     StudyChartStack->addWidget(StudyHeatMapView);
+}
 
+void TStudyForm::createReadoutAndExports() {
     StudyReadoutLabel = new QLabel(this);
     StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
     StudyReadoutLabel->setWordWrap(true);
@@ -271,24 +288,32 @@ void TStudyForm::connectHandlers() {
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyHeatMapView, &StudyHeatMap::PointClicked, this, &TStudyForm::pointClicked);
-    connect(StudyExportPngButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить изображение"),
-                                                          QStringLiteral("study.png"),
-                                                          QStringLiteral("PNG (*.png)"));
-        if (!path.isEmpty()) ExportPng(path);
-    });
-    connect(StudyExportSvgButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить изображение"),
-                                                          QStringLiteral("study.svg"),
-                                                          QStringLiteral("SVG (*.svg)"));
-        if (!path.isEmpty()) ExportSvg(path);
-    });
-    connect(StudyExportCsvButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, tr("Сохранить данные"), QStringLiteral("study.csv"),
-                                         QStringLiteral("CSV (*.csv)"));
-        if (!path.isEmpty()) ExportCsv(path);
-    });
+    connectExports();
+}
+
+// Each export button asks for a file name, then writes the file.
+void TStudyForm::connectExports() {
+    // The dialog's title in the language of the moment it opens.
+    const struct {
+        QPushButton* button;
+        const char* dialogTitle;
+        QString fileName, filter;
+        bool (TStudyForm::*write)(const QString& path);
+    } exports[] = {
+        {StudyExportPngButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.png"),
+         QStringLiteral("PNG (*.png)"), &TStudyForm::ExportPng},
+        {StudyExportSvgButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.svg"),
+         QStringLiteral("SVG (*.svg)"), &TStudyForm::ExportSvg},
+        {StudyExportCsvButton, QT_TR_NOOP("Сохранить данные"), QStringLiteral("study.csv"),
+         QStringLiteral("CSV (*.csv)"), &TStudyForm::ExportCsv},
+    };
+    for (const auto& e : exports) {
+        connect(e.button, &QPushButton::clicked, this, [this, e] {
+            const QString path =
+                QFileDialog::getSaveFileName(this, tr(e.dialogTitle), e.fileName, e.filter);
+            if (!path.isEmpty()) (this->*e.write)(path);
+        });
+    }
 }
 
 bool TStudyForm::Running() const {
@@ -376,7 +401,7 @@ void TStudyForm::StudyCancelButtonClick() {
 }
 
 void TStudyForm::runFinished() {
-    const StudyResult& result = runner_->Result();
+    StudyResult result = runner_->TakeResult();
     if (result.cancelled) {
         showReadout([] { return tr("Построение прервано."); });
         StudyProgressBar->setValue(0);
@@ -384,7 +409,7 @@ void TStudyForm::runFinished() {
         return;
     }
     shown_ = running_;
-    rows_ = result;
+    rows_ = std::move(result);
     setRunning(false);
     ShowQuantity();
 }
@@ -482,31 +507,26 @@ void TStudyForm::pointClicked(int index) {
     });
 }
 
-bool TStudyForm::saveFile(const QString& path, const QByteArray& content) {
-    const bool saved = SaveWhole(path, content);
-    if (!saved) ShowMessage(tr("Не удалось записать файл %1.").arg(path));
-    return saved;
-}
-
 bool TStudyForm::ExportPng(const QString& path) {
-    return saveFile(path, PngOf(shownChart()));
+    return WriteFileOrShowMessage(path, PngOf(shownChart()));
 }
 
 bool TStudyForm::ExportSvg(const QString& path) {
-    return saveFile(path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
-                        if (shownChart() == StudyHeatMapView) {
-                            StudyHeatMapView->Paint(painter);
-                        } else {
-                            StudyCurveView->render(&painter);
-                        }
-                    }));
+    return WriteFileOrShowMessage(
+        path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
+            if (shownChart() == StudyHeatMapView) {
+                StudyHeatMapView->Paint(painter);
+            } else {
+                StudyCurveView->render(&painter);
+            }
+        }));
 }
 
 bool TStudyForm::ExportCsv(const QString& path) {
     if (!shown_) return false;
     std::ostringstream csv;
     WriteStudyCsv(csv, *shown_, rows_, ShownLanguage());
-    return saveFile(path, QByteArray::fromStdString(csv.str()));
+    return WriteFileOrShowMessage(path, QByteArray::fromStdString(csv.str()));
 }
 
 void TStudyForm::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,6 @@
 
 #include "studies/study.h"
 
-class QByteArray;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -78,6 +77,10 @@ class TStudyForm : public QWidget {
 
   private:
     void createControls();
+    void createRangeControls();
+    void createRunControls();
+    void createCharts();
+    void createReadoutAndExports();
     QLabel* newCaption(const char* source);
     void placeControls();
     void retranslate();
@@ -85,6 +88,7 @@ class TStudyForm : public QWidget {
     std::optional<std::size_t> drawChart();
     // Shows `text` in the readout, and its text anew when the language changes.
     void showReadout(std::function<QString()> text);
+    void connectExports();
     std::optional<Study> readStudy();
     void runFinished();
     void pointHovered(int index);
@@ -93,7 +97,6 @@ class TStudyForm : public QWidget {
     QString pointText(std::size_t index) const;
     QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
-    bool saveFile(const QString& path, const QByteArray& content);
 
     std::vector<std::pair<QLabel*, const char*>> captions_;  // the grid's, by source text
     std::function<QString()> readout_;                       // what the readout shows
