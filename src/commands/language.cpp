@@ -1,6 +1,7 @@
 #include "commands/language.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace quandrel {
 
@@ -36,7 +37,8 @@ std::string CodesInWords() {
 
 LanguageRequest Named(const std::string& where, const std::string& value) {
     if (const std::optional<Language> language = LanguageNamed(value)) return {language, {}};
-    return {std::nullopt, where + " is " + CodesInWords() + ", not " + value};
+    return {std::nullopt,
+            where + " is " + CodesInWords() + ", not " + (value.empty() ? "empty" : value)};
 }
 
 }  // namespace
