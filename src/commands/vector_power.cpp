@@ -1,15 +1,6 @@
 #include "commands/vector_power.h"
 
-#include <cmath>
-
 namespace quandrel {
-
-// Whether x and y are too close for the vector field's values to order them;
-// a value that is not a number is never decided by them.
-bool VectorPower::TooClose(double x, double y) const {
-    const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
-    return !(std::fabs(x - y) > margin_ * larger);
-}
 
 // A single probe (the golden section's) costs the plain kernel less than a
 // vector of four, and needs no settling then.
@@ -33,19 +24,6 @@ void VectorPower::Settle(pattern_search::PowerProbe& probe) const {
     if (probe.exact) return;
     probe.power = plain_(probe.degrees);
     probe.exact = true;
-}
-
-bool VectorPower::Less(pattern_search::PowerProbe& a, pattern_search::PowerProbe& b) const {
-    if (TooClose(a.power, b.power)) {
-        Settle(a);
-        Settle(b);
-    }
-    return a.power < b.power;
-}
-
-bool VectorPower::Below(pattern_search::PowerProbe& probe, double level) const {
-    if (TooClose(probe.power, level)) Settle(probe);
-    return probe.power < level;
 }
 
 }  // namespace quandrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "commands/pattern_searches.h"
 #include "model/field_lanes.h"
 
@@ -35,14 +37,28 @@ class VectorPower {
         : plain_(in, kL), vibrator_(vibrator), margin_(margin) {}
 
     void Evaluate(pattern_search::PowerProbe* probes, int count) const;
-    bool Less(pattern_search::PowerProbe& a, pattern_search::PowerProbe& b) const;
-    bool Below(pattern_search::PowerProbe& probe, double level) const;
+    // The comparisons, made for every probe of the searches: inline.
+    bool Less(pattern_search::PowerProbe& a, pattern_search::PowerProbe& b) const {
+        if (TooClose(a.power, b.power)) {
+            Settle(a);
+            Settle(b);
+        }
+        return a.power < b.power;
+    }
+    bool Below(pattern_search::PowerProbe& probe, double level) const {
+        if (TooClose(probe.power, level)) Settle(probe);
+        return probe.power < level;
+    }
     double ExactPower(double degrees) const { return plain_(degrees); }
 
   private:
+    // Whether x and y are too close for the vector field's values to order
+    // them; a value that is not a number is never decided by them.
+    bool TooClose(double x, double y) const {
+        const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+        return !(std::fabs(x - y) > margin_ * larger);
+    }
     void Settle(pattern_search::PowerProbe& probe) const;
-
-    bool TooClose(double x, double y) const;
 
     pattern_search::PlainSquaredField plain_;
     const fast::Vibrator& vibrator_;

@@ -3,6 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GLIBC__)
+// The header is written for C: clang's C++ knows no _Bool.
+#define _Bool bool
+#include <sys/platform/x86.h>
+#undef _Bool
+#endif
+
 #include "model/field_lanes_steps.h"
 #include "model/field_lanes_vector.h"
 
@@ -10,8 +17,17 @@ namespace quandrel::fast {
 
 namespace {
 
+// AVX2 and FMA, with the operating system keeping the vector registers. The
+// C library finds the processor's features as every program starts, and its
+// record of them is read here. The compiler's __builtin_cpu_supports would
+// link a start-up routine of its own that asks the processor for every
+// feature it knows at every start of every program: on a virtual machine,
+// where each question traps (about 11 us here), that is a tenth of what a
+// quandrel-cli call costs.
 bool ProcessorRunsTheLanes() {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && defined(__GLIBC__)
+    return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(FMA);
+#elif defined(__x86_64__)
     return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("fma") != 0;
 #else
     return true;

@@ -48,12 +48,19 @@ inline LaneMask operator!(LaneMask a) {
     return {~a.bits};
 }
 
-// Four doubles; a double converts to four copies of itself.
+// Four doubles; a double converts to four copies of itself (NOLINT: a
+// double is every lane's value), on x86-64 by one broadcast (the compiler
+// would otherwise build it from two halves, at every constant of the
+// polynomials).
 struct Lanes {
     Vector v;
 
     Lanes() = default;
-    Lanes(double x) : v{x, x, x, x} {}  // NOLINT: a double is every lane's value
+#if defined(__x86_64__)
+    QUANDREL_LANES_TARGET Lanes(double x) : v((Vector)_mm256_set1_pd(x)) {}  // NOLINT
+#else
+    Lanes(double x) : v{x, x, x, x} {}  // NOLINT
+#endif
     explicit Lanes(Vector lanes) : v(lanes) {}
 };
 
