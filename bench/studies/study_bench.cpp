@@ -3,8 +3,10 @@
 // the time at 1 thread over the time at n), and a 1001-point curve over
 // height 0 to 25 wavelengths, where the step count grows to 1440; the map
 // through the vector field (quandrel-cli study --fast) at one thread, and one
-// of its points plain and fast.
+// of its points plain and fast. The studies on threads also give the CPU time
+// per point.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -13,14 +15,28 @@
 namespace quandrel {
 namespace {
 
+// The CPU time of the whole process, every thread's, in microseconds.
+double ProcessCpuMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto us = [](const timeval& t) { return t.tv_sec * 1e6 + t.tv_usec; };
+    return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+// Besides the wall time, the CPU time per point over all threads: where it
+// grows with the threads, they slow each other down.
 void RunStudyWithThreads(benchmark::State& state, const Study& study) {
     ParallelControl control;
     control.threads = static_cast<unsigned>(state.range(0));
+    const double cpuBefore = ProcessCpuMicroseconds();
     for (auto _ : state) {
         const StudyResult result = RunStudy(study, '.', control);
         benchmark::DoNotOptimize(result.rows.data());
     }
-    state.counters["points"] = static_cast<double>(StudyPointCount(study));
+    const double points = static_cast<double>(StudyPointCount(study));
+    state.counters["points"] = points;
+    state.counters["cpu_us_per_point"] =
+        (ProcessCpuMicroseconds() - cpuBefore) / (points * static_cast<double>(state.iterations()));
 }
 
 void BM_LengthByHeightMap(benchmark::State& state) {

@@ -5,25 +5,30 @@
 #include "model/lanes.h"
 
 // The elementary functions of the lanes: the one thing the lanes choose for
-// themselves. The sine and cosine are our own, inline, so that the steps of
-// several of them and of the formulas around them overlap and nothing is
-// spilled around a call; they round within about half a unit in the last
-// place more than the C library's, the arctangent (the complex square root's
-// half angle) within two units of the exact one.
+// themselves. The sine, cosine and arctangent are our own, inline, so that
+// the steps of several of them and of the formulas around them overlap and
+// nothing is spilled around a call; each rounds within about one unit in the
+// last place of the exact value (the C library's within about half of one),
+// which leaves the field within its bound of the plain one.
 namespace quandrel::lanes {
 
-// Beyond this size the reduction of the sine's argument below is no longer
-// exact: such lanes (and those not a number) take the C library's functions.
+// Beyond this size the reduction of the sine's argument below would lose
+// digits: such lanes (and those not a number) take the C library's functions.
+// Up to it the remainder is off by at most 2e-27 besides its rounding, which
+// matters only within that of a multiple of pi/2.
 constexpr double SinCosRange = 1 << 20;
 
-// The Taylor coefficients beyond the leading terms, highest power first: sin r
-// = r + r^3 (SinTail in r^2), cos r = 1 - r^2 / 2 + r^4 (CosTail in r^2).
-constexpr double SinTail[] = {
-    1.0 / 355687428096000.0, -1.0 / 1307674368000.0, 1.0 / 6227020800.0, -1.0 / 39916800.0,
-    1.0 / 362880.0,          -1.0 / 5040.0,          1.0 / 120.0,        -1.0 / 6.0};
-constexpr double CosTail[] = {
-    1.0 / 20922789888000.0, -1.0 / 87178291200.0, 1.0 / 479001600.0, -1.0 / 3628800.0,
-    1.0 / 40320.0,          -1.0 / 720.0,         1.0 / 24.0};
+// Polynomials near the best over the reduced range |r| <= pi/4 (Chebyshev
+// fits), highest power first, for the terms beyond the leading ones: sin r =
+// r + r^3 SinTail(r^2) and cos r = 1 - r^2 / 2 + r^4 CosTail(r^2), each within
+// 1e-17 relative of the exact function.
+constexpr double SinTail[] = {-7.586697117706918e-13,  1.6058531618986147e-10,
+                              -2.5052106232447578e-08, 2.7557319219339167e-06,
+                              -0.00019841269841265065, 0.008333333333333331,
+                              -0.16666666666666666};
+constexpr double CosTail[] = {-1.1382632425521717e-11, 2.08761462684032e-09,
+                              -2.7557317271729793e-07, 2.480158729876569e-05,
+                              -0.0013888888888887398,  0.041666666666666664};
 
 // The polynomial with these coefficients (highest power first) at x, by
 // Horner's rule.
@@ -69,39 +74,32 @@ inline void LibrarySinCos(Lanes x, Lanes& sine, Lanes& cosine) {
     }
 }
 
-// The angle is reduced by its nearest multiple n of pi/2 in three parts to a
-// remainder r (|r| <= pi/4) and the rounding error left in it; sine and cosine
-// of the remainder come from their Taylor series up to r^17 and r^16, whose
-// omitted terms are below 1e-19, their small parts summed before the last
-// rounding; n's two lowest bits choose which of them, and its sign, each
+// The angle is reduced by its nearest multiple n of pi/2 to a remainder r
+// (|r| <= pi/4) and the rounding error rLow left in it: the first part of pi/2
+// is taken off exactly (the difference is a multiple of x's unit or of that
+// part's, below 1, so it fits), the second in one rounding whose error a
+// fused multiply-add recovers. Sine and cosine of r + rLow come from the
+// polynomials above with rLow's first-order terms added before the last
+// rounding, and n's two lowest bits choose which of them, and its sign, each
 // result takes.
 inline void SinCos(Lanes x, Lanes& sine, Lanes& cosine) {
     constexpr double PiOver2High = 1.5707963267948966;
-    constexpr double PiOver2Middle = 6.123233995736766e-17;
-    constexpr double PiOver2Low = -1.4973849048591698e-33;
+    constexpr double PiOver2Low = 6.123233995736766e-17;
     constexpr double TwoOverPi = 0.6366197723675814;
     const Lanes n = NearestInteger(x * TwoOverPi);
-    // r + rLow = x - n pi/2: the first product taken off exactly, the second
-    // with its rounding error kept (TwoSum), the third below both.
     const Lanes r1 = MultiplyAdd(-n, PiOver2High, x);
-    const Lanes product = n * PiOver2Middle;
-    const Lanes productError = MultiplyAdd(n, PiOver2Middle, -product);
-    const Lanes r = r1 - product;
-    const Lanes back = r - r1;
-    const Lanes sumError = (r1 - (r - back)) + (-product - back);
-    const Lanes rLow = sumError - productError - n * PiOver2Low;
+    const Lanes r = MultiplyAdd(-n, PiOver2Low, r1);
+    const Lanes rLow = MultiplyAdd(-n, PiOver2Low, r1 - r);
     const Lanes r2 = r * r;
-    // sin(r + rLow) = r + r^3 sinTail + rLow cos r, the small parts summed
-    // before the one rounding that adds them to r.
-    const Lanes sinR =
-        r + MultiplyAdd(r * r2, Polynomial(r2, SinTail), rLow * MultiplyAdd(-0.5, r2, 1));
-    // cos(r + rLow) = 1 - r^2 / 2 + r^4 cosTail - r rLow, with 1 - r^2 / 2
-    // split into its rounded value and the exact errors of both steps.
+    // sin(r + rLow) = sin r + rLow cos r, cos(r + rLow) = cos r - rLow sin r,
+    // and 1 - r^2 / 2 of the cosine as its rounded value and the exact errors
+    // of both its steps, summed with the small parts.
     const Lanes halfR = r * 0.5;
     const Lanes half = halfR * r;
     const Lanes halfError = MultiplyAdd(halfR, r, -half);
     const Lanes oneLessHalf = 1.0 - half;
     const Lanes differenceError = (1.0 - oneLessHalf) - half;
+    const Lanes sinR = r + MultiplyAdd(r * r2, Polynomial(r2, SinTail), rLow * oneLessHalf);
     const Lanes cosR =
         oneLessHalf +
         (MultiplyAdd(r2 * r2, Polynomial(r2, CosTail), differenceError - halfError) - r * rLow);
@@ -139,19 +137,19 @@ inline Lanes Cos(Lanes x) {
     return cosine;
 }
 
-// The Taylor coefficients of atan u = u + u^3 (AtanTail in u^2), highest
-// power first: (-1)^k / (2k + 1) for k = 20 down to 1, whose omitted terms
-// are below 1e-17 of u for |u| <= tan(pi/8).
-constexpr double AtanTail[] = {1.0 / 41,  -1.0 / 39, 1.0 / 37,  -1.0 / 35, 1.0 / 33,
-                               -1.0 / 31, 1.0 / 29,  -1.0 / 27, 1.0 / 25,  -1.0 / 23,
-                               1.0 / 21,  -1.0 / 19, 1.0 / 17,  -1.0 / 15, 1.0 / 13,
-                               -1.0 / 11, 1.0 / 9,   -1.0 / 7,  1.0 / 5,   -1.0 / 3};
+// The polynomial of atan u = u + u^3 AtanTail(u^2) for |u| <= tan(pi/8),
+// highest power first, near the best there (a Chebyshev fit): within 1e-17
+// of atan u relative.
+constexpr double AtanTail[] = {-0.01917688711906226, 0.03923165829558719,  -0.0508544973794026,
+                               0.0585814891280221,   -0.06664511447381948, 0.07692183190826087,
+                               -0.09090904578123903, 0.11111111015256361,  -0.14285714284666542,
+                               0.1999999999999552,   -0.3333333333333333};
 
 // The arctangent, within a few units in the last place of the C library's:
 // |x| taken to u within tan(pi/8) of 0 by one division, u = |x| below
 // tan(pi/8), (|x| - 1) / (|x| + 1) up to tan(3 pi/8) and -1 / |x| beyond, so
 // that atan |x| = atan u plus 0, pi/4 or pi/2 (each added as two parts, so that
-// it rounds once), and the Taylor series for atan u; the sign is x's.
+// it rounds once), and the polynomial for atan u; the sign is x's.
 inline Lanes Atan(Lanes x) {
     constexpr double TanPiOver8 = 0.41421356237309503;
     constexpr double TanThreePiOver8 = 2.4142135623730949;

@@ -275,6 +275,62 @@ TEST(FieldLanes, ArctangentWithinTwoUnitsInTheLastPlace) {
     }
 }
 
+// The lanes' sine and cosine within one unit in the last place of the exact
+// ones (extended precision's) over the arguments the reduction takes, at zero
+// of either sign, at the ends of the quarter turns and at small angles; beyond
+// the reduction's range and for what is not a number, the C library's own.
+QUANDREL_TEST_LANES_ENTRY void LaneSines(const double* x, double* sine, double* cosine) {
+    lanes::Lanes s;
+    lanes::Lanes c;
+    lanes::SinCos(lanes::LoadLanes(x, lanes::LaneCount), s, c);
+    lanes::Store(sine, s, lanes::LaneCount);
+    lanes::Store(cosine, c, lanes::LaneCount);
+}
+
+TEST(FieldLanes, SineAndCosineWithinOneUnitInTheLastPlace) {
+    if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "the lanes do not run here";
+    std::vector<double> x = {
+        0.0, -0.0, 1e-300, -1e-300, lanes::SinCosRange, std::nextafter(lanes::SinCosRange, 0.0)};
+    for (int quarter = -8; quarter <= 8; ++quarter) {
+        const double end = quarter * Pi / 4;
+        x.push_back(end);
+        x.push_back(std::nextafter(end, 1e9));
+        x.push_back(std::nextafter(end, -1e9));
+    }
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        x.push_back(std::uniform_real_distribution<double>(-70, 70)(random));
+        x.push_back(std::uniform_real_distribution<double>(-1, 1)(random) *
+                    std::pow(10.0, -std::uniform_int_distribution<int>(0, 20)(random)));
+        x.push_back(std::uniform_real_distribution<double>(-1, 1)(random) * lanes::SinCosRange);
+    }
+    while (x.size() % lanes::LaneCount != 0) x.push_back(0.5);
+    std::vector<double> sine(x.size());
+    std::vector<double> cosine(x.size());
+    for (std::size_t k = 0; k < x.size(); k += lanes::LaneCount) {
+        LaneSines(&x[k], &sine[k], &cosine[k]);
+    }
+    const auto withinOneUnit = [](double value, long double exact) {
+        if (exact == 0) return value == 0;
+        const double unit = std::ldexp(1.0, std::ilogb(static_cast<double>(exact)) - 52);
+        return std::fabs(value - exact) <= unit;
+    };
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const long double argument = x[k];
+        if (!withinOneUnit(sine[k], std::sin(argument))) ADD_FAILURE() << "sin " << x[k];
+        if (!withinOneUnit(cosine[k], std::cos(argument))) ADD_FAILURE() << "cos " << x[k];
+    }
+    const double beyond[lanes::LaneCount] = {2 * lanes::SinCosRange, -1e300,
+                                             std::numeric_limits<double>::quiet_NaN(), 0.5};
+    double beyondSine[lanes::LaneCount];
+    double beyondCosine[lanes::LaneCount];
+    LaneSines(beyond, beyondSine, beyondCosine);
+    for (std::size_t k = 0; k + 1 < lanes::LaneCount; ++k) {
+        EXPECT_TRUE(SameBits(beyondSine[k], std::sin(beyond[k]))) << beyond[k];
+        EXPECT_TRUE(SameBits(beyondCosine[k], std::cos(beyond[k]))) << beyond[k];
+    }
+}
+
 // A ground formed again for another permittivity, and back, into the same
 // columns gives the fields of that ground, not those of the last one formed.
 TEST(FieldLanes, ColumnsFollowTheirGround) {
