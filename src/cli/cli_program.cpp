@@ -7,6 +7,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_subcommand.h"
 #include "cli/exit_status.h"
+#include "cli/request_sources.h"
 
 namespace quandrel {
 
@@ -24,11 +25,13 @@ int Run(const std::vector<std::string>& arguments, const CliOutput& output) {
         case CliArguments::Kind::Run:
             break;
     }
+    CliRequest request = parsed.request;
+    if (const std::optional<int> failed = ApplyRequestSources(request, output)) return *failed;
     const std::vector<CliSubcommand>& subcommands = CliSubcommands();
     const auto subcommand =
         std::find_if(subcommands.begin(), subcommands.end(),
-                     [&](const CliSubcommand& s) { return parsed.request.command == s.name; });
-    return subcommand->run(parsed.request, output);
+                     [&](const CliSubcommand& s) { return request.command == s.name; });
+    return subcommand->run(request, output);
 }
 
 // Output that did not reach its destination is never reported as success.
