@@ -22,6 +22,7 @@
 #include "ui/controls.h"
 #include "ui/double_click.h"
 #include "ui/geometry.h"
+#include "ui/ground_menu.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
 #include "ui/study/study_window.h"
@@ -162,6 +163,16 @@ void TForm1::createControls() {
     // Studies need no calculation first: they read the fields themselves.
     StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(tr("Исследование зависимостей…")),
                                     "StudyWindowCallMenuItem");
+    groundMenu_ = new GroundMenu(this);
+    appendSharedItems(MainPopupMenu);
+    for (QLineEdit* groundField : {EPSField, SigmaField})
+        groundField->setContextMenuPolicy(Qt::CustomContextMenu);
+    showGroundInToolTips();
+}
+
+void TForm1::appendSharedItems(QMenu* menu) {
+    menu->addSeparator();
+    menu->addMenu(groundMenu_);
 }
 
 void TForm1::placeControls() {
@@ -205,6 +216,11 @@ void TForm1::connectHandlers() {
             [this](const QPoint& at) { MainPopupMenu->popup(GainPlotImage->mapToGlobal(at)); });
     connect(ResField, &QWidget::customContextMenuRequested, this, &TForm1::showMemoMenu);
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
+    for (QLineEdit* groundField : {EPSField, SigmaField}) {
+        connect(groundField, &QWidget::customContextMenuRequested, this,
+                [this, groundField](const QPoint& at) { showGroundFieldMenu(groundField, at); });
+        connect(groundField, &QLineEdit::textChanged, this, &TForm1::showGroundInToolTips);
+    }
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
 }
@@ -218,7 +234,29 @@ void TForm1::showMemoMenu(const QPoint& at) {
     menu->addSeparator();
     menu->addAction(StudyWindowCallMenuItem);
     menu->addAction(EfficiencyWindowCallMenuItem);
+    appendSharedItems(menu);
     menu->popup(ResField->viewport()->mapToGlobal(at));
+}
+
+// The field's own menu (undo, copy, paste...) and the grounds.
+void TForm1::showGroundFieldMenu(QLineEdit* field, const QPoint& at) {
+    QMenu* menu = field->createStandardContextMenu();
+    menu->setObjectName(field->objectName() + QStringLiteral("PopupMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addMenu(groundMenu_);
+    menu->popup(field->mapToGlobal(at));
+}
+
+void TForm1::showGroundInToolTips() {
+    const QString ground = MatchingGroundCaption(*this);
+    for (const EditBinding& edit : Edits) {
+        QLineEdit* field = this->*edit.control;
+        if (field != EPSField && field != SigmaField) continue;
+        const QString tip = tr(edit.toolTip);
+        field->setToolTip(ground.isEmpty() ? tip
+                                           : tip + QLatin1Char('\n') + tr("Грунт: %1").arg(ground));
+    }
 }
 
 void TForm1::centreOnDesktop() {

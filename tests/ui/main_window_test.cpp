@@ -749,7 +749,11 @@ void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     QStringList texts;
     for (const QAction* action : shown->actions()) texts.append(action->text());
     QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
-    QCOMPARE(texts.last(), QStringLiteral("Расчет эффективности (КПД)"));
+    // The last of the memo's own items; the items it shares with the plot's
+    // menu follow after a separator.
+    const int efficiency = texts.indexOf(QStringLiteral("Расчет эффективности (КПД)"));
+    QVERIFY2(efficiency >= 3, qPrintable(texts.join(" | ")));
+    QVERIFY(efficiency + 1 == texts.size() || shown->actions().at(efficiency + 1)->isSeparator());
     form_->EfficiencyWindowCallMenuItem->trigger();
     QVERIFY(KPDCalcForm->isVisible());
     shown->close();
