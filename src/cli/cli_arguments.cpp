@@ -212,11 +212,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         }
         return UsageError(ParseErrorText(error, program, split));
     }
-    const CLI::App* chosen = program.get_subcommands().front();
-    parsed.request.command = chosen->get_name();
+    const CLI::App* entered = program.get_subcommands().front();
+    parsed.request.command = entered->get_name();
     for (const CliSubcommand& subcommand : CliSubcommands()) {
         if (parsed.request.command == subcommand.name) {
-            parsed.request.given = GivenOptions(*chosen, subcommand);
+            parsed.request.given = GivenOptions(*entered, subcommand);
         }
     }
     if (const std::optional<std::string> clash = ExcludedPair(parsed.request.given)) {
