@@ -75,14 +75,14 @@ void BM_GainSearchPass1440(benchmark::State& state) {
     IntegrationSteps = 1440;
     const GainObjective gainAt(false, 13 * Pi / 180, 50 * Pi, 13, 5e-3, 14);
     double kL = Pi / 2;
-    for (auto _ : state) benchmark::DoNotOptimize(gainAt(kL));
+    for (auto _ : state) benchmark::DoNotOptimize(gainAt(kL, 1440));
 }
 
 void BM_SectorSearchPass1440(benchmark::State& state) {
     IntegrationSteps = 1440;
     const SectorEfficiencyObjective efficiencyAt(false, 50 * Pi, 13, 5e-3, 14, 0, 20 * Pi / 180);
     double kL = Pi / 2;
-    for (auto _ : state) benchmark::DoNotOptimize(efficiencyAt(kL));
+    for (auto _ : state) benchmark::DoNotOptimize(efficiencyAt(kL, 1440));
 }
 
 // A first step of 1E-4 wavelengths cannot reach the optimum in 1000 passes:

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
+#include "model/wire_steps.h"
 #include "model_oracle.h"
 #include "platform/number_text.h"
 
@@ -45,10 +47,18 @@ struct Point {
 };
 
 // The step count a fresh window reaches for the point's height text.
-inline std::uint32_t StepsAt(const Point& point) {
+inline std::uint32_t ProgramWideStepsAt(const Point& point) {
     ResetProgramState();
     RaiseIntegrationStepsForHeight(point.height, '.');
     return IntegrationSteps;
+}
+
+// The step count of the program's evaluation at the point: that count, or
+// more where the wire needs it.
+inline std::uint32_t StepsAt(const Point& point) {
+    const ValidatedInputs in =
+        ApplyInputRules(point.Texts(), GainCalculationRules, AngleWording::MainWindow, '.').inputs;
+    return IntegrationStepsFor(ProgramWideStepsAt(point), in.kL, in.kH);
 }
 
 // The texts that a value within 1e-13 relative of the model's rounds to: one
