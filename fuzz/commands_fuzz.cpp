@@ -1,84 +1,49 @@
-// Feeds arbitrary texts into every field of every command through the command
-// layer, and fails on anything a user must never see: a crash, a sanitizer
-// finding, an unknown message, result lines that are not well formed (an
-// infinity or a NaN among them), and well-formed lines with wrong figures:
-// the same input under the other decimal separator must give the same lines
-// but for the separator; over ideal ground the ground's texts must not
-// matter; a message changes nothing; the arc level is the pattern's maximum;
-// the figures are the model's routines' and the objectives equal them; a
-// message names a field that fails; and every 256th result is judged against
-// the 50-digit evaluation of the model.
+// Feeds arbitrary texts into every field of every command, of the converter
+// and of a small study through the command layer, and fails on anything a
+// user must never see: a crash, a sanitizer finding, an unknown message,
+// result lines that are not well formed (an infinity or a NaN among them),
+// and well-formed lines with wrong figures: the same input under the other
+// decimal separator must give the same lines but for the separator; over
+// ideal ground the ground's texts must not matter; a message changes nothing
+// and names a field that fails; a result comes only for fields that pass
+// their rules (and a search's length passes the Length rule); the arc level
+// is the pattern's maximum; the figures are the model's routines' and the
+// objectives equal them; the ends of the -3 dB interval lie 3 dB below the
+// peak; one gain result in 256, chosen by the input's hash so that a finding
+// reproduces from its input alone, is judged against the 50-digit evaluation
+// of the model. The converter and the study have checks of their own
+// (converter_checks.h, study_checks.h).
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "commands/commands.h"
-#include "commands/converter.h"
 #include "commands/input_rules.h"
 #include "commands/program_state.h"
-#include "known_messages.h"
+#include "converter_checks.h"
+#include "field_rules.h"
+#include "fuzz_failure.h"
+#include "line_shapes.h"
 #include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
+#include "model/wire_steps.h"
+#include "model_digits.h"
 #include "oracle_judge.h"
+#include "pattern_checks.h"
 #include "platform/fp_fault.h"
 #include "platform/number_text.h"
+#include "study_checks.h"
 
 namespace {
 
 using namespace quandrel;
-
-[[noreturn]] void Fail(const std::string& what, const std::string& detail) {
-    std::fprintf(stderr, "commands_fuzz: %s: \"%s\"\n", what.c_str(), detail.c_str());
-    std::abort();
-}
-
-// A number as the fixed form writes it with the given separator, or its
-// scientific fallback.
-std::string NumberPattern(char separator) {
-    const std::string s = separator == ',' ? "," : "\\.";
-    return "(-?[0-9]+(" + s + "[0-9]+)?|-?[0-9](" + s + "[0-9]+)?E[+-][0-9]{2,})";
-}
-
-// The shapes of the lines and number texts under one separator.
-struct Shapes {
-    explicit Shapes(char separator) {
-        const std::string n = NumberPattern(separator);
-        gainLine = std::regex("Ga = " + n + " dBi(;   Zre = |; Zrad = )" + n + " Ohm;");
-        lengthLine = std::regex("Lopt = " + n + " lambda;   Ga = " + n + " dBi");
-        arcLevelLine =
-            std::regex("Outer arc level: " + n + " dBi(\\. DblClick here for efficiency\\.|;)?");
-        efficiencyLine = std::regex("Efficiency \\( " + n + " - " + n + " \\) = " + n + " %");
-        number = std::regex(n);
-    }
-    std::regex gainLine, lengthLine, arcLevelLine, efficiencyLine, number;
-};
-
-const Shapes& ShapesFor(char separator) {
-    static const Shapes fullStop('.');
-    static const Shapes comma(',');
-    return separator == ',' ? comma : fullStop;
-}
-
-void CheckMessage(const std::string& message) {
-    if (fuzz::KnownMessages().count(message) == 0) Fail("unknown message", message);
-}
-
-void CheckLine(const std::string& line, const std::regex& shape) {
-    if (line.size() > 255 || !std::regex_match(line, shape)) Fail("malformed result line", line);
-}
-
-void CheckNumberText(const std::string& text, char separator) {
-    if (!std::regex_match(text, ShapesFor(separator).number)) Fail("malformed number text", text);
-}
+using namespace quandrel::fuzz;
 
 void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool search,
                   char separator) {
@@ -106,51 +71,6 @@ void CheckOutcome(const CommandOutcome& outcome, bool mainWindowCommand, bool se
     }
 }
 
-// A text the converter writes back: a number the main window reads again (in
-// its fixed form, or with all the digits a typed value has).
-void CheckReadBack(const std::string& text, char separator) {
-    const std::optional<double> value = ParseNumber(text, separator);
-    if (!value || !std::isfinite(*value)) Fail("written back text not read", text);
-}
-
-// A computed field is either rewritten with a number or left blank.
-void CheckConverterEdit(const ConverterEdit& edit, char separator) {
-    for (const auto* written : {&edit.LengthField, &edit.LambdaField}) {
-        if (*written && !(*written)->empty()) CheckNumberText(**written, separator);
-    }
-}
-
-// The converter as a user drives it: open it from a field, edit the
-// frequency and the metres, press OK.
-void RunConverter(const std::vector<std::string>& texts, bool fromHeight, char separator) {
-    const auto opening = fromHeight ? PrepareConverterForHeight(texts[0], texts[1], separator)
-                                    : PrepareConverterForLength(texts[0], texts[1], separator);
-    if (opening) {
-        CheckMessage(MessageText(*opening));
-        return;
-    }
-    ConverterOpening opened = OpenConverter(separator);
-    CheckNumberText(opened.Freq1Field, separator);
-    CheckNumberText(opened.LambdaField, separator);
-    // Metres beyond the double range leave the field empty, with the message.
-    if (opened.message)
-        CheckMessage(MessageText(*opened.message));
-    else
-        CheckNumberText(opened.LengthField, separator);
-    const ConverterEdit frequency = FrequencyEdited(
-        {texts[2], opened.LengthField, opened.LambdaField}, opened.shown, separator);
-    CheckConverterEdit(frequency, separator);
-    const ConverterEdit length = LengthEdited(texts[2], texts[3], opened.shown, separator);
-    CheckConverterEdit(length, separator);
-    const ConverterWriteBack back =
-        ConverterOk({texts[2], texts[3], length.LambdaField.value_or(opened.LambdaField)},
-                    opened.shown, separator);
-    if (back.message) CheckMessage(MessageText(*back.message));
-    for (const auto* written : {&back.FreqField, &back.DField, &back.LField}) {
-        if (*written) CheckReadBack(**written, separator);
-    }
-}
-
 // --- Checks of the values ---------------------------------------------------
 
 enum class Command { Gain, GainSearch, Efficiency, SectorSearch };
@@ -167,7 +87,7 @@ struct Run {
     CommandOutcome outcome;
     double theta0 = 0;
     double theta1 = 0;
-    std::uint32_t steps = 0;
+    std::uint32_t steps = 0;  // the program-wide count the command started from
 };
 
 Run RunCommand(Command command, const MainWindowTexts& fields, const SectorTexts& sector,
@@ -267,32 +187,6 @@ void CheckNothingChanged(Command command, const Run& run, const std::string& mes
         Fail("a message changed the stored sector", message);
 }
 
-// A rule's message names a field that fails that rule: its text does not
-// convert or its value lies outside the rule's range.
-void CheckMessageNamesAFailingField(const std::string& message, const MainWindowTexts& fields,
-                                    char separator) {
-    struct Rule {
-        const char* message;
-        const std::string* text;
-        bool (*holds)(double);
-    };
-    const Rule rules[] = {
-        {"Неверное значение длины вибратора.", &fields.LField,
-         [](double v) { return v > 0 && v <= 1e3; }},
-        {"Неверное значение высоты.", &fields.DField, [](double v) { return v >= 0 && v <= 1e4; }},
-        {"Неверное значение точности.", &fields.AccuracyField,
-         [](double v) { return v > 0 && std::isfinite(2 * M_PI * v); }},
-        {"EPS должно быть больше 1.", &fields.EPSField, [](double v) { return v > 1; }},
-        {"Неверное значение Sigma.", &fields.SigmaField, [](double v) { return v >= 0; }},
-        {"Неверное значение частоты.", &fields.FreqField, [](double v) { return v > 0; }},
-    };
-    for (const Rule& rule : rules) {
-        if (message != rule.message) continue;
-        const std::optional<double> value = ParseNumber(*rule.text, separator);
-        if (value && rule.holds(*value)) Fail("a message names a field that passes", message);
-    }
-}
-
 // |shown - value| within half a unit of the shown text's last significant
 // digit (and a relative hair for the value's own rounding). Past `precision`
 // significant digits the fixed form pads with zeros, which round nothing.
@@ -320,14 +214,17 @@ double Decibels(double gain) {
 }
 
 // The result's figures against the model's routines at the same inputs, and
-// the search objectives against the plain routines.
+// the search objectives against the plain routines; `least` is the
+// program-wide count the command started from.
 void CheckFigures(Command command, const CommandResult& result, const MainWindowTexts& fields,
-                  const SectorTexts& sector, char separator, std::uint32_t n) {
+                  const SectorTexts& sector, char separator, std::uint32_t least) {
     const InputCheck check = ApplyInputRules(
         fields, IsSearch(command) ? LengthSearchRules : GainCalculationRules,
         IsMainWindowCommand(command) ? AngleWording::MainWindow : AngleWording::MainPanel,
         separator);
     if (check.failure) Fail("a result for inputs that fail a rule", MessageText(*check.failure));
+    CheckResultInputsHold(result, fields, sector, IsSearch(command), !IsMainWindowCommand(command),
+                          separator);
     const ValidatedInputs& in = check.inputs;
 
     double maximum = result.gainsDbi[0];
@@ -339,20 +236,22 @@ void CheckFigures(Command command, const CommandResult& result, const MainWindow
         Fail("the arc-level line does not show the pattern's maximum", result.lines[1]);
 
     if (IsSearch(command)) {
-        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, n);
+        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, least);
         const SectorCheck sectorCheck = CheckSector(sector, separator);
         for (double kL : {in.kL, in.kL + in.step}) {
             if (!(kL > 0)) continue;
             try {
+                const std::uint32_t n = IntegrationStepsFor(least, kL, in.kH);
+                if (gainAt.StepsAt(kL) != n) Fail("the gain objective takes another count", "");
                 const double plain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, n);
-                if (gainAt(kL) != plain) Fail("the gain objective differs from Gain", "");
+                if (gainAt(kL, n) != plain) Fail("the gain objective differs from Gain", "");
                 if (command == Command::SectorSearch) {
                     const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma,
                                                                  in.f, sectorCheck.theta0,
-                                                                 sectorCheck.theta1, n);
-                    if (efficiencyAt(kL) != SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma,
-                                                             in.f, sectorCheck.theta0,
-                                                             sectorCheck.theta1, n))
+                                                                 sectorCheck.theta1, least);
+                    if (efficiencyAt(kL, n) != SectorEfficiency(in.Ideal, kL, in.kH, in.eps,
+                                                                in.sigma, in.f, sectorCheck.theta0,
+                                                                sectorCheck.theta1, n))
                         Fail("the sector objective differs from SectorEfficiency", "");
                 }
             } catch (const FloatingPointFault&) {
@@ -361,6 +260,8 @@ void CheckFigures(Command command, const CommandResult& result, const MainWindow
         return;
     }
     const std::string& gainLine = result.lines[0];
+    CheckBeamEdges(in, in.kL, result.figures.pattern, gainLine);
+    const std::uint32_t n = IntegrationStepsFor(least, in.kL, in.kH);
     const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f, n);
     if (!ShowsRounded(oracle::Between(gainLine, "Ga = ", " dBi"), Decibels(gain), 10, separator))
         Fail("Ga is not the model's gain", gainLine);
@@ -388,13 +289,12 @@ std::string ExactText(const std::string& text, char separator) {
 }
 
 // The gain calculation's lines against the 50-digit model, for inputs where
-// the model's double figures are known to keep their digits (the README's
-// limits, and grounds far from where their arithmetic overflows).
+// the model's double figures are known to keep their digits.
 void CheckAgainstTheOracle(const Run& run, const MainWindowTexts& fields, char separator) {
     const InputCheck check =
         ApplyInputRules(fields, GainCalculationRules, AngleWording::MainWindow, separator);
     const ValidatedInputs& in = check.inputs;
-    if (in.kL < 2 * M_PI * 1e-9 || in.eps > 1e6 || in.sigma > 1e3 || in.f < 1e-3) return;
+    if (!KeepsItsDigits(in)) return;
     oracle::Point point;
     point.ideal = in.Ideal;
     point.length = ExactText(fields.LField, separator);
@@ -408,23 +308,56 @@ void CheckAgainstTheOracle(const Run& run, const MainWindowTexts& fields, char s
     for (std::string& line : result.lines) {
         if (separator == ',') line = SwapNumberSeparators(line);
     }
-    oracle::Models models(point.Exact(), run.steps);
+    oracle::Models models(point.Exact(), IntegrationStepsFor(run.steps, in.kL, in.kH));
     oracle::Verdict verdict;
     oracle::JudgeGainResult(point.Describe(), models, result, verdict, nullptr);
     if (!verdict.wrong.empty()) Fail("a figure is not the model's", verdict.wrong.front());
 }
 
+// The input's own hash (64-bit FNV-1a): what is judged depends on the input
+// alone, so that an artifact fails again when it is run by itself.
+std::uint64_t InputHash(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211u;
+    return hash;
+}
+
+// What the input's second byte says beyond the ground, the separator and
+// CalcDone: for the converter which fields the user types into, for a study
+// which inputs it varies.
+ConverterTyping ConverterTypingOf(std::uint8_t flags) {
+    return {(flags & 8) == 0, (flags & 16) == 0, (flags & 32) != 0};
+}
+
+StudyChoice StudyChoiceOf(std::uint8_t flags, const std::vector<std::string>& texts) {
+    const StudyInput inputs[] = {StudyInput::Length, StudyInput::Height, StudyInput::Angle,
+                                 StudyInput::Freq,   StudyInput::Eps,    StudyInput::Sigma};
+    StudyChoice choice;
+    choice.first = inputs[((flags >> 3) & 7) % 6];
+    choice.second = (flags & 64) != 0;
+    if (texts.size() > 10) choice.from = texts[10];
+    if (texts.size() > 11) choice.to = texts[11];
+    return choice;
+}
+
 }  // namespace
 
-// Input: byte 0 chooses the command, byte 1 the ground, the decimal separator
-// and CalcDone before the command; the rest are the field texts separated by
-// newlines, in the order LField, DField, ThetaField, Step0Field,
-// AccuracyField, FreqField, EPSField, SigmaField, Theta0Field, Theta1Field.
-// Missing texts keep the initial texts, so the fuzzer starts from inputs that
-// pass.
+// Input: byte 0 chooses what runs: a command (0 to 3: the gain calculation,
+// the gain search, the efficiency, the sector search), the converter opened
+// from the length or the height (4, 5) or a study (6). Byte 1: bit 0 the
+// ideal ground, bit 1 the comma as decimal separator, bit 2 CalcDone before
+// the command; for the converter bits 3 and 4 leave the frequency or the
+// metres as the converter shows them and bit 5 types the metres first; for a
+// study bits 3 to 5 choose the first varied input and bit 6 adds a second.
+// The rest are texts separated by newlines: the fields LField, DField,
+// ThetaField, Step0Field, AccuracyField, FreqField, EPSField, SigmaField,
+// Theta0Field, Theta1Field, then a study's first range (from, to); the
+// converter reads the field it opens from, the frequency, then the frequency
+// and the metres typed. Missing texts keep the initial texts, so the fuzzer
+// starts from inputs that pass.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const int commandByte = data[0] % 6;
+    const int commandByte = data[0] % 7;
     const bool ideal = data[1] & 1;
     const char separator = (data[1] & 2) ? ',' : '.';
     const bool calcDoneBefore = data[1] & 4;
@@ -437,13 +370,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts.back().push_back(static_cast<char>(data[i]));
     }
 
-    if (commandByte >= 4) {
+    if (commandByte == 4 || commandByte == 5) {
         ResetProgramState();
         texts.resize(std::max<std::size_t>(texts.size(), 4));
-        RunConverter(texts, commandByte == 5, separator);
+        RunConverter(texts, commandByte == 5, ConverterTypingOf(data[1]), separator);
         return 0;
     }
-    const Command command = static_cast<Command>(commandByte);
 
     MainWindowTexts fields;
     SectorTexts sector;
@@ -456,6 +388,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.IdealGNDCheckBox = ideal;
     };
     fill(fields, sector, Unchanged);
+    if (commandByte == 6) {
+        RunStudyChecks(fields, sector, StudyChoiceOf(data[1], texts), separator);
+        return 0;
+    }
+    const Command command = static_cast<Command>(commandByte);
 
     const Run run = RunCommand(command, fields, sector, separator, calcDoneBefore);
     CheckOutcome(run.outcome, IsMainWindowCommand(command), IsSearch(command), separator);
@@ -490,8 +427,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckFigures(command, std::get<CommandResult>(run.outcome), fields, sector, separator,
                  run.steps);
-    static unsigned results = 0;
-    if (command == Command::Gain && ++results % 256 == 0) {
+    if (command == Command::Gain && InputHash(data, size) % 256 == 0) {
         CheckAgainstTheOracle(run, fields, separator);
     }
     return 0;

@@ -6,7 +6,7 @@ namespace quandrel {
 
 void WritePatternCsv(std::ostream& out, const PatternTable& gainsDbi, const PatternTable& radii) {
     out << "angle_deg,gain_dbi,radius\n";
-    for (int degree = 0; degree < PatternPoints; ++degree) {
+    for (int degree = 0; degree < PatternPoints && out; ++degree) {
         out << degree << ',' << RoundTripText(gainsDbi[degree]) << ','
             << RoundTripText(radii[degree]) << '\n';
     }

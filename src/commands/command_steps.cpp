@@ -17,9 +17,9 @@ CommandOutcome FaultOutcome(const FloatingPointFault& fault) {
     return CommandMessage{MessageCause::Fault, FaultMessage(fault.kind())};
 }
 
-CommandOutcome SearchGaveUp(ClimbStop stop, MessageId reachedZero, MessageId passLimit) {
-    if (stop == ClimbStop::ReachedZero)
-        return MessageOutcome(MessageCause::SearchReachedZero, reachedZero);
+CommandOutcome SearchGaveUp(ClimbStop stop, MessageId outOfRange, MessageId passLimit) {
+    if (stop == ClimbStop::OutOfRange)
+        return MessageOutcome(MessageCause::SearchOutOfRange, outOfRange);
     return MessageOutcome(MessageCause::SearchPassLimit, passLimit);
 }
 

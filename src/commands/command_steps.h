@@ -16,9 +16,10 @@ namespace quandrel {
 CommandOutcome MessageOutcome(MessageCause cause, MessageId message);
 // A floating-point fault that abandoned the computation, as its message.
 CommandOutcome FaultOutcome(const FloatingPointFault& fault);
-// What a length search says when its climb gives up: `reachedZero` where the
-// length reached 0 or below, `passLimit` after the climb's last pass.
-CommandOutcome SearchGaveUp(ClimbStop stop, MessageId reachedZero, MessageId passLimit);
+// What a length search says when its climb gives up: `outOfRange` where a
+// length left the range the length rule accepts (0 or below, or beyond the
+// longest vibrator), `passLimit` after the climb's last pass.
+CommandOutcome SearchGaveUp(ClimbStop stop, MessageId outOfRange, MessageId passLimit);
 CommandOutcome ResultOutcome(CommandResult result);
 
 // Every step reads the integration step count from its `steps` argument and

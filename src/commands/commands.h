@@ -55,11 +55,11 @@ struct CommandResult {
 
 // Why a command ended with a message instead of a result.
 enum class MessageCause {
-    SectorRule,         // the efficiency window's sector failed its checks
-    InputRule,          // a main-window field failed its rule
-    SearchReachedZero,  // the length search reached a length of 0 or below
-    SearchPassLimit,    // the length search reached its 1001st pass
-    Fault,              // a floating-point fault abandoned the computation
+    SectorRule,        // the efficiency window's sector failed its checks
+    InputRule,         // a main-window field failed its rule
+    SearchOutOfRange,  // the length search left the lengths the Length rule accepts
+    SearchPassLimit,   // the length search reached its 1001st pass
+    Fault,             // a floating-point fault abandoned the computation
 };
 
 // What a failed command shows instead: one message, and nothing else changes.

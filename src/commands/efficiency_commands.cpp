@@ -88,7 +88,7 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
         const ClimbOutcome climb =
             HillClimb(SearchObjective(efficiencyAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) {
-            return SearchGaveUp(climb.stop, MessageId::SectorSearchReachedZero,
+            return SearchGaveUp(climb.stop, MessageId::SectorSearchOutOfRange,
                                 MessageId::SectorSearchPassLimit);
         }
 

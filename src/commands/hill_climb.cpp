@@ -4,9 +4,21 @@
 #include <cmath>
 #include <optional>
 
+#include "commands/input_rules.h"
+#include "platform/extended_pi.h"
+
 namespace quandrel {
 
 namespace {
+
+// The Length rule's longest vibrator as an electrical length. A point up to
+// it is at most one rounding of a double beyond LongestLength wavelengths,
+// which the length text, with its 7 decimals, cannot show.
+const double LongestElectricalLength = static_cast<double>(2 * ExtendedPi * LongestLength);
+
+bool WithinLengthRange(double kL) {
+    return kL > 0 && kL <= LongestElectricalLength;
+}
 
 ClimbOutcome Stopped(ClimbStop stop, double x, double p, std::uint32_t passes) {
     return {stop, x, p, passes};
@@ -30,8 +42,8 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
         p = x;
         x = static_cast<double>(static_cast<long double>(p) + s);
         ++passes;
-        if (p <= 0 || x <= 0) {
-            return Stopped(ClimbStop::ReachedZero, x, p, passes);
+        if (!WithinLengthRange(p) || !WithinLengthRange(x)) {
+            return Stopped(ClimbStop::OutOfRange, x, p, passes);
         }
         const std::uint32_t stepsAtX = objective.stepsAt(x);
         const std::uint32_t stepsAtP = stepsAtLastX ? *stepsAtLastX : objective.stepsAt(p);

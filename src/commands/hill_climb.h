@@ -20,9 +20,10 @@ LengthObjective SearchObjective(const ModelObjective& objective) {
     return {std::cref(objective), [&objective](double kL) { return objective.StepsAt(kL); }};
 }
 
-// How the climb stopped: it converged, a point reached 0 or below, or the
-// 1001st pass was reached. Each search words the two failures its own way.
-enum class ClimbStop { Converged, ReachedZero, PassLimit };
+// How the climb stopped: it converged, a point left the lengths the Length
+// rule accepts (0 or below, or beyond LongestLength), or the 1001st pass was
+// reached. Each search words the two failures its own way.
+enum class ClimbStop { Converged, OutOfRange, PassLimit };
 
 struct ClimbOutcome {
     ClimbStop stop = ClimbStop::Converged;
@@ -37,12 +38,15 @@ constexpr std::uint32_t ClimbPassLimit = 1000;
 // One-dimensional hill climb from `start` with the signed first `step`: each
 // pass moves by the current step; when the objective falls the step reverses
 // and shrinks by 5. It stops after the first move no larger than `accuracy`;
-// the result is the midpoint of that move, (x + p) / 2. Each pass compares
-// the two points over one count, the larger of their own, so that it compares
-// values of one integral. It evaluates the objective at the new point first;
-// its value at the old point is the new point's value of the pass before when
-// that was over the same count (so on every pass over one count only the new
-// point is evaluated), else it is evaluated afresh.
+// the result is the midpoint of that move, (x + p) / 2. A move to a point
+// at or below 0, or beyond the longest vibrator the Length rule accepts,
+// ends the climb before that point is evaluated, so a search never reports a
+// length the rule would refuse. Each pass compares the two points over one
+// count, the larger of their own, so that it compares values of one
+// integral. It evaluates the objective at the new point first; its value at
+// the old point is the new point's value of the pass before when that was
+// over the same count (so on every pass over one count only the new point is
+// evaluated), else it is evaluated afresh.
 ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step,
                        double accuracy);
 

@@ -112,15 +112,6 @@ bool Holds(InputRule rule, double typed, double typedAccuracy, bool Ideal) {
     return false;
 }
 
-// The longest vibrator and the greatest height, in wavelengths, at which the
-// model's figures still keep every shown digit: beyond them the phases
-// (kL + kH) sin(theta), held as doubles, have too few correct digits left,
-// and the program would show confident nonsense (sector shares above 100 %
-// from about 1E15 on). The commands refuse more with the rule's own message;
-// the converter, which computes no figure of the model, reads such values.
-constexpr double LongestLength = 1e3;
-constexpr double GreatestHeight = 1e4;
-
 bool WithinModelLimits(InputRule rule, double typed) {
     if (rule == InputRule::Length) return typed <= LongestLength;
     if (rule == InputRule::Height) return typed <= GreatestHeight;

@@ -38,6 +38,16 @@ enum class InputRule {
 // The efficiency window's commands word the Angle message after the main panel.
 enum class AngleWording { MainWindow, MainPanel };
 
+// The longest vibrator and the greatest height, in wavelengths, at which the
+// model's figures still keep every shown digit: beyond them the phases
+// (kL + kH) sin(theta), held as doubles, have too few correct digits left,
+// and the program would show confident nonsense (sector shares above 100 %
+// from about 1E15 on). The commands refuse more with the rule's own message
+// (and the length searches stop before they reach a longer vibrator); the
+// converter, which computes no figure of the model, reads such values.
+constexpr double LongestLength = 1e3;
+constexpr double GreatestHeight = 1e4;
+
 // One of the main window's input fields, read by its rule, and the names it
 // goes by outside the window.
 struct InputField {

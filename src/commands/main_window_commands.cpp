@@ -36,7 +36,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
         const ClimbOutcome climb = HillClimb(SearchObjective(gainAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) {
-            return SearchGaveUp(climb.stop, MessageId::GainSearchReachedZero,
+            return SearchGaveUp(climb.stop, MessageId::GainSearchOutOfRange,
                                 MessageId::GainSearchPassLimit);
         }
         return ResultOutcome(OptimumReport(in, climb, decimalSeparator, detail, IntegrationSteps));

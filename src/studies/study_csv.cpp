@@ -23,11 +23,15 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result) {
+void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result,
+                   Language language) {
     for (const StudyAxis& axis : study.axes) out << StudyInputName(axis.input) << ',';
     out << "gain_dbi,resistance_ohm,resistance_kind,max_gain_dbi,takeoff_deg,efficiency_pct,"
            "message\n";
     for (const StudyRow& row : result.rows) {
+        // Once the stream has failed (a closed pipe, a full disk) nothing more
+        // reaches it: the rest is not even formatted.
+        if (!out) return;
         for (double value : row.values) out << RoundTripText(value) << ',';
         if (row.figures) {
             const CommandFigures& f = *row.figures;
@@ -36,7 +40,7 @@ void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& res
                 << RoundTripText(f.pattern.takeoffDeg) << ','
                 << RoundTripText(f.efficiencyPct.value_or(0)) << ",\n";
         } else {
-            out << ",,,,,," << CsvField(MessageText(*row.message)) << '\n';
+            out << ",,,,,," << CsvField(MessageText(*row.message, language)) << '\n';
         }
     }
 }

@@ -1,5 +1,6 @@
 // Runs the built quandrel-cli and checks what a script sees: exit status,
 // standard output and standard error.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,16 +76,22 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& envi
     return run;
 }
 
-// Runs the program with stdout a pipe whose reading end is already closed and
-// SIGPIPE ignored, as under a shell that ignores it, so the first write fails.
-CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments) {
+// Runs the program with stdout a pipe of one page whose reading end is closed
+// once `bytesRead` bytes have come through it (at once for 0), with SIGPIPE
+// at `sigpipe`: SIG_DFL as a script's pipeline leaves it, SIG_IGN as a shell
+// that ignores it does. Output longer than the page and the bytes read cannot
+// all have gone into the pipe before it closed.
+CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments, std::size_t bytesRead,
+                            void (*sigpipe)(int)) {
     const std::string errPath = TempBase() + ".err";
     int ends[2];
     if (pipe(ends) != 0) return {};
-    close(ends[0]);
+    fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    if (bytesRead == 0) close(ends[0]);
     const pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGPIPE, sigpipe);
+        if (bytesRead > 0) close(ends[0]);
         dup2(ends[1], STDOUT_FILENO);
         if (std::freopen(errPath.c_str(), "w", stderr) == nullptr) _exit(127);
         std::vector<char*> argv{const_cast<char*>(QUANDREL_CLI_PATH)};
@@ -95,6 +102,15 @@ CliRun RunCliIntoClosedPipe(const std::vector<std::string>& arguments) {
         _exit(127);
     }
     close(ends[1]);
+    if (bytesRead > 0) {
+        std::vector<char> bytes(bytesRead);
+        for (std::size_t got = 0; got < bytesRead;) {
+            const ssize_t n = read(ends[0], bytes.data() + got, bytesRead - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        close(ends[0]);
+    }
     int raw = 0;
     waitpid(child, &raw, 0);
     CliRun run;
@@ -175,6 +191,16 @@ TEST(CliEndToEnd, MessagesGoAloneToStandardError) {
          {"max-gain", "--step", "1E-4"},
          "Максимум не найден. Попробуйте увеличить начальный шаг или искать его при другом угле "
          "возвышения."},
+        // A search stops before a length the Length rule would refuse.
+        {"a search beyond the longest length",
+         {"max-gain", "--length", "999.9", "--step", "3", "--accuracy", "0.01", "--ideal"},
+         "Максимум не найден. Попробуйте его искать при другом угле возвышения."},
+        {"a search with an immense step",
+         {"max-gain", "--step", "1e300"},
+         "Максимум не найден. Попробуйте его искать при другом угле возвышения."},
+        {"a sector search beyond the longest length",
+         {"max-efficiency", "--length", "999.9", "--step", "3", "--accuracy", "0.01"},
+         "Максимум не найден. Попробуйте его искать в другом секторе углов."},
         {"the sector",
          {"efficiency", "--from", "20"},
          "Неверное значение конечного угла (должен быть >0, больше начального угла и <=90)"},
@@ -389,11 +415,111 @@ TEST(CliEndToEnd, FormatsEachCommandTakes) {
         SCOPED_TRACE(row.arguments[0] + " " + row.arguments[2]);
         EXPECT_EQ(RunCli(row.arguments).status, row.expectedStatus);
     }
-    // A message still goes alone to stderr.
+    // A message still goes alone to stderr, as json too.
     const CliRun refused = RunCli({"gain", "--length", "0", "--format", "json"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "Неверное значение длины вибратора.\n");
+    EXPECT_EQ(refused.err,
+              "{\"command\":\"gain\",\"error\":{\"id\":\"length_rule\",\"field\":\"LField\","
+              "\"message\":\"Неверное значение длины вибратора.\"}}\n");
+}
+
+// Every message a command can give, as the json object scripts read, in the
+// language asked for: by --lang, else by QUANDREL_LANG, else Russian.
+TEST(CliEndToEnd, MessagesAsJsonObjectsInEitherLanguage) {
+    const struct {
+        std::vector<std::string> arguments;
+        MessageId expected;
+    } cases[] = {
+        {{"gain", "--length", "0"}, MessageId::LengthRule},
+        {{"pattern", "--height", "-1"}, MessageId::HeightRule},
+        {{"gain", "--angle", "90"}, MessageId::AngleRule},
+        {{"efficiency", "--angle", "90"}, MessageId::AngleRuleMainPanel},
+        {{"max-gain", "--accuracy", "0"}, MessageId::AccuracyRule},
+        {{"max-efficiency", "--step", "0"}, MessageId::StepRule},
+        {{"gain", "--eps", "1"}, MessageId::PermittivityRule},
+        {{"gain", "--sigma", "-1"}, MessageId::ConductivityRule},
+        {{"gain", "--freq", "0"}, MessageId::FrequencyRule},
+        {{"efficiency", "--from", "90"}, MessageId::SectorStartRule},
+        {{"max-efficiency", "--from", "20"}, MessageId::SectorEndRule},
+        {{"max-gain", "--length", "1E-1", "--step", "-1E-1"}, MessageId::GainSearchOutOfRange},
+        {{"max-gain", "--step", "1E-4"}, MessageId::GainSearchPassLimit},
+        {{"max-efficiency", "--length", "1E-1", "--step", "-1E-1", "--from", "85", "--to", "90"},
+         MessageId::SectorSearchOutOfRange},
+        {{"max-efficiency", "--step", "1E-4"}, MessageId::SectorSearchPassLimit},
+        {{"max-efficiency", "--length", "1E-200", "--height", "0", "--from", "60", "--to", "90"},
+         MessageId::InvalidOperation},
+        // The field at an angle in the zenith's zone, in its special form, over a total power
+        // that vanishes.
+        {{"max-gain", "--length", "1E-200", "--height", "0.25", "--angle", "89.9999"},
+         MessageId::DivisionByZero},
+        {{"gain", "--length", "1E-200", "--height", "0"}, MessageId::InvalidOperation},
+        {{"gain", "--eps", "1E200"}, MessageId::Overflow},
+        {{"study", "--vary", "length=0.1:1:3", "--sigma", "-1"}, MessageId::ConductivityRule},
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* environment;
+        Language expected;
+    } languages[] = {
+        {"the default", {}, "", Language::Russian},
+        {"--lang en", {"--lang", "en"}, "", Language::English},
+        {"QUANDREL_LANG=en", {}, "QUANDREL_LANG=en", Language::English},
+        {"--lang ru over QUANDREL_LANG=en", {"--lang=ru"}, "QUANDREL_LANG=en", Language::Russian},
+    };
+    for (const auto& row : cases) {
+        for (const auto& language : languages) {
+            SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1] + ", " + language.name);
+            std::vector<std::string> arguments = row.arguments;
+            arguments.insert(arguments.end(), language.options.begin(), language.options.end());
+            const CliRun text = RunCli(arguments, language.environment);
+            EXPECT_EQ(text.status, 1);
+            EXPECT_EQ(text.err, MessageText(row.expected, language.expected) + std::string("\n"));
+            arguments.insert(arguments.end(), {"--format", "json"});
+            const CliRun json = RunCli(arguments, language.environment);
+            EXPECT_EQ(json.status, 1);
+            EXPECT_EQ(json.out, "");
+            ASSERT_EQ(SplitLines(json.err).size(), 1u) << json.err;
+            const char* field = MessageField(row.expected);
+            EXPECT_EQ(
+                nlohmann::json::parse(json.err),
+                (nlohmann::json{{"command", row.arguments[0]},
+                                {"error",
+                                 {{"id", MessageKey(row.expected)},
+                                  {"field", field ? nlohmann::json(field) : nlohmann::json()},
+                                  {"message", MessageText(row.expected, language.expected)}}}}));
+        }
+    }
+}
+
+// The result lines and the help are the same in either language; a language
+// the program does not have is a usage error, from either place.
+TEST(CliEndToEnd, LanguagesChangeTheMessagesAlone) {
+    const CliRun russian = RunCli({"max-efficiency", "--format", "json"});
+    ASSERT_EQ(russian.status, 0);
+    EXPECT_EQ(RunCli({"max-efficiency", "--format", "json", "--lang", "en"}).out, russian.out);
+    EXPECT_EQ(RunCli({"gain", "--help"}, "QUANDREL_LANG=en").out, RunCli({"gain", "--help"}).out);
+    const CliRun study = RunCli({"study", "--vary", "eps=1:2:2", "--lang", "en"});
+    ASSERT_EQ(study.status, 0);
+    EXPECT_EQ(SplitLines(study.out)[1], "1,,,,,,,EPS must be greater than 1.");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* environment;
+        const char* expectedFirstErrorLine;
+    } refused[] = {
+        {{"gain", "--lang", "fr"}, "", "quandrel-cli: --lang is ru or en, not fr"},
+        {{"gain", "--lang="}, "", "quandrel-cli: --lang is ru or en, not empty"},
+        {{"gain"}, "QUANDREL_LANG=en_GB", "quandrel-cli: QUANDREL_LANG is ru or en, not en_GB"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.expectedFirstErrorLine);
+        const CliRun run = RunCli(row.arguments, row.environment);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(SplitLines(run.err).front(), row.expectedFirstErrorLine);
+    }
+    EXPECT_EQ(RunCli({"gain"}, "QUANDREL_LANG=").status, 0);
 }
 
 // Output that does not reach its destination is never reported as success:
@@ -414,10 +540,28 @@ TEST(CliEndToEnd, OutputThatCannotBeWrittenFails) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const CliRun run = row.redirection ? RunCli(row.arguments, "", row.redirection)
-                                           : RunCliIntoClosedPipe(row.arguments);
+                                           : RunCliIntoClosedPipe(row.arguments, 0, SIG_IGN);
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(run.err,
                   std::string("quandrel-cli: cannot write the output: ") + row.reason + "\n");
+    }
+}
+
+// A reader that goes away after a few bytes (`| head -c 10`): under the
+// default SIGPIPE disposition too, status 3 and the one line, not a death by
+// the signal.
+TEST(CliEndToEnd, AClosedPipeIsStatus3UnderTheDefaultSignalDisposition) {
+    const std::vector<std::string> cases[] = {
+        {"study", "--vary", "length=0.1:1:2000"},
+        {"study", "--vary", "length=0.1:1:2000", "--format", "json"},
+        {"pattern"},
+        {"pattern", "--format", "json"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.back());
+        const CliRun run = RunCliIntoClosedPipe(arguments, 10, SIG_DFL);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.err, "quandrel-cli: cannot write the output: Broken pipe\n");
     }
 }
 

@@ -31,12 +31,12 @@ const SectorCommand SectorSearch = [](const MainWindowTexts& t, const SectorText
     return SectorOptimumSearch(t, s, '.');
 };
 
-const std::string GainSearchReachedZero =
+const std::string GainSearchOutOfRange =
     "Максимум не найден. Попробуйте его искать при другом угле возвышения.";
 const std::string GainSearchPassLimit =
     "Максимум не найден. Попробуйте увеличить начальный шаг или искать его при другом угле "
     "возвышения.";
-const std::string SectorSearchReachedZero =
+const std::string SectorSearchOutOfRange =
     "Максимум не найден. Попробуйте его искать в другом секторе углов.";
 const std::string SectorSearchPassLimit =
     "Максимум не найден. Попробуйте увеличить начальный шаг или искать его в другом секторе "
@@ -79,6 +79,17 @@ MainWindowTexts RisingTowardsZero() {
     texts.DField = "0";
     texts.ThetaField = "60";
     texts.Step0Field = "-1E-1";
+    return texts;
+}
+
+// The first move goes beyond the longest vibrator the Length rule accepts:
+// from 999.9 wavelengths by 3, or by a step of 1E300.
+MainWindowTexts BeyondTheLongestLength(const char* length, const char* step) {
+    MainWindowTexts texts;
+    texts.IdealGNDCheckBox = true;
+    texts.LField = length;
+    texts.Step0Field = step;
+    texts.AccuracyField = "0.01";
     return texts;
 }
 
@@ -202,7 +213,11 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         {"the 1001st pass", Search, TooSmallAStep(), GainSearchPassLimit,
          MessageCause::SearchPassLimit},
         {"the gain rises until the length reaches 0", Search, RisingTowardsZero(),
-         GainSearchReachedZero, MessageCause::SearchReachedZero},
+         GainSearchOutOfRange, MessageCause::SearchOutOfRange},
+        {"a move beyond the longest length", Search, BeyondTheLongestLength("999.9", "3"),
+         GainSearchOutOfRange, MessageCause::SearchOutOfRange},
+        {"a step beyond the longest length", Search, BeyondTheLongestLength("25E-2", "1E300"),
+         GainSearchOutOfRange, MessageCause::SearchOutOfRange},
         {"no radiated power", Calculate, tinyAtGroundLevel, "Invalid floating point operation",
          MessageCause::Fault},
         // The search's first fault is the gain at the starting length, 0 / 0.
@@ -213,7 +228,7 @@ TEST_F(MainWindowCommands, FailuresChangeNothing) {
         {"reflection overflows in a search", Search, absurdGround, "Floating point overflow",
          MessageCause::Fault},
         {"the first move reaches 0 before the overflowing ground is met", Search,
-         absurdGroundBackwards, GainSearchReachedZero, MessageCause::SearchReachedZero},
+         absurdGroundBackwards, GainSearchOutOfRange, MessageCause::SearchOutOfRange},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -344,7 +359,11 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
         {"accuracy, search", SectorSearch, noAccuracy, upper, "Неверное значение точности.", Input,
          true},
         {"rising until the length reaches 0", SectorSearch, RisingTowardsZero(), upper,
-         SectorSearchReachedZero, MessageCause::SearchReachedZero, true},
+         SectorSearchOutOfRange, MessageCause::SearchOutOfRange, true},
+        {"a move beyond the longest length", SectorSearch, BeyondTheLongestLength("999.9", "3"),
+         upper, SectorSearchOutOfRange, MessageCause::SearchOutOfRange, true},
+        {"a step beyond the longest length", SectorSearch, BeyondTheLongestLength("25E-2", "1E300"),
+         upper, SectorSearchOutOfRange, MessageCause::SearchOutOfRange, true},
         {"the 1001st pass", SectorSearch, TooSmallAStep(), upper, SectorSearchPassLimit,
          MessageCause::SearchPassLimit, true},
         {"a fault", Efficiency, noRadiatedPower, upper, "Invalid floating point operation", Fault,
@@ -352,7 +371,7 @@ TEST_F(EfficiencyWindowCommands, FailuresTheWindowAndTheStoredSector) {
         {"a fault, search", SectorSearch, noRadiatedPower, upper,
          "Invalid floating point operation", Fault, true},
         {"the first move reaches 0 before the overflowing ground is met", SectorSearch,
-         absurdGroundBackwards, upper, SectorSearchReachedZero, MessageCause::SearchReachedZero,
+         absurdGroundBackwards, upper, SectorSearchOutOfRange, MessageCause::SearchOutOfRange,
          true},
     };
     for (const auto& row : cases) {

@@ -51,18 +51,36 @@ TEST(HillClimb, ThePassLimit) {
     }
 }
 
-TEST(HillClimb, StopsWhenAPointReachesZero) {
-    // Rising towards shorter lengths: from 1 by -0.3 the fourth move lands below 0.
-    std::vector<double> evaluated;
-    const ClimbOutcome climb = HillClimb(OverOneCount([&evaluated](double y) {
-                                             evaluated.push_back(y);
-                                             return -y;
-                                         }),
-                                         1, -0.3, 0.01);
-    EXPECT_EQ(climb.stop, ClimbStop::ReachedZero);
-    EXPECT_EQ(climb.passes, 4u);
-    EXPECT_LE(climb.x, 0);
-    for (double y : evaluated) EXPECT_GT(y, 0);  // the point at or below 0 is never evaluated
+// A climb ends where a move leaves the lengths the Length rule accepts, at
+// either end, and never evaluates the point outside them.
+TEST(HillClimb, StopsWhenAPointLeavesTheLengthRange) {
+    const double longest = 2 * std::acos(-1.0) * LongestLength;
+    const struct {
+        const char* name;
+        double start, step;
+        std::function<double(double)> objective;
+    } cases[] = {
+        // Rising towards shorter lengths: from 1 by -0.3 the fourth move lands below 0.
+        {"towards 0", 1, -0.3, [](double y) { return -y; }},
+        // Rising towards longer ones: the fourth move lands beyond the longest.
+        {"beyond the longest length", longest - 6.3, 1.9, [](double y) { return y; }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<double> evaluated;
+        const ClimbOutcome climb = HillClimb(OverOneCount([&](double y) {
+                                                 evaluated.push_back(y);
+                                                 return row.objective(y);
+                                             }),
+                                             row.start, row.step, 0.01);
+        EXPECT_EQ(climb.stop, ClimbStop::OutOfRange);
+        EXPECT_EQ(climb.passes, 4u);
+        EXPECT_TRUE(climb.x <= 0 || climb.x > longest) << climb.x;
+        for (double y : evaluated) {
+            EXPECT_GT(y, 0);
+            EXPECT_LE(y, longest);
+        }
+    }
 }
 
 TEST(HillClimb, EvaluatesEachNewPointOnce) {

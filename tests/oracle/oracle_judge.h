@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -200,6 +201,10 @@ inline void JudgeGainResult(const std::string& where, Models& models, const Comm
 // of i: the shown figures and the pattern entries apart.
 template <class Judge>
 void JudgeInParallel(std::size_t count, Judge judge, Verdict& shown, Verdict& pattern) {
+    // Boost.Multiprecision fills its epsilon on first use, unguarded (the
+    // logarithm's series reads it): filled here, the threads only read it.
+    using boost::multiprecision::et_on;
+    std::numeric_limits<boost::multiprecision::number<Real::backend_type, et_on>>::epsilon();
     std::vector<Verdict> shownParts(count);
     std::vector<Verdict> patternParts(count);
     std::atomic<std::size_t> next{0};

@@ -177,5 +177,28 @@ TEST(Oracle, TallAndLongInstallationsWithinTheLimits) {
     EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
 }
 
+// The judging spread over threads gives the verdicts of the judging on one
+// thread, in the same order. The threads judge first, so that they are the
+// first to use the 50-digit arithmetic (ThreadSanitizer runs this test alone).
+TEST(Oracle, JudgingOnThreadsGivesTheVerdictsOfOneThread) {
+    std::vector<CommandRun> runs;
+    const std::vector<Point> edges = EdgeSample();
+    for (std::size_t i = 0; i < edges.size(); i += 97) runs.push_back(GainRun(edges[i]));
+    const auto judge = [&](std::size_t i, Verdict& shown, Verdict& pattern) {
+        Models models(runs[i].exact, runs[i].steps);
+        JudgeGainResult(runs[i].where, models, std::get<CommandResult>(runs[i].outcome), shown,
+                        &pattern);
+    };
+    Verdict onThreads[2];
+    JudgeInParallel(runs.size(), judge, onThreads[0], onThreads[1]);
+    Verdict alone[2];
+    for (std::size_t i = 0; i < runs.size(); ++i) judge(i, alone[0], alone[1]);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(onThreads[k].figures, alone[k].figures);
+        EXPECT_EQ(onThreads[k].wrong, alone[k].wrong);
+    }
+    EXPECT_GT(alone[1].figures, 0);
+}
+
 }  // namespace
 }  // namespace quandrel::oracle

@@ -215,8 +215,12 @@ TEST_F(StudyEngine, CancelStopsEarlyAndSaysSo) {
     EXPECT_TRUE(result.cancelled);
     ASSERT_GT(result.rows.size(), 0u);
     EXPECT_LT(result.rows.size(), StudyPointCount(study) / 10);
-    const std::size_t last = result.rows.size() - 1;
-    ExpectSameRows({result.rows[last]}, {ComputeStudyPoint(study, last, '.')});
+    // The rows kept are the first points of the grid, every one of them
+    // computed: no point among them was skipped.
+    std::vector<StudyRow> expected;
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        expected.push_back(ComputeStudyPoint(study, i, '.'));
+    ExpectSameRows(result.rows, expected);
 }
 
 TEST_F(StudyEngine, CsvHasTheVariedColumnsThenTheFigures) {

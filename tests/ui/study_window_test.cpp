@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
 #include <sstream>
 
@@ -5,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -57,6 +62,34 @@ void HoverOver(QWidget* widget, QPoint at) {
     QApplication::sendEvent(widget, &move);
 }
 
+// A limit on the size of the files the process writes, with SIGXFSZ ignored:
+// a write beyond it fails part way, as on a full disk, for a user without root.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class StudyWindowTest : public QObject {
@@ -76,6 +109,8 @@ class StudyWindowTest : public QObject {
     void buildsAMapWithGapsThatTellTheirMessage();
     void clickingAPointWritesItsTextsIntoTheMainWindow();
     void exportsThePicturesAndTheCliCsv();
+    void anExportThatCannotBeWrittenChangesNoFile_data();
+    void anExportThatCannotBeWrittenChangesNoFile();
     void cancelStopsTheRunAndKeepsTheWindowResponsive();
     void escapeStopsARunningStudyElseClosesTheWindow();
     void badFieldsShowAMessageAndComputeNothing_data();
@@ -322,6 +357,64 @@ void StudyWindowTest::exportsThePicturesAndTheCliCsv() {
     QVERIFY(!StudyForm->ExportCsv(dir.filePath("missing/study.csv")));
     QCOMPARE(program->messages.size(), 1);
     QVERIFY(program->messages[0].startsWith(QStringLiteral("Не удалось записать файл ")));
+}
+
+// The exports onto a disk that takes only part of the file: the old file
+// stays byte for byte, a new name leaves no file, and the message says so.
+// Files below 16 KiB are the ones a buffered write kept in memory and then
+// renamed into place cut short; the window's SVGs are all above.
+void StudyWindowTest::anExportThatCannotBeWrittenChangesNoFile_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("map");
+    QTest::addColumn<bool>("small");
+    QTest::newRow("csv below 16 KiB") << "csv" << false << true;
+    QTest::newRow("csv above 16 KiB") << "csv" << true << false;
+    QTest::newRow("png below 16 KiB") << "png" << false << true;
+    QTest::newRow("png above 16 KiB") << "png" << true << false;
+    QTest::newRow("svg of a curve") << "svg" << false << false;
+    QTest::newRow("svg of a map") << "svg" << true << false;
+}
+
+void StudyWindowTest::anExportThatCannotBeWrittenChangesNoFile() {
+    QFETCH(QString, format);
+    QFETCH(bool, map);
+    QFETCH(bool, small);
+    if (map) {
+        Choose(Length, "0.1", "0.9", "41", 1 + Height, "0", "2", "41");
+    } else {
+        Choose(Length, "0.1", "0.9", "9");
+    }
+    QVERIFY(BuildAndWait());
+    const auto exportTo = [&format](const QString& path) {
+        if (format == "csv") return StudyForm->ExportCsv(path);
+        if (format == "png") return StudyForm->ExportPng(path);
+        return StudyForm->ExportSvg(path);
+    };
+    QTemporaryDir wholeDir;
+    QVERIFY(exportTo(wholeDir.filePath("whole." + format)));
+    const qint64 size = QFileInfo(wholeDir.filePath("whole." + format)).size();
+    // A picture at twice the scale has four times the pixels.
+    if ((size < 16 * 1024) != small) QSKIP("the picture lies on the other side of 16 KiB here");
+
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("keep." + format);
+    const QByteArray old = "an earlier export\n";
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    const QString fresh = dir.filePath("new." + format);
+    for (const QString& path : {kept, fresh}) {
+        program->messages.clear();
+        {
+            const FileSizeLimit limit(static_cast<rlim_t>(size / 2));
+            QVERIFY(!exportTo(path));
+        }
+        QCOMPARE(program->messages,
+                 QStringList{QStringLiteral("Не удалось записать файл ") + path + "."});
+    }
+    QCOMPARE(FileBytes(kept), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep." + format});
 }
 
 void StudyWindowTest::cancelStopsTheRunAndKeepsTheWindowResponsive() {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/study/curve_points.h"
+
 namespace quandrel {
 
 namespace {
@@ -30,6 +32,16 @@ QValueAxis* NewAxis(const QString& title, double low, double high) {
     return axis;
 }
 
+// The points of a line, or (at `gapLevel`) the marks of points without figures.
+QList<QPointF> PointsAt(const CurveData& data, const std::vector<std::size_t>& indices,
+                        std::optional<double> gapLevel = std::nullopt) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(indices.size()));
+    for (std::size_t i : indices)
+        points.append(QPointF(data.x[i], gapLevel ? *gapLevel : *data.y[i]));
+    return points;
+}
+
 }  // namespace
 
 StudyCurve::StudyCurve(QWidget* parent) : QChartView(parent) {
@@ -38,6 +50,7 @@ StudyCurve::StudyCurve(QWidget* parent) : QChartView(parent) {
     viewport()->setMouseTracking(true);
     setMinimumSize(360, 240);
     chart()->legend()->setAlignment(Qt::AlignBottom);
+    connect(chart(), &QChart::plotAreaChanged, this, &StudyCurve::plotAreaChanged);
 }
 
 void StudyCurve::SetData(CurveData data) {
@@ -49,8 +62,14 @@ void StudyCurve::SetData(CurveData data) {
         plot->removeAxis(axis);
         delete axis;
     }
+    xAxis_ = yAxis_ = nullptr;
     if (data_.x.empty()) return;
+    setAxes();
+    drawPoints();
+}
 
+// The axes span the inputs' range and the figures' (a single value padded).
+void StudyCurve::setAxes() {
     const auto [xLow, xHigh] = std::minmax_element(data_.x.begin(), data_.x.end());
     double yLow = 0, yHigh = 0;
     bool any = false;
@@ -60,47 +79,44 @@ void StudyCurve::SetData(CurveData data) {
         yHigh = any ? std::max(yHigh, *y) : *y;
         any = true;
     }
-    QValueAxis* xAxis = NewAxis(data_.xTitle, *xLow, *xHigh);
-    QValueAxis* yAxis = NewAxis(data_.yTitle, yLow, yHigh);
-    plot->addAxis(xAxis, Qt::AlignBottom);
-    plot->addAxis(yAxis, Qt::AlignLeft);
+    xAxis_ = NewAxis(data_.xTitle, *xLow, *xHigh);
+    yAxis_ = NewAxis(data_.yTitle, yLow, yHigh);
+    chart()->addAxis(xAxis_, Qt::AlignBottom);
+    chart()->addAxis(yAxis_, Qt::AlignLeft);
+}
 
-    const auto attach = [&](QXYSeries* series) {
-        plot->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    };
+// Each series is attached first and then handed all its points in one call:
+// a series on a chart that takes its points one at a time lays out its whole
+// path again at each of them.
+void StudyCurve::drawPoints() {
+    QChart* plot = chart();
+    plot->removeAllSeries();
+    drawnColumns_ = plotColumns();
+    const CurvePoints drawn =
+        PointsToDraw(data_.x, data_.y, xAxis_->min(), xAxis_->max(), drawnColumns_, data_.best);
     // One line per run of points with figures, so that a gap breaks the curve;
     // the legend names the first only.
-    QLineSeries* line = nullptr;
-    bool firstLine = true;
-    auto* gaps = new QScatterSeries;
-    gaps->setName(tr("нет расчета"));
-    gaps->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
-    gaps->setMarkerSize(7);
-    gaps->setColor(GapColour);
-    gaps->setBorderColor(GapColour);
-    for (std::size_t i = 0; i < data_.x.size(); ++i) {
-        if (!data_.y[i]) {
-            line = nullptr;
-            gaps->append(data_.x[i], yAxis->min());
-            continue;
-        }
-        if (line == nullptr) {
-            line = new QLineSeries;
-            line->setName(data_.yTitle);
-            line->setPen(QPen(CurveColour, 2));
-            attach(line);
-            if (!firstLine) plot->legend()->markers(line).front()->setVisible(false);
-            firstLine = false;
-        }
-        line->append(data_.x[i], *data_.y[i]);
-        if (data_.x.size() == 1) line->append(data_.x[i], *data_.y[i]);
+    for (const std::vector<std::size_t>& run : drawn.lines) {
+        auto* line = new QLineSeries;
+        line->setName(data_.yTitle);
+        line->setPen(QPen(CurveColour, 2));
+        attach(line);
+        if (run.front() != drawn.lines.front().front())
+            plot->legend()->markers(line).front()->setVisible(false);
+        QList<QPointF> points = PointsAt(data_, run);
+        // A single point is drawn as a line of no length.
+        if (data_.x.size() == 1) points.append(points.front());
+        line->replace(points);
     }
-    if (gaps->count() > 0) {
+    if (!drawn.gaps.empty()) {
+        auto* gaps = new QScatterSeries;
+        gaps->setName(tr("нет расчета"));
+        gaps->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+        gaps->setMarkerSize(7);
+        gaps->setColor(GapColour);
+        gaps->setBorderColor(GapColour);
         attach(gaps);
-    } else {
-        delete gaps;
+        gaps->replace(PointsAt(data_, drawn.gaps, gapLevel()));
     }
     if (data_.best) {
         auto* best = new QScatterSeries;
@@ -108,15 +124,36 @@ void StudyCurve::SetData(CurveData data) {
         best->setMarkerSize(11);
         best->setColor(BestColour);
         best->setBorderColor(Qt::black);
-        best->append(data_.x[*data_.best], *data_.y[*data_.best]);
         attach(best);
+        best->replace(PointsAt(data_, {*data_.best}));
     }
 }
 
+void StudyCurve::attach(QXYSeries* series) {
+    chart()->addSeries(series);
+    series->attachAxis(xAxis_);
+    series->attachAxis(yAxis_);
+}
+
+// The plot's width in the screen's own pixels; before the chart is first
+// laid out, the view's.
+int StudyCurve::plotColumns() const {
+    const qreal width =
+        chart()->plotArea().width() > 0 ? chart()->plotArea().width() : viewport()->width();
+    return std::max(1, static_cast<int>(std::ceil(width * devicePixelRatioF())));
+}
+
+// A curve drawn from its pixel columns, or to be drawn so now, is drawn
+// again for the new width.
+void StudyCurve::plotAreaChanged() {
+    const int columns = plotColumns();
+    if (data_.x.empty() || columns == drawnColumns_) return;
+    if (data_.x.size() > 2 * static_cast<std::size_t>(std::min(columns, drawnColumns_)))
+        drawPoints();
+}
+
 double StudyCurve::gapLevel() const {
-    const QList<QAbstractAxis*> vertical = chart()->axes(Qt::Vertical);
-    if (vertical.isEmpty()) return 0;
-    return static_cast<QValueAxis*>(vertical.front())->min();
+    return yAxis_ != nullptr ? yAxis_->min() : 0;
 }
 
 QPoint StudyCurve::PointPosition(std::size_t index) const {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtCharts/QChartView>
 
+class QValueAxis;
+class QXYSeries;
+
 namespace quandrel {
 
 // What a curve shows: one value (or a gap) per point of a one-input study.
@@ -18,7 +21,10 @@ struct CurveData {
 
 // A curve of a one-input study: a line through the points with figures, broken
 // where a point has none (those are marked along the bottom), the optimum
-// marked. Reports the point nearest the mouse and the point clicked.
+// marked. A curve of more points than the plot has pixel columns is drawn
+// from the lowest and highest of each column (PointsToDraw), again whenever
+// the plot's width changes. Reports the point nearest the mouse and the point
+// clicked, among all the points.
 class StudyCurve : public QChartView {
     Q_OBJECT
 
@@ -40,10 +46,18 @@ class StudyCurve : public QChartView {
     void leaveEvent(QEvent* event) override;
 
   private:
+    void setAxes();
+    void drawPoints();
+    void plotAreaChanged();
+    int plotColumns() const;
+    void attach(QXYSeries* series);
     int pointNear(const QPoint& position) const;
     double gapLevel() const;
 
     CurveData data_;
+    QValueAxis* xAxis_ = nullptr;  // owned by the chart, while data_ has points
+    QValueAxis* yAxis_ = nullptr;
+    int drawnColumns_ = 0;  // the plot's width the points were drawn for
     int hovered_ = -1;
 };
 

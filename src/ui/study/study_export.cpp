@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -30,11 +29,6 @@ QByteArray SvgOf(const QSize& size, const QString& title,
     paint(painter);
     painter.end();
     return bytes;
-}
-
-bool SaveWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace quandrel

@@ -16,7 +16,5 @@ QByteArray PngOf(QWidget* widget);
 // What `paint` draws on an area of `size`, as SVG.
 QByteArray SvgOf(const QSize& size, const QString& title,
                  const std::function<void(QPainter&)>& paint);
-// Writes the file whole or leaves it as it was; false when that failed.
-bool SaveWhole(const QString& path, const QByteArray& bytes);
 
 }  // namespace quandrel

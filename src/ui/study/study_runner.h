@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include <QObject>
 
@@ -26,8 +27,9 @@ class StudyRunner : public QObject {
     // Asks the run to stop after the points that have started.
     void Cancel();
     bool Running() const { return thread_ != nullptr; }
-    // The rows of the run that Finished announced.
-    const StudyResult& Result() const { return result_; }
+    // The rows of the run that Finished announced, handed over (a million
+    // rows are not copied on the GUI thread).
+    StudyResult TakeResult() { return std::move(result_); }
 
   signals:
     void Progressed(int done, int total);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
 #include "studies/study.h"
 
-class QByteArray;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -75,8 +77,18 @@ class TStudyForm : public QWidget {
 
   private:
     void createControls();
+    void createRangeControls();
+    void createRunControls();
+    void createCharts();
+    void createReadoutAndExports();
+    QLabel* newCaption(const char* source);
     void placeControls();
+    void retranslate();
     void connectHandlers();
+    std::optional<std::size_t> drawChart();
+    // Shows `text` in the readout, and its text anew when the language changes.
+    void showReadout(std::function<QString()> text);
+    void connectExports();
     std::optional<Study> readStudy();
     void runFinished();
     void pointHovered(int index);
@@ -85,8 +97,9 @@ class TStudyForm : public QWidget {
     QString pointText(std::size_t index) const;
     QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
-    bool saveFile(const QString& path, const QByteArray& content);
 
+    std::vector<std::pair<QLabel*, const char*>> captions_;  // the grid's, by source text
+    std::function<QString()> readout_;                       // what the readout shows
     std::unique_ptr<StudyRunner> runner_;
     Study running_;               // the study being computed
     std::optional<Study> shown_;  // the study whose rows the chart shows
