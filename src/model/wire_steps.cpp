@@ -45,22 +45,28 @@ double ZenithField(double kL, double kH, double baseCurrent) {
 // resistance. The second counts only for base currents below 0.025, wires
 // near whole half waves, whose resistance is their loop resistance, at least
 // 69 ohms over ideal ground (tested), over the base current squared: at
-// least 60 ohms over it. The gain's last digit (1e-7 dB) asks no more: the
-// total power's share of an error is the resistance's, ahead of it from
-// 4.34 ohms on, and shorter wires have too small a zenith field to matter.
+// least 60 ohms over it. The gain's last digit (1e-7 dB) asks no more: an
+// error of the total power moves the gain by 4.34 dB times its relative size,
+// less than it moves the resistance's digits wherever the resistance is
+// above 4.34 ohms, and shorter wires have too small a zenith field to matter
+// (Z near kL / 2).
 double LastResistanceDigit(double baseCurrent) {
     return std::max(1e-7, 60e-12 / (baseCurrent * baseCurrent));
 }
 
-// The count that keeps the zenith term below half of that digit, so that the
-// resistance shown is within one unit of the converged integral's.
+// The share of that digit the zenith term may take: with the series' next
+// term (at most 3 % more at counts of 4 (L + H) and above) it stays below
+// half the digit, so that the resistance shown is within one unit of the
+// converged integral's.
+constexpr double ZenithShare = 0.45;
+
 double ZenithResolvingSteps(double kL, double kH) {
     const double sinL = std::fabs(std::sin(kL));
     const double baseCurrent = sinL < NearZeroThreshold ? 1.0 : sinL;
     const double z = ZenithField(kL, kH, baseCurrent);
     const double pi2 = Pi * Pi;
     return std::sqrt(std::fabs(z)) *
-           std::pow(pi2 * pi2 / (16 * LastResistanceDigit(baseCurrent)), 0.25);
+           std::pow(pi2 * pi2 / (32 * ZenithShare * LastResistanceDigit(baseCurrent)), 0.25);
 }
 
 }  // namespace
