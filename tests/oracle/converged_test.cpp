@@ -5,6 +5,7 @@
 // 50-digit model over twice the program's intervals, whose aliasing is gone
 // wherever the program's is and whose zenith term is a sixteenth of it.
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -39,14 +40,25 @@ ConvergedPoint EfficiencyRun(const Point& point) {
 }
 
 // The total power the integrals converge to, at the inputs rounded to
-// doubles (shared by both grounds and every angle).
+// doubles: the same for both grounds and every angle.
 Real ConvergedPower(const Point& point, std::uint32_t referenceSteps) {
     if (Real(point.height) == 0) return ResistanceAtGroundLevel(Real(point.length)) * Pi() / 15;
     return RadiatedPower(NearestDoubles(point.Exact()), referenceSteps);
 }
 
-void JudgeAll(const std::vector<ConvergedPoint>& runs, Verdict& shown) {
+// The runs' figures within one unit of the converged ones; the runs of one
+// wire (of one length and height) follow each other, and share its power.
+void JudgeAll(const std::vector<ConvergedPoint>& runs, std::size_t runsPerWire, Verdict& shown) {
+    const std::size_t wires = runs.size() / runsPerWire;
+    std::vector<Real> powers(wires);
     Verdict unused;
+    JudgeInParallel(
+        wires,
+        [&](std::size_t w, Verdict&, Verdict&) {
+            const ConvergedPoint& run = runs[w * runsPerWire];
+            powers[w] = ConvergedPower(run.point, 2 * run.steps);
+        },
+        unused, unused);
     JudgeInParallel(
         runs.size(),
         [&](std::size_t i, Verdict& s, Verdict&) {
@@ -59,8 +71,7 @@ void JudgeAll(const std::vector<ConvergedPoint>& runs, Verdict& shown) {
                                   MessageText(std::get<CommandMessage>(run.outcome).id));
                 return;
             }
-            const std::uint32_t reference = 2 * run.steps;
-            Models models(run.point.Exact(), reference, ConvergedPower(run.point, reference));
+            Models models(run.point.Exact(), 2 * run.steps, powers[i / runsPerWire]);
             JudgeGainResult(where, models, *result, s, nullptr);
             // The efficiency does not depend on the angle: judged once per wire and ground.
             if (run.point.angle != JudgedEfficiencyAngle) return;
@@ -74,35 +85,38 @@ void JudgeAll(const std::vector<ConvergedPoint>& runs, Verdict& shown) {
         shown, unused);
 }
 
-class ConvergedFigures : public ::testing::TestWithParam<const char*> {};
+// One height over one ground: CTest runs them side by side.
+class ConvergedFigures : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
 
-// Every length at one height, over both grounds, at a low and a high angle.
+// Every length at one height, at a low and a high angle.
 TEST_P(ConvergedFigures, AtHeight) {
-    const std::string height = GetParam();
+    const auto [height, ideal] = GetParam();
     std::vector<ConvergedPoint> runs;
-    for (bool ideal : {true, false}) {
-        for (const char* length : Lengths) {
-            for (const char* angle : Angles) {
-                Point point;
-                point.ideal = ideal;
-                point.length = length;
-                point.height = height;
-                point.angle = angle;
-                runs.push_back(EfficiencyRun(point));
-            }
+    for (const char* length : Lengths) {
+        for (const char* angle : Angles) {
+            Point point;
+            point.ideal = ideal;
+            point.length = length;
+            point.height = height;
+            point.angle = angle;
+            runs.push_back(EfficiencyRun(point));
         }
     }
     Verdict shown;
     shown.match = Match::WithinOneUnit;
-    JudgeAll(runs, shown);
-    std::cout << "converged at height " << height << ": " << Summary(shown) << "\n";
+    JudgeAll(runs, std::size(Angles), shown);
+    std::cout << "converged at height " << height << (ideal ? " ideal" : " real") << ": "
+              << Summary(shown) << "\n";
     EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ConvergedFigures,
-                         ::testing::Values("0", "300", "500", "1000", "4217", "10000"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string("H") + info.param;
+                         ::testing::Combine(::testing::Values("0", "300", "500", "1000", "4217",
+                                                              "10000"),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info) {
+                             return std::string("H") + std::get<0>(info.param) +
+                                    (std::get<1>(info.param) ? "Ideal" : "Real");
                          });
 
 // At H = 0 the closed form: the shorter wires too, from the quarter wave to
@@ -123,7 +137,7 @@ TEST(ConvergedFiguresAtGroundLevel, ShorterWires) {
     }
     Verdict shown;
     shown.match = Match::WithinOneUnit;
-    JudgeAll(runs, shown);
+    JudgeAll(runs, 1, shown);
     std::cout << "closed form at ground level: " << Summary(shown) << "\n";
     EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
 }
