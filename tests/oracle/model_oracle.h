@@ -148,41 +148,56 @@ inline Phases PhasesAt(const Real& s, const Vibrator& v) {
     return p;
 }
 
+// Which values the current integrals take within 1e-7 of s = +-1: the
+// model's special forms (the field at an angle asked for), or the integrals
+// themselves (the samples of the power integrals).
+enum class Zones { SpecialForms, Integrals };
+
+// The closed-form term with the pole at s = 1, [f(T) - f(A)] / (1 - s) for
+// f = cos or sin, given that difference; at s = 1 its limit, -kL f'(kL + kH).
+inline Real PoleTerm(const Real& s, const Real& difference, const Vibrator& v, bool cosine) {
+    if (s == 1) return cosine ? v.kL * sin(v.kL + v.kH) : -v.kL * cos(v.kL + v.kH);
+    return difference / (1 - s);
+}
+
 // The integral of the current against cos(z s): both closed-form terms, each
-// left out within 1e-7 of its pole.
-inline Real RadIntegralCos(const Real& s, const Phases& p) {
+// left out within 1e-7 of its pole where the special forms hold.
+inline Real RadIntegralCos(const Real& s, const Phases& p, const Vibrator& v, Zones zones) {
     using std::abs;
+    const bool special = zones == Zones::SpecialForms;
     Real r = 0;
-    if (abs(s - 1) > Threshold()) r = (p.cosT - p.cosA) / (1 - s);
-    if (abs(s + 1) > Threshold()) r += (p.cosT - p.cosB) / (1 + s);
+    if (!special || abs(s - 1) > Threshold()) r = PoleTerm(s, p.cosT - p.cosA, v, true);
+    if (!special || abs(s + 1) > Threshold()) r += (p.cosT - p.cosB) / (1 + s);
     return r / 2;
 }
 
-// The integral against sin(z s), with the fixed forms inside the two zones;
-// sin(s kH - kL) is -sin B.
-inline Real RadIntegralSin(const Real& s, const Phases& p, const Vibrator& v) {
+// The integral against sin(z s), with the fixed forms inside the two zones
+// where the special forms hold; sin(s kH - kL) is -sin B.
+inline Real RadIntegralSin(const Real& s, const Phases& p, const Vibrator& v, Zones zones) {
     using std::abs;
     const Real& kL = v.kL;
     const Real& kH = v.kH;
-    if (abs(s - 1) < Threshold()) {
-        return -cos(kL + kH) / 2 + (sin(kL + kH) + sin(kL - kH)) / 4;
+    if (zones == Zones::SpecialForms) {
+        if (abs(s - 1) < Threshold()) {
+            return -cos(kL + kH) / 2 + (sin(kL + kH) + sin(kL - kH)) / 4;
+        }
+        if (abs(s + 1) < Threshold()) {
+            return cos(kL + kH) / 2 - (sin(kL + kH) + sin(kL - kH)) / 4;
+        }
     }
-    if (abs(s + 1) < Threshold()) {
-        return cos(kL + kH) / 2 - (sin(kL + kH) + sin(kL - kH)) / 4;
-    }
-    return ((p.sinT + p.sinB) / (1 + s) + (p.sinT - p.sinA) / (1 - s)) / 2;
+    return ((p.sinT + p.sinB) / (1 + s) + PoleTerm(s, p.sinT - p.sinA, v, false)) / 2;
 }
 
 // The field at one angle: image theory with the Fresnel coefficient for
 // vertical polarisation, referred to the vibrator's divisor.
-inline Real FieldAt(const Vibrator& v, const Sines& angle) {
+inline Real FieldAt(const Vibrator& v, const Sines& angle, Zones zones = Zones::SpecialForms) {
     using std::abs;
     using std::atan;
     using std::sqrt;
     const Real& s = angle.s;
     const Real& c = angle.c;
     const Phases phases = PhasesAt(s, v);
-    const Real cosIntegral = RadIntegralCos(s, phases);
+    const Real cosIntegral = RadIntegralCos(s, phases, v, zones);
     Real eRe = 2 * cosIntegral;
     Real eIm = 0;
     if (!v.ideal) {
@@ -203,7 +218,7 @@ inline Real FieldAt(const Vibrator& v, const Sines& angle) {
         const Real d = dRe * dRe + dIm * dIm;
         const Real gRe = (nRe * dRe + nIm * dIm) / d;
         const Real gIm = (nIm * dRe - nRe * dIm) / d;
-        const Real sinIntegral = RadIntegralSin(s, phases, v);
+        const Real sinIntegral = RadIntegralSin(s, phases, v, zones);
         // E = C (1 + Gamma) + j S (1 - Gamma)
         eRe = cosIntegral * (1 + gRe) + sinIntegral * gIm;
         eIm = cosIntegral * gIm + sinIntegral * (1 - gRe);
@@ -248,7 +263,7 @@ inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
     const std::vector<Sines>& samples = PowerSampleSines(n, in.asDoubles);
     Real sum = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const Real F = FieldAt(v, samples[i]);
+        const Real F = FieldAt(v, samples[i], Zones::Integrals);
         sum += (i == 0 ? Real(0.5) : samples[i].c) * F * F;
     }
     return 4 * Pi() * (Pi() / (2 * n)) * sum;
@@ -262,7 +277,7 @@ inline Real SectorPower(const Inputs& in, const Real& exactTheta0, const Real& e
     Real sum = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
         const Sines angle = SinesOf(in.Angle(theta0 + (theta1 - theta0) * i / n));
-        const Real F = FieldAt(v, angle);
+        const Real F = FieldAt(v, angle, Zones::Integrals);
         sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * angle.c * F * F;
     }
     return 4 * Pi() * ((theta1 - theta0) / n) * sum;
