@@ -17,6 +17,8 @@ struct CliRequest {
     std::string format;              // as given to --format; empty for the command's default
     bool fast = false;               // study: --fast, the vectorised evaluation
     std::string ground;              // --ground: a preset's name, empty where not given
+    std::string units = "wl";        // --units: the unit of the lengths given as options
+    std::string convertedLength;     // convert: the length of --metres, --feet or --wavelengths
     std::vector<std::string> given;  // the options given ("--length"), in the table's order
 };
 
