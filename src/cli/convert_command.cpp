@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/exit_status.h"
+#include "cli/message_output.h"
 #include "commands/length_units.h"
 
 namespace quandrel {
@@ -63,7 +64,7 @@ int RunConvertCommand(const CliRequest& request, const CliOutput& output) {
     const auto outcome = ConvertLength(request.texts.FreqField, request.convertedLength,
                                        given->unit, output.decimalSeparator);
     if (const MessageId* message = std::get_if<MessageId>(&outcome)) {
-        output.err << MessageText(*message) << '\n';
+        WriteMessage(request, output, *message);
         return ExitMessage;
     }
     const LengthConversion& conversion = std::get<LengthConversion>(outcome);

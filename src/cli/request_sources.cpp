@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/exit_status.h"
+#include "cli/message_output.h"
 #include "cli/printable_text.h"
 #include "commands/ground_presets.h"
 #include "commands/length_units.h"
@@ -44,7 +45,7 @@ std::optional<int> ApplyRequestSources(CliRequest& request, const CliOutput& out
             TypedLengthsInWavelengths(request.texts, FieldsGiven(request),
                                       *LengthUnitNamed(request.units), output.decimalSeparator);
         if (refused) {
-            output.err << MessageText(*refused) << '\n';
+            WriteMessage(request, output, *refused);
             return ExitMessage;
         }
     }

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "cli/exit_status.h"
+#include "cli/message_output.h"
 #include "cli/printable_text.h"
 #include "cli/study_arguments.h"
 #include "cli/study_json.h"
@@ -36,16 +37,17 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     const Study study{request.texts, request.sector, std::get<std::vector<StudyAxis>>(axes),
                       request.fast ? StudyEvaluation::Vectorised : StudyEvaluation::Plain};
     if (const auto refusal = StudyBaseRefusal(study, output.decimalSeparator)) {
-        output.err << MessageText(*refusal) << '\n';
+        WriteMessage(request, output, *refusal);
         return ExitMessage;
     }
     ParallelControl control;
     if (output.errIsTerminal) control.progress = TerminalProgress(output.err);
     const StudyResult result = RunStudy(study, output.decimalSeparator, control);
     if (request.format == "json") {
-        WriteStudyJson(output.out, request, study, result, output.decimalSeparator);
+        WriteStudyJson(output.out, request, study, result, output.decimalSeparator,
+                       output.language);
     } else {
-        WriteStudyCsv(output.out, study, result);
+        WriteStudyCsv(output.out, study, result, output.language);
     }
     return ExitSuccess;
 }

@@ -11,7 +11,7 @@ namespace {
 // Keys in the order they are written: the document reads top down.
 using json = nlohmann::ordered_json;
 
-json RowJson(const Study& study, const StudyRow& row) {
+json RowJson(const Study& study, const StudyRow& row, Language language) {
     json point = json::object();
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
         point[StudyInputName(study.axes[a].input)] = row.values[a];
@@ -19,7 +19,7 @@ json RowJson(const Study& study, const StudyRow& row) {
     if (row.figures) {
         AddFiguresJson(point, *row.figures);
     } else {
-        point["message"] = MessageText(*row.message);
+        point["message"] = MessageText(*row.message, language);
     }
     return point;
 }
@@ -27,7 +27,7 @@ json RowJson(const Study& study, const StudyRow& row) {
 }  // namespace
 
 void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
-                    const StudyResult& result, char decimalSeparator) {
+                    const StudyResult& result, char decimalSeparator, Language language) {
     json inputs = InputsJson(request, InputsRead{false, true}, decimalSeparator);
     for (const StudyAxis& axis : study.axes) inputs.erase(StudyInputField(axis.input).jsonKey);
     json axes = json::array();
@@ -38,7 +38,7 @@ void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& s
                         {"count", axis.count}});
     }
     json rows = json::array();
-    for (const StudyRow& row : result.rows) rows.push_back(RowJson(study, row));
+    for (const StudyRow& row : result.rows) rows.push_back(RowJson(study, row, language));
     const json document = {
         {"command", "study"},
         {"inputs", std::move(inputs)},

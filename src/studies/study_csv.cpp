@@ -23,7 +23,8 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result) {
+void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result,
+                   Language language) {
     for (const StudyAxis& axis : study.axes) out << StudyInputName(axis.input) << ',';
     out << "gain_dbi,resistance_ohm,resistance_kind,max_gain_dbi,takeoff_deg,efficiency_pct,"
            "message\n";
@@ -39,7 +40,7 @@ void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& res
                 << RoundTripText(f.pattern.takeoffDeg) << ','
                 << RoundTripText(f.efficiencyPct.value_or(0)) << ",\n";
         } else {
-            out << ",,,,,," << CsvField(MessageText(*row.message)) << '\n';
+            out << ",,,,,," << CsvField(MessageText(*row.message, language)) << '\n';
         }
     }
 }

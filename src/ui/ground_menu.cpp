@@ -23,21 +23,16 @@ const GroundPreset* Matching(const TForm1& form) {
 
 }  // namespace
 
-GroundMenu::GroundMenu(TForm1* form) : QMenu(tr("Грунт"), form), form_(form) {
+GroundMenu::GroundMenu(TForm1* form) : QMenu(form), form_(form) {
     setObjectName(QStringLiteral("GroundMenu"));
-    ideal_ = addAction(tr("Идеальная земля"));
+    ideal_ = addAction(QString());
     ideal_->setObjectName(QStringLiteral("IdealGroundMenuItem"));
     ideal_->setCheckable(true);
     connect(ideal_, &QAction::triggered, this,
             [this] { form_->IdealGNDCheckBox->setChecked(true); });
     addSeparator();
-    const char separator = SystemDecimalSeparator();
     for (const GroundPreset& preset : GroundPresets()) {
-        QAction* item = addAction(
-            tr("%1 (EPS %2, Sigma %3)")
-                .arg(Caption(preset),
-                     QString::fromStdString(SwapFullStopWith(preset.epsText, separator)),
-                     QString::fromStdString(SwapFullStopWith(preset.sigmaText, separator))));
+        QAction* item = addAction(QString());
         item->setObjectName(QStringLiteral("GroundPresetMenuItem_") +
                             QString::fromLatin1(preset.name));
         item->setCheckable(true);
@@ -45,6 +40,21 @@ GroundMenu::GroundMenu(TForm1* form) : QMenu(tr("Грунт"), form), form_(form
         presetItems_.push_back(item);
     }
     connect(this, &QMenu::aboutToShow, this, &GroundMenu::markCurrent);
+    Retranslate();
+}
+
+void GroundMenu::Retranslate() {
+    setTitle(tr("Грунт"));
+    ideal_->setText(tr("Идеальная земля"));
+    const char separator = SystemDecimalSeparator();
+    for (std::size_t i = 0; i < presetItems_.size(); ++i) {
+        const GroundPreset& preset = GroundPresets()[i];
+        presetItems_[i]->setText(
+            tr("%1 (EPS %2, Sigma %3)")
+                .arg(Caption(preset),
+                     QString::fromStdString(SwapFullStopWith(preset.epsText, separator)),
+                     QString::fromStdString(SwapFullStopWith(preset.sigmaText, separator))));
+    }
 }
 
 void GroundMenu::choose(const GroundPreset& preset) {

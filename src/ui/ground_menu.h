@@ -19,6 +19,9 @@ class GroundMenu : public QMenu {
   public:
     explicit GroundMenu(TForm1* form);
 
+    // The texts anew in the windows' language.
+    void Retranslate();
+
   private:
     void choose(const GroundPreset& preset);
     void markCurrent();

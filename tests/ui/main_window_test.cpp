@@ -735,7 +735,7 @@ void MainWindowTest::menuKeyOpensThePopupMenus() {
 }
 
 // The memo's own menu keeps its standard items and adds the efficiency
-// window's, enabled once a calculation is done.
+// window's, enabled once a calculation is done; the languages follow it.
 void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     form_->Button1Click();
     auto* memo = Find<QPlainTextEdit>("ResField");
@@ -748,12 +748,13 @@ void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     QVERIFY(shown != nullptr);
     QStringList texts;
     for (const QAction* action : shown->actions()) texts.append(action->text());
-    QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.size() >= 6, qPrintable(texts.join(" | ")));
     // The last of the memo's own items; the items it shares with the plot's
-    // menu follow after a separator.
+    // menu follow after a separator, the languages last.
     const int efficiency = texts.indexOf(QStringLiteral("Расчет эффективности (КПД)"));
     QVERIFY2(efficiency >= 3, qPrintable(texts.join(" | ")));
-    QVERIFY(efficiency + 1 == texts.size() || shown->actions().at(efficiency + 1)->isSeparator());
+    QVERIFY(shown->actions().at(efficiency + 1)->isSeparator());
+    QCOMPARE(shown->actions().last()->menu(), form_->LanguageMenu);
     form_->EfficiencyWindowCallMenuItem->trigger();
     QVERIFY(KPDCalcForm->isVisible());
     shown->close();
