@@ -96,6 +96,11 @@ std::vector<CliOption> OptionTable() {
     const std::vector<CliOption> others = {
         {"--ideal", Group::Antenna, FieldsSection, "ideal ground (the angle is taken as given)",
          MainWindowField<&MainWindowTexts::IdealGNDCheckBox>},
+        {"--design", Group::Antenna, FieldsSection,
+         "the fields' texts, the box and the sector from a design file (.quandrel); the options "
+         "given beside it override them",
+         RequestPart<&CliRequest::design>, /*values=*/nullptr, /*onlyThese=*/false,
+         /*textName=*/"FILE"},
         {"--ground", Group::Antenna, FieldsSection,
          "EPS and Sigma of a standard ground, by its name (quandrel-cli grounds lists them)",
          RequestPart<&CliRequest::ground>, /*values=*/GroundNames, /*onlyThese=*/false,

@@ -5,8 +5,10 @@
 #include "cli/exit_status.h"
 #include "cli/message_output.h"
 #include "cli/printable_text.h"
+#include "commands/design_file.h"
 #include "commands/ground_presets.h"
 #include "commands/length_units.h"
+#include "platform/number_text.h"
 
 namespace quandrel {
 
@@ -25,9 +27,40 @@ std::vector<InputRule> FieldsGiven(const CliRequest& request) {
     return given;
 }
 
+// The design's texts where no option gives them.
+std::optional<int> ApplyDesign(CliRequest& request, const CliOutput& output) {
+    const auto outcome = ReadDesignFile(request.design);
+    if (const DesignRefusal* refusal = std::get_if<DesignRefusal>(&outcome)) {
+        WriteMessage(request, output, refusal->message, PrintableText(request.design),
+                     refusal->detail);
+        return ExitMessage;
+    }
+    Design design = std::get<Design>(outcome);
+    const char separator = output.decimalSeparator;
+    const auto given = [&request](const std::string& option) { return Given(request, option); };
+    design.fields.erase(
+        std::remove_if(design.fields.begin(), design.fields.end(),
+                       [&](const auto& field) {
+                           return given(std::string("--") + FieldOf(field.first).name);
+                       }),
+        design.fields.end());
+    if (given("--ideal")) design.ideal.reset();
+    ApplyDesignTexts(design, request.texts, separator);
+    if (design.sector) {
+        if (!given("--from"))
+            request.sector.Theta0Field = SwapFullStopWith(design.sector->theta0Text, separator);
+        if (!given("--to"))
+            request.sector.Theta1Field = SwapFullStopWith(design.sector->theta1Text, separator);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> ApplyRequestSources(CliRequest& request, const CliOutput& output) {
+    if (Given(request, "--design")) {
+        if (const std::optional<int> failed = ApplyDesign(request, output)) return failed;
+    }
     if (!request.ground.empty()) {
         const GroundPreset* preset = GroundPresetNamed(request.ground);
         if (preset == nullptr) {

@@ -208,9 +208,9 @@ std::set<std::string> HelpOptions(const std::string& help) {
 // alone; any other option is refused, naming it and the command.
 TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
     const std::set<std::string> output = {"-h", "--help", "--format", "--lang"};
-    const std::set<std::string> antenna = {"-h",       "--help",   "--format", "--lang",
-                                           "--length", "--height", "--angle",  "--freq",
-                                           "--eps",    "--sigma",  "--ideal",  "--ground"};
+    const std::set<std::string> antenna = {"-h",       "--help",   "--format", "--lang", "--length",
+                                           "--height", "--angle",  "--freq",   "--eps",  "--sigma",
+                                           "--ideal",  "--ground", "--design"};
     const std::set<std::string> units = {"--units"};
     const std::set<std::string> lengths = {"--metres", "--feet", "--wavelengths"};
     const std::set<std::string> search = {"--step", "--accuracy"};

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/commands.h"
+#include "commands/design_file.h"
 #include "commands/ground_presets.h"
 #include "commands/length_units.h"
 #include "commands/program_state.h"
@@ -403,6 +404,123 @@ TEST(CliEndToEnd, UnitsGiveTheWavelengthsOnceBeforeTheRules) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, row.message + "\n");
     }
+}
+
+// --design FILE reads the fields' texts, the box and the sector from a design
+// file, as typing them would; an option given beside it overrides its part.
+TEST(CliEndToEnd, DesignGivesTheTextsOptionsOverride) {
+    MainWindowTexts texts;
+    texts.LField = "0.4960512";
+    texts.DField = "25";  // raises the step count, as typing it would
+    texts.ThetaField = "7";
+    texts.EPSField = "4";
+    texts.SigmaField = "0.001";
+    texts.Step0Field = "5E-2";
+    const std::string path = TempBase() + ".quandrel";
+    std::ofstream(path) << DesignText(texts, 5, 35, '.');
+    // The figures and the inputs read, whatever unit the lengths were given in.
+    const auto json = [](const CliRun& run) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::parse(run.out);
+        object.at("inputs").erase("units");
+        return object;
+    };
+
+    const struct {
+        const char* name;
+        std::vector<std::string> withDesign;
+        std::vector<std::string> typed;
+        const char* environment = "";
+    } cases[] = {
+        {"its texts",
+         {"efficiency", "--design", path},
+         {"efficiency", "--length", "0.4960512", "--height", "25", "--angle", "7", "--eps", "4",
+          "--sigma", "0.001", "--from", "5", "--to", "35"}},
+        {"options beside it",
+         {"max-efficiency", "--to", "60", "--design=" + path, "--angle", "8"},
+         {"max-efficiency", "--length", "0.4960512", "--height", "25", "--angle", "8", "--eps", "4",
+          "--sigma", "0.001", "--step", "5E-2", "--from", "5", "--to", "60"}},
+        {"a ground beside it",
+         {"gain", "--design", path, "--ground", "sea-water"},
+         {"gain", "--length", "0.4960512", "--height", "25", "--angle", "7", "--eps", "70",
+          "--sigma", "5"}},
+        {"metres beside it",
+         {"gain", "--design", path, "--units", "m", "--length", "10"},
+         {"gain", "--length", RoundTripText(WavelengthsFromMetres(10, 14)), "--height", "25",
+          "--angle", "7", "--eps", "4", "--sigma", "0.001"}},
+        {"under a comma locale",
+         {"pattern", "--design", path},
+         {"pattern", "--length", "0,4960512", "--height", "25", "--angle", "7", "--eps", "4",
+          "--sigma", "0,001"},
+         "LC_ALL=ru_RU.UTF-8"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> withDesign = row.withDesign;
+        std::vector<std::string> typed = row.typed;
+        if (row.withDesign.front() != "pattern") {
+            for (auto* arguments : {&withDesign, &typed})
+                arguments->insert(arguments->end(), {"--format", "json"});
+        }
+        const CliRun fromDesign = RunCli(withDesign, row.environment);
+        const CliRun fromOptions = RunCli(typed, row.environment);
+        ASSERT_EQ(fromDesign.status, 0) << fromDesign.err;
+        ASSERT_EQ(fromOptions.status, 0) << fromOptions.err;
+        if (row.withDesign.front() == "pattern") {
+            EXPECT_EQ(fromDesign.out, fromOptions.out);
+        } else {
+            EXPECT_EQ(json(fromDesign), json(fromOptions));
+        }
+    }
+    std::remove(path.c_str());
+}
+
+// A file that is not a design is a message naming it and what is wrong, with
+// status 1 and nothing computed; with json, an error object with its id.
+TEST(CliEndToEnd, DesignThatIsNoneIsItsMessage) {
+    const std::string missing = TempBase() + "-missing";
+    const std::string later = TempBase() + ".quandrel";
+    std::ofstream(later) << R"({"format": "quandrel-design", "version": 3})";
+    const std::string numberField = TempBase() + ".quandrel";
+    std::ofstream(numberField) << R"({"format": "quandrel-design", "version": 1,
+                                       "fields": {"ThetaField": 13}})";
+    const std::string junk = TempBase() + ".quandrel";
+    std::ofstream(junk) << std::string("\x89PNG\r\n\x1a\n\0\0", 10);
+    const struct {
+        std::string path;
+        std::string message;
+        const char* id;
+    } cases[] = {
+        {"/dev/null", "/dev/null — не обычный файл, в нем не может быть проекта.",
+         "design_not_a_file"},
+        {::testing::TempDir(), ::testing::TempDir() + " — это папка, а не файл проекта.",
+         "design_is_folder"},
+        {missing, "Не удалось прочитать файл " + missing + ".", "design_unreadable"},
+        {later,
+         "Проект " + later +
+             " записан в формате версии 3, более новой, чем может прочесть эта версия Quandrel.",
+         "design_later_version"},
+        {numberField, "Файл " + numberField + " не открыт: поле ThetaField в нем — не текст.",
+         "design_field_not_text"},
+        {junk, "Файл " + junk + " — не проект Quandrel: в нем не JSON.", "design_not_json"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        const CliRun text = RunCli({"gain", "--design", row.path});
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err, row.message + "\n");
+        const CliRun json = RunCli({"study", "--vary", "length=1:2:2", "--design", row.path,
+                                    "--format", "json", "--lang", "en"});
+        EXPECT_EQ(json.status, 1);
+        EXPECT_EQ(json.out, "");
+        const nlohmann::json error = nlohmann::json::parse(json.err).at("error");
+        EXPECT_EQ(error.at("id"), row.id);
+        EXPECT_NE(error.at("message").get<std::string>().find(row.path), std::string::npos);
+    }
+    // A name a terminal cannot show is written with its bytes escaped.
+    const CliRun escaped = RunCli({"gain", "--design", "\x1b[2Jx"});
+    EXPECT_EQ(escaped.err, "Не удалось прочитать файл \\x1b[2Jx.\n");
+    for (const std::string& path : {later, numberField, junk}) std::remove(path.c_str());
 }
 
 // The CSV holds, to the last bit, the table the gain calculation builds.
