@@ -21,6 +21,7 @@
 #include "ui/Unit4.h"
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
+#include "ui/design_files.h"
 #include "ui/double_click.h"
 #include "ui/geometry.h"
 #include "ui/ground_menu.h"
@@ -174,15 +175,19 @@ void TForm1::createControls() {
     StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
     createLanguageMenu();
     groundMenu_ = new GroundMenu(this);
+    designs_ = new DesignFiles(this);
     appendSharedItems(MainPopupMenu);
     for (QLineEdit* groundField : {EPSField, SigmaField})
         groundField->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-// The grounds, then the languages last.
+// The grounds, the design files, then the languages last.
 void TForm1::appendSharedItems(QMenu* menu) {
     menu->addSeparator();
     menu->addMenu(groundMenu_);
+    menu->addSeparator();
+    menu->addActions({designs_->OpenItem(), designs_->SaveItem(), designs_->SaveAsItem()});
+    menu->addMenu(designs_->RecentMenu());
     menu->addSeparator();
     menu->addMenu(LanguageMenu);
 }
@@ -203,7 +208,8 @@ void TForm1::createLanguageMenu() {
 
 // Every text of the window in the windows' language; the fields keep theirs.
 void TForm1::retranslate() {
-    setWindowTitle(tr("Quandrel (ver 1.2)."));
+    ShowCaption();
+    designs_->Retranslate();
     for (const EditBinding& edit : Edits) (this->*edit.control)->setToolTip(tr(edit.toolTip));
     showGroundInToolTips();
     groundMenu_->Retranslate();
@@ -271,6 +277,12 @@ void TForm1::connectHandlers() {
     }
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
+    // What the window would save changes with every field and the box.
+    for (const EditBinding& edit : Edits) {
+        connect(this->*edit.control, &QLineEdit::textChanged, designs_,
+                &DesignFiles::ShowWhetherChanged);
+    }
+    connect(IdealGNDCheckBox, &QCheckBox::toggled, designs_, &DesignFiles::ShowWhetherChanged);
     OnLanguageChange(this, [this] {
         retranslate();
         placeControls();
@@ -318,6 +330,29 @@ void TForm1::centreOnDesktop() {
     const QRect desktop = screen->availableGeometry();
     move(desktop.x() + (desktop.width() - width()) / 2,
          desktop.y() + (desktop.height() - height()) / 2);
+}
+
+QLineEdit* TForm1::Field(InputRule rule) const {
+    for (const EditBinding& edit : Edits) {
+        if (edit.field == rule) return this->*edit.control;
+    }
+    return nullptr;
+}
+
+bool TForm1::OpenDesign(const QString& path) {
+    return designs_->Open(path);
+}
+
+bool TForm1::SaveDesign(const QString& path) {
+    return designs_->Save(path);
+}
+
+// "antenna.quandrel[*] — Quandrel (ver 1.2).": the window system shows the
+// mark in place of [*] while the window differs from the design's file.
+void TForm1::ShowCaption() {
+    const QString caption = tr("Quandrel (ver 1.2).");
+    const QString design = designs_->Name();
+    setWindowTitle(design.isEmpty() ? caption : design + QStringLiteral("[*] — ") + caption);
 }
 
 MainWindowTexts TForm1::ReadTexts() const {
@@ -412,6 +447,13 @@ void TForm1::LanguageMenuItemClick(Language language) {
             tr("Язык выбран, но запомнить его до следующего запуска не удалось: "
                "настройки не записываются."));
     }
+}
+
+// The efficiency window, which alone changes the stored sector, disables the
+// main window while it is open; once it closes, the design may differ.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled()) designs_->ShowWhetherChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -134,6 +134,10 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "Расчет эффективности (КПД)",
                        "Исследование зависимостей…",
                        "Грунт",
+                       "Открыть…",
+                       "Сохранить",
+                       "Сохранить как…",
+                       "Последние проекты",
                        "Язык / Language"}
         << QStringList{"Расчет эффективности.", "Расчет эффективности (КПД) вертикала по ",
                        "OK (Рассчитать)"}
@@ -151,6 +155,10 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "Efficiency calculation",
                        "Parameter studies…",
                        "Ground",
+                       "Open…",
+                       "Save",
+                       "Save as…",
+                       "Recent designs",
                        "Язык / Language"}
         << QStringList{"Efficiency calculation.", "Efficiency of the vertical as the share of its ",
                        "OK (Calculate)"}
