@@ -173,15 +173,16 @@ void TForm1::createControls() {
     EfficiencyWindowCallMenuItem->setEnabled(false);
     // Studies need no calculation first: they read the fields themselves.
     StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
-    createLanguageMenu();
     groundMenu_ = new GroundMenu(this);
     designs_ = new DesignFiles(this);
+    createLanguageMenu();
     appendSharedItems(MainPopupMenu);
     for (QLineEdit* groundField : {EPSField, SigmaField})
         groundField->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-// The grounds, the design files, then the languages last.
+// The items the plot's and the memo's menus both end with: the grounds,
+// the design files, then the languages.
 void TForm1::appendSharedItems(QMenu* menu) {
     menu->addSeparator();
     menu->addMenu(groundMenu_);
@@ -211,8 +212,6 @@ void TForm1::retranslate() {
     ShowCaption();
     designs_->Retranslate();
     for (const EditBinding& edit : Edits) (this->*edit.control)->setToolTip(tr(edit.toolTip));
-    showGroundInToolTips();
-    groundMenu_->Retranslate();
     for (const LabelCaption& label : Labels) (this->*label.control)->setText(tr(label.caption));
     Button1->setText(tr("Вычислить"));
     Button2->setText(tr("Максимум усиления"));
@@ -225,6 +224,8 @@ void TForm1::retranslate() {
         LanguageMenu->findChild<QAction*>(QLatin1String(item.name))
             ->setChecked(item.language == ShownLanguage());
     }
+    groundMenu_->Retranslate();
+    showGroundInToolTips();
 }
 
 // The layout anew from the design, with the room the captions now need.

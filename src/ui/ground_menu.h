@@ -18,8 +18,7 @@ class GroundMenu : public QMenu {
 
   public:
     explicit GroundMenu(TForm1* form);
-
-    // The texts anew in the windows' language.
+    // Its title and items in the windows' language.
     void Retranslate();
 
   private:
