@@ -7,8 +7,8 @@
 #include "cli/exit_status.h"
 #include "cli/json_output.h"
 #include "cli/message_output.h"
-#include "cli/pattern_csv.h"
 #include "commands/commands.h"
+#include "commands/pattern_csv.h"
 #include "commands/program_state.h"
 
 namespace quandrel {
