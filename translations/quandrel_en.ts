@@ -265,6 +265,89 @@
     </message>
 </context>
 <context>
+    <name>quandrel::ShownPatterns</name>
+    <message>
+        <source>Сохранить диаграмму…</source>
+        <translation>Save the pattern…</translation>
+    </message>
+    <message>
+        <source>Копировать диаграмму</source>
+        <translation>Copy the pattern</translation>
+    </message>
+    <message>
+        <source>Запомнить диаграмму</source>
+        <translation>Keep the pattern</translation>
+    </message>
+    <message>
+        <source>Убрать запомненную</source>
+        <translation>Remove the kept pattern</translation>
+    </message>
+    <message>
+        <source>Синяя линия: текущая диаграмма, внешняя дуга %1 dBi</source>
+        <translation>Blue line: the current pattern, outer arc %1 dBi</translation>
+    </message>
+    <message>
+        <source>Оранжевая линия: запомненная диаграмма, внешняя дуга %1 dBi</source>
+        <translation>Orange line: the kept pattern, outer arc %1 dBi</translation>
+    </message>
+    <message>
+        <source>Край диаграммы: %1 dBi</source>
+        <translation>Edge of the plot: %1 dBi</translation>
+    </message>
+    <message>
+        <source>идеальная земля</source>
+        <translation>ideal ground</translation>
+    </message>
+    <message>
+        <source>EPS %1, Sigma %2 См/м</source>
+        <translation>EPS %1, Sigma %2 S/m</translation>
+    </message>
+    <message>
+        <source>земля: %1</source>
+        <translation>ground: %1</translation>
+    </message>
+    <message>
+        <source>земля: %1 (%2)</source>
+        <translation>ground: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Длина %1 L, высота %2 L, угол %3°, %4, частота %5 МГц</source>
+        <translation>Length %1 L, height %2 L, angle %3°, %4, frequency %5 MHz</translation>
+    </message>
+    <message>
+        <source>текущая (внешняя дуга %1 dBi)</source>
+        <translation>current (outer arc %1 dBi)</translation>
+    </message>
+    <message>
+        <source>запомненная (внешняя дуга %1 dBi)</source>
+        <translation>kept (outer arc %1 dBi)</translation>
+    </message>
+    <message>
+        <source>PNG, размер экрана (*.png)</source>
+        <translation>PNG, the screen's size (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG, вдвое крупнее (*.png)</source>
+        <translation>PNG, twice as large (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG, вчетверо крупнее (*.png)</source>
+        <translation>PNG, four times as large (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV, данные диаграммы (*.csv)</source>
+        <translation>CSV, the pattern's data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму</source>
+        <translation>Save the pattern</translation>
+    </message>
+</context>
+<context>
     <name>quandrel::StudyCurve</name>
     <message>
         <source>нет расчета</source>

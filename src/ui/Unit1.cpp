@@ -28,6 +28,7 @@
 #include "ui/message.h"
 #include "ui/plot_image.h"
 #include "ui/program.h"
+#include "ui/shown_patterns.h"
 #include "ui/study/study_window.h"
 #include "ui/text_room.h"
 #include "ui/windows_language.h"
@@ -175,6 +176,7 @@ void TForm1::createControls() {
     StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
     groundMenu_ = new GroundMenu(this);
     designs_ = new DesignFiles(this);
+    patterns_ = new ShownPatterns(this);
     createLanguageMenu();
     appendSharedItems(MainPopupMenu);
     for (QLineEdit* groundField : {EPSField, SigmaField})
@@ -182,13 +184,16 @@ void TForm1::createControls() {
 }
 
 // The items the plot's and the memo's menus both end with: the grounds,
-// the design files, then the languages.
+// the design files, the pattern's, then the languages.
 void TForm1::appendSharedItems(QMenu* menu) {
     menu->addSeparator();
     menu->addMenu(groundMenu_);
     menu->addSeparator();
     menu->addActions({designs_->OpenItem(), designs_->SaveItem(), designs_->SaveAsItem()});
     menu->addMenu(designs_->RecentMenu());
+    menu->addSeparator();
+    menu->addActions({patterns_->SaveItem(), patterns_->CopyItem(), patterns_->KeepItem(),
+                      patterns_->DropItem()});
     menu->addSeparator();
     menu->addMenu(LanguageMenu);
 }
@@ -211,6 +216,7 @@ void TForm1::createLanguageMenu() {
 void TForm1::retranslate() {
     ShowCaption();
     designs_->Retranslate();
+    patterns_->Retranslate();
     for (const EditBinding& edit : Edits) (this->*edit.control)->setToolTip(tr(edit.toolTip));
     for (const LabelCaption& label : Labels) (this->*label.control)->setText(tr(label.caption));
     Button1->setText(tr("Вычислить"));
@@ -366,10 +372,10 @@ MainWindowTexts TForm1::ReadTexts() const {
 
 void TForm1::ApplyResult(const CommandResult& result) {
     if (result.lengthText) LField->setText(QString::fromStdString(*result.lengthText));
-    GainPlotImage->DrawPattern(result.pattern);
     ResField->clear();
     for (const std::string& line : result.lines)
         ResField->appendPlainText(QString::fromStdString(line));
+    patterns_->Show(result);
 }
 
 void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {

@@ -22,6 +22,7 @@ namespace quandrel {
 class DesignFiles;
 class GroundMenu;
 class PlotImage;
+class ShownPatterns;
 
 // The main window: every input of the calculator, the polar plot of the
 // elevation pattern and the memo with the result lines. Its handlers read the
@@ -111,6 +112,7 @@ class TForm1 : public QWidget {
 
     GroundMenu* groundMenu_;
     DesignFiles* designs_;
+    ShownPatterns* patterns_;
 };
 
 // The one main window, set while it exists.

@@ -13,6 +13,7 @@
 #include "commands/program_state.h"
 #include "platform/decimal_separator.h"
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/file_writer.h"
 #include "ui/message.h"
 #include "ui/program_settings.h"
@@ -30,8 +31,7 @@ QStringList RecentDesigns() {
 }
 
 QAction* NewItem(QObject* parent, const char* name, QKeySequence shortcut) {
-    auto* item = new QAction(parent);
-    item->setObjectName(QString::fromLatin1(name));
+    QAction* item = Named(new QAction(parent), name);
     item->setShortcut(shortcut);
     return item;
 }

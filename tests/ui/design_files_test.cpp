@@ -413,19 +413,12 @@ void DesignFilesTest::menuItemsAndShortcuts() {
 // without a suffix gets ".quandrel".
 void DesignFilesTest::saveAsAsksForTheFile() {
     bool asked = false;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        answer.stop();
-        asked = dialog->acceptMode() == QFileDialog::AcceptSave;
-        dialog->selectFile(Path(QStringLiteral("chosen")));
-        static_cast<QDialog*>(dialog)->accept();
+    const FileDialogAnswer answer([&](QFileDialog& dialog) {
+        asked = dialog.acceptMode() == QFileDialog::AcceptSave;
+        dialog.selectFile(Path(QStringLiteral("chosen")));
     });
-    answer.start();
     Find<QAction>(Form(), "SaveDesignMenuItem")->trigger();
-    QVERIFY(asked);
+    QVERIFY(answer.answered && asked);
     QVERIFY(QFile::exists(Path(QStringLiteral("chosen.quandrel"))));
     QVERIFY(Form()->windowTitle().startsWith(QStringLiteral("chosen.quandrel[*]")));
 }

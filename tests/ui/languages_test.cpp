@@ -138,6 +138,10 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "Сохранить",
                        "Сохранить как…",
                        "Последние проекты",
+                       "Сохранить диаграмму…",
+                       "Копировать диаграмму",
+                       "Запомнить диаграмму",
+                       "Убрать запомненную",
                        "Язык / Language"}
         << QStringList{"Расчет эффективности.", "Расчет эффективности (КПД) вертикала по ",
                        "OK (Рассчитать)"}
@@ -159,6 +163,10 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "Save",
                        "Save as…",
                        "Recent designs",
+                       "Save the pattern…",
+                       "Copy the pattern",
+                       "Keep the pattern",
+                       "Remove the kept pattern",
                        "Язык / Language"}
         << QStringList{"Efficiency calculation.", "Efficiency of the vertical as the share of its ",
                        "OK (Calculate)"}

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +174,31 @@ class MessageBoxAnswer {
 
   private:
     std::function<void(const QMessageBox&)> look_;
+    QTimer timer_;
+};
+
+// Answers the next file dialog as soon as it is up: `choose` picks the file
+// (and its filter), then the dialog is accepted.
+class FileDialogAnswer {
+  public:
+    explicit FileDialogAnswer(std::function<void(QFileDialog&)> choose)
+        : choose_(std::move(choose)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            timer_.stop();
+            choose_(*dialog);
+            answered = true;
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        timer_.start();
+    }
+
+    bool answered = false;
+
+  private:
+    std::function<void(QFileDialog&)> choose_;
     QTimer timer_;
 };
 
