@@ -311,10 +311,6 @@
         <translation>ground: %1 (%2)</translation>
     </message>
     <message>
-        <source>Длина %1 L, высота %2 L, угол %3°, %4, частота %5 МГц</source>
-        <translation>Length %1 L, height %2 L, angle %3°, %4, frequency %5 MHz</translation>
-    </message>
-    <message>
         <source>текущая (внешняя дуга %1 dBi)</source>
         <translation>current (outer arc %1 dBi)</translation>
     </message>
@@ -324,7 +320,7 @@
     </message>
     <message>
         <source>PNG, размер экрана (*.png)</source>
-        <translation>PNG, the screen's size (*.png)</translation>
+        <translation>PNG, the screen&apos;s size (*.png)</translation>
     </message>
     <message>
         <source>PNG, вдвое крупнее (*.png)</source>
@@ -340,11 +336,15 @@
     </message>
     <message>
         <source>CSV, данные диаграммы (*.csv)</source>
-        <translation>CSV, the pattern's data (*.csv)</translation>
+        <translation>CSV, the pattern&apos;s data (*.csv)</translation>
     </message>
     <message>
         <source>Сохранить диаграмму</source>
         <translation>Save the pattern</translation>
+    </message>
+    <message>
+        <source>Длина %1 L, высота %2 L, угол %3°, частота %4 МГц</source>
+        <translation>Length %1 L, height %2 L, angle %3°, frequency %4 MHz</translation>
     </message>
 </context>
 <context>

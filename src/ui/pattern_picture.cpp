@@ -55,16 +55,15 @@ PatternPicture::PatternPicture(std::function<QImage(qreal)> plotAt, QSize plotSi
         width, TopRoom + plotSize_.height() + RingRow + CaptionGap + captionHeight() + BottomRoom);
 }
 
-// Each trace's inputs, after its legend where there are two, then its gain line.
+// Each trace's legend where there are two, then its lines, each wrapped
+// where it is wider than the picture.
 int PatternPicture::captionHeight() const {
-    const int width = size_.isValid() ? size_.width() : plotSize_.width() + 2 * SideRoom;
+    const int width = plotSize_.width() + 2 * SideRoom;
     const int textWidth = width - 2 * CaptionIndent - (traces_.size() > 1 ? SwatchWidth : 0);
     int height = 0;
     for (const PictureTrace& trace : traces_) {
-        const QString first = trace.legend.isEmpty()
-                                  ? trace.inputs
-                                  : trace.legend + QStringLiteral(": ") + trace.inputs;
-        height += WrappedHeight(font_, first, textWidth) + LineHeight(font_);
+        if (!trace.legend.isEmpty()) height += WrappedHeight(font_, trace.legend, textWidth);
+        for (const QString& line : trace.lines) height += WrappedHeight(font_, line, textWidth);
     }
     return height;
 }
@@ -158,22 +157,22 @@ void PatternPicture::paintCaption(QPainter& painter) const {
     const int left = CaptionIndent + (legend ? SwatchWidth : 0);
     const int width = size_.width() - CaptionIndent - left;
     int top = TopRoom + plotSize_.height() + RingRow + CaptionGap;
+    const auto write = [&](const QString& text) {
+        const int height = WrappedHeight(font_, text, width);
+        painter.drawText(QRect(left, top, width, height), Qt::TextWordWrap, text);
+        top += height;
+    };
     for (const PictureTrace& trace : traces_) {
-        const QString first =
-            legend ? trace.legend + QStringLiteral(": ") + trace.inputs : trace.inputs;
-        const int height = WrappedHeight(font_, first, width);
-        if (legend) {
+        if (!trace.legend.isEmpty()) {
             painter.save();
             painter.setPen(QPen(trace.colour, 2));
             const qreal y = top + lineHeight / 2.0;
             painter.drawLine(QPointF(CaptionIndent, y),
                              QPointF(CaptionIndent + SwatchWidth - 5, y));
             painter.restore();
+            write(trace.legend);
         }
-        painter.drawText(QRect(left, top, width, height), Qt::TextWordWrap, first);
-        top += height;
-        painter.drawText(QRect(left, top, width, lineHeight), Qt::AlignLeft, trace.gainLine);
-        top += lineHeight;
+        for (const QString& line : trace.lines) write(line);
     }
 }
 

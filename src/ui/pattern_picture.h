@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -15,9 +16,8 @@ namespace quandrel {
 // One trace of an exported pattern picture and what it shows.
 struct PictureTrace {
     QColor colour;
-    QString legend;    // "текущая диаграмма": named only where there are two
-    QString inputs;    // length, height, ground or preset, frequency
-    QString gainLine;  // the result's first line
+    QString legend;  // "текущая (...)": named, beside its colour, only where there are two
+    QStringList lines;  // its inputs (length, height, angle, frequency; the ground) and gain line
 };
 
 // The elevation pattern as a picture to keep: the plot as the screen draws it

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
@@ -108,9 +109,10 @@ QString ShownPatterns::levelText(double level) const {
     return QString::fromStdString(FormatFixed(level, 5, 2, SystemDecimalSeparator()));
 }
 
-// "Длина 0,25 L, высота 0,3 L, угол 13°, земля: Средняя земля (EPS 13,
-// Sigma 0,005 См/м), частота 14 МГц"
-QString ShownPatterns::inputsCaption(const MainWindowTexts& texts) const {
+// "Длина 0,25 L, высота 0,3 L, угол 13°, частота 14 МГц", then "земля:
+// Средняя земля (EPS 13, Sigma 0,005 См/м)", then the gain line.
+QStringList ShownPatterns::captionLines(const Shown& shown) const {
+    const MainWindowTexts& texts = shown.texts;
     const char separator = SystemDecimalSeparator();
     const auto value = [separator](const std::string& text) { return ValueText(text, separator); };
     QString ground;
@@ -127,9 +129,10 @@ QString ShownPatterns::inputsCaption(const MainWindowTexts& texts) const {
                                                             preset->name),
                                 figures);
     }
-    return tr("Длина %1 L, высота %2 L, угол %3°, %4, частота %5 МГц")
-        .arg(value(texts.LField), value(texts.DField), value(texts.ThetaField), ground,
-             value(texts.FreqField));
+    return {tr("Длина %1 L, высота %2 L, угол %3°, частота %4 МГц")
+                .arg(value(texts.LField), value(texts.DField), value(texts.ThetaField),
+                     value(texts.FreqField)),
+            ground, shown.gainLine};
 }
 
 PatternPicture ShownPatterns::Picture() const {
@@ -139,12 +142,12 @@ PatternPicture ShownPatterns::Picture() const {
         {TraceColour(Colour::clBlue),
          both ? tr("текущая (внешняя дуга %1 dBi)").arg(levelText(current_->OuterArcLevel))
               : QString(),
-         inputsCaption(current_->texts), current_->gainLine});
+         captionLines(*current_)});
     if (both) {
         traces.push_back(
             {TraceColour(Colour::KeptTrace),
              tr("запомненная (внешняя дуга %1 dBi)").arg(levelText(kept_->OuterArcLevel)),
-             inputsCaption(kept_->texts), kept_->gainLine});
+             captionLines(*kept_)});
     }
     const double scale =
         both ? std::max(current_->OuterArcLevel, kept_->OuterArcLevel) : current_->OuterArcLevel;
@@ -203,9 +206,9 @@ void ShownPatterns::chooseAndSave() {
     QStringList filters;
     for (const Choice& choice : choices) filters << choice.filter;
     QString chosenFilter = choices[1].filter;
-    QString path = QFileDialog::getSaveFileName(form_, tr("Сохранить диаграмму"),
-                                                QStringLiteral("pattern.png"),
-                                                filters.join(QStringLiteral(";;")), &chosenFilter);
+    QString path = QFileDialog::getSaveFileName(
+        form_, tr("Сохранить диаграмму"), QDir::home().filePath(QStringLiteral("pattern.png")),
+        filters.join(QStringLiteral(";;")), &chosenFilter);
     if (path.isEmpty()) return;
     const Choice* chosen = &choices[1];
     for (const Choice& choice : choices) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -57,7 +58,8 @@ class ShownPatterns : public QObject {
     void copy();
     void chooseAndSave();
     void redraw();
-    QString inputsCaption(const MainWindowTexts& texts) const;
+    // Length, height, angle and frequency; the ground; then the gain line.
+    QStringList captionLines(const Shown& shown) const;
     QString levelText(double level) const;
 
     TForm1* form_;

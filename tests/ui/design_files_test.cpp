@@ -412,13 +412,10 @@ void DesignFilesTest::menuItemsAndShortcuts() {
 // Before a design is named, "Сохранить" asks for the file; a name typed
 // without a suffix gets ".quandrel".
 void DesignFilesTest::saveAsAsksForTheFile() {
-    bool asked = false;
-    const FileDialogAnswer answer([&](QFileDialog& dialog) {
-        asked = dialog.acceptMode() == QFileDialog::AcceptSave;
-        dialog.selectFile(Path(QStringLiteral("chosen")));
-    });
+    const FileDialogAnswer answer(Path(QStringLiteral("chosen")));
     Find<QAction>(Form(), "SaveDesignMenuItem")->trigger();
-    QVERIFY(answer.answered && asked);
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.acceptMode, QFileDialog::AcceptSave);
     QVERIFY(QFile::exists(Path(QStringLiteral("chosen.quandrel"))));
     QVERIFY(Form()->windowTitle().startsWith(QStringLiteral("chosen.quandrel[*]")));
 }

@@ -208,8 +208,8 @@ void ShownPatternsTest::pictureAddsAnglesRingLevelsAndCaption() {
         QVERIFY2(svg.contains(text), text);
     }
     const QString texts = SvgTexts(svg);
-    for (const char* text : {"Длина 0.25 L, высота 0.3 L, угол 13°, земля: Средняя земля (EPS "
-                             "13, Sigma 0.005 См/м), частота 14 МГц",
+    for (const char* text : {"Длина 0.25 L, высота 0.3 L, угол 13°, частота 14 МГц",
+                             "земля: Средняя земля (EPS 13, Sigma 0.005 См/м)",
                              "Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;"}) {
         QVERIFY2(Holds(texts, text), text);
     }
@@ -218,9 +218,8 @@ void ShownPatternsTest::pictureAddsAnglesRingLevelsAndCaption() {
     Form()->ThetaField->setText(QStringLiteral("13"));
     Form()->Button2Click();
     const QString ideal = SvgTexts(Patterns()->Picture().Svg(QStringLiteral("plot")));
-    QVERIFY(Holds(ideal,
-                  "Длина 0.2047552 L, высота 0.3 L, угол 13°, идеальная земля, частота 14 "
-                  "МГц"));
+    QVERIFY(Holds(ideal, "Длина 0.2047552 L, высота 0.3 L, угол 13°, частота 14 МГц"));
+    QVERIFY(Holds(ideal, "идеальная земля"));
     QVERIFY(Holds(ideal, "Lopt = 0.2047552 lambda;   Ga = 6.4111847 dBi"));
 }
 
@@ -308,8 +307,8 @@ void ShownPatternsTest::pictureOfAComparisonHasALegend() {
     Calculated(QStringLiteral("25E-2"), false);
     const PatternPicture picture = Patterns()->Picture();
     const QString texts = SvgTexts(picture.Svg(QStringLiteral("plot")));
-    for (const char* text : {"текущая (внешняя дуга 0.78 dBi): Длина 0.25 L",
-                             "запомненная (внешняя дуга 8.05 dBi): Длина 0.25 L", "идеальная земля",
+    for (const char* text : {"текущая (внешняя дуга 0.78 dBi)Длина 0.25 L",
+                             "запомненная (внешняя дуга 8.05 dBi)Длина 0.25 L", "идеальная земля",
                              "Средняя земля", "Ga = 0.6239991 dBi;   Zre = 18.7984556 Ohm;",
                              "Ga = 6.3953614 dBi;   Zre = 18.7984556 Ohm;", "8.1", "5.1"}) {
         QVERIFY2(Holds(texts, text), text);
@@ -324,12 +323,7 @@ void ShownPatternsTest::pictureOfAComparisonHasALegend() {
 void ShownPatternsTest::saveAsAsksForTheFileAndItsKind() {
     Calculated(QStringLiteral("25E-2"), false);
     const auto saveWith = [this](const QString& filterStart, const QString& name) {
-        const FileDialogAnswer answer([&](QFileDialog& dialog) {
-            for (const QString& filter : dialog.nameFilters()) {
-                if (filter.startsWith(filterStart)) dialog.selectNameFilter(filter);
-            }
-            dialog.selectFile(folder_.filePath(name));
-        });
+        const FileDialogAnswer answer(folder_.filePath(name), filterStart);
         Item("SavePatternMenuItem")->trigger();
         QVERIFY(answer.answered);
     };

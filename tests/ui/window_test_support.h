@@ -177,18 +177,25 @@ class MessageBoxAnswer {
     QTimer timer_;
 };
 
-// Answers the next file dialog as soon as it is up: `choose` picks the file
-// (and its filter), then the dialog is accepted.
+// Answers the next file dialog with `path` (and the filter beginning with
+// `filter`, where given) once it shows them: the dialog may still fill its
+// file name in as it reads its folder, and is accepted only when the name
+// given stands.
 class FileDialogAnswer {
   public:
-    explicit FileDialogAnswer(std::function<void(QFileDialog&)> choose)
-        : choose_(std::move(choose)) {
+    explicit FileDialogAnswer(QString path, QString filter = {})
+        : path_(std::move(path)), filter_(std::move(filter)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            for (const QString& name : dialog->nameFilters()) {
+                if (!filter_.isEmpty() && name.startsWith(filter_)) dialog->selectNameFilter(name);
+            }
+            dialog->selectFile(path_);
+            if (dialog->selectedFiles().value(0) != path_) return;
             timer_.stop();
-            choose_(*dialog);
+            acceptMode = dialog->acceptMode();
             answered = true;
             static_cast<QDialog*>(dialog)->accept();
         });
@@ -196,9 +203,11 @@ class FileDialogAnswer {
     }
 
     bool answered = false;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
 
   private:
-    std::function<void(QFileDialog&)> choose_;
+    QString path_;
+    QString filter_;
     QTimer timer_;
 };
 
