@@ -37,19 +37,18 @@ std::optional<int> ApplyDesign(CliRequest& request, const CliOutput& output) {
     }
     Design design = std::get<Design>(outcome);
     const char separator = output.decimalSeparator;
-    const auto given = [&request](const std::string& option) { return Given(request, option); };
     design.fields.erase(
         std::remove_if(design.fields.begin(), design.fields.end(),
-                       [&](const auto& field) {
-                           return given(std::string("--") + FieldOf(field.first).name);
+                       [&request](const auto& field) {
+                           return Given(request, std::string("--") + FieldOf(field.first).name);
                        }),
         design.fields.end());
-    if (given("--ideal")) design.ideal.reset();
+    if (Given(request, "--ideal")) design.ideal.reset();
     ApplyDesignTexts(design, request.texts, separator);
     if (design.sector) {
-        if (!given("--from"))
+        if (!Given(request, "--from"))
             request.sector.Theta0Field = SwapFullStopWith(design.sector->theta0Text, separator);
-        if (!given("--to"))
+        if (!Given(request, "--to"))
             request.sector.Theta1Field = SwapFullStopWith(design.sector->theta1Text, separator);
     }
     return std::nullopt;
@@ -58,12 +57,11 @@ std::optional<int> ApplyDesign(CliRequest& request, const CliOutput& output) {
 }  // namespace
 
 std::optional<int> ApplyRequestSources(CliRequest& request, const CliOutput& output) {
-    if (Given(request, "--design")) {
-        if (const std::optional<int> failed = ApplyDesign(request, output)) return failed;
-    }
+    // A name no ground has is a usage error, said before any file is read.
+    const GroundPreset* ground = nullptr;
     if (!request.ground.empty()) {
-        const GroundPreset* preset = GroundPresetNamed(request.ground);
-        if (preset == nullptr) {
+        ground = GroundPresetNamed(request.ground);
+        if (ground == nullptr) {
             output.err << "quandrel-cli: "
                        << PrintableText("--ground: unknown ground '" + request.ground +
                                         "' (one of " + GroundPresetNames() + ")")
@@ -71,8 +69,11 @@ std::optional<int> ApplyRequestSources(CliRequest& request, const CliOutput& out
                        << CliUsageSummary();
             return ExitUsage;
         }
-        SetGroundTexts(request.texts, *preset, output.decimalSeparator);
     }
+    if (Given(request, "--design")) {
+        if (const std::optional<int> failed = ApplyDesign(request, output)) return failed;
+    }
+    if (ground != nullptr) SetGroundTexts(request.texts, *ground, output.decimalSeparator);
     if (Given(request, "--units")) {
         const std::optional<MessageId> refused =
             TypedLengthsInWavelengths(request.texts, FieldsGiven(request),

@@ -264,13 +264,9 @@ void ShownPatternsTest::keptPatternUnderTheSamePatternLeavesThePlotExact() {
 // edge; the result lines stay the current pattern's, the tool tip names
 // both; taking the kept one away brings the plot back as it is alone.
 void ShownPatternsTest::comparisonOnOneScaleAndBackToThePlotAsBefore() {
+    const QImage alone = Calculated(QStringLiteral("25E-2"), false);
     const QImage kept = Calculated(QStringLiteral("25E-2"), true);
     Item("KeepPatternMenuItem")->trigger();
-    const QImage alone = [this] {
-        ProgramUnderTest fresh;
-        fresh.mainWindow->Button1Click();
-        return fresh.mainWindow->GainPlotImage->Bitmap().copy();
-    }();
     const QImage compared = Calculated(QStringLiteral("25E-2"), false);
     QVERIFY(compared != alone);
     QCOMPARE(MemoLines(Form()->ResField),

@@ -192,6 +192,9 @@ class FileDialogAnswer {
             for (const QString& name : dialog->nameFilters()) {
                 if (!filter_.isEmpty() && name.startsWith(filter_)) dialog->selectNameFilter(name);
             }
+            // The dialog leaves the name alone while its name field has the
+            // focus, as it does once the dialog is active.
+            if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
             dialog->selectFile(path_);
             if (dialog->selectedFiles().value(0) != path_) return;
             timer_.stop();
