@@ -36,13 +36,43 @@ bool ShowsAsItIs(const std::string& text) {
     return true;
 }
 
-// A message the program has: one of the known Russian texts, or the English
-// of a message of the catalogue.
+// Whether `text` is `pattern` with something put in place of each %1 and %2
+// (a design's file and what is wrong in it): the pattern's other pieces, in
+// their order, with the text beginning with the first and ending with the last.
+bool Fills(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() &&
+            (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            pieces.emplace_back();
+            ++i;
+        } else {
+            pieces.back() += pattern[i];
+        }
+    }
+    if (pieces.size() == 1) return text == pattern;
+    if (text.rfind(pieces.front(), 0) != 0) return false;
+    std::size_t at = pieces.front().size();
+    for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+        at = text.find(pieces[i], at);
+        if (at == std::string::npos) return false;
+        at += pieces[i].size();
+    }
+    return text.size() >= at + pieces.back().size() &&
+           text.compare(text.size() - pieces.back().size(), pieces.back().size(), pieces.back()) ==
+               0;
+}
+
+// A message the program has: one of the known Russian texts, or a message of
+// the catalogue in either language, a design's with its file put in.
 bool Known(const std::string& text) {
     if (quandrel::fuzz::KnownMessages().count(text) != 0) return true;
     for (int i = 0; i <= static_cast<int>(quandrel::MessageId::Overflow); ++i) {
         const auto id = static_cast<quandrel::MessageId>(i);
-        if (text == quandrel::MessageText(id, quandrel::Language::English)) return true;
+        for (const quandrel::Language language :
+             {quandrel::Language::Russian, quandrel::Language::English}) {
+            if (Fills(text, quandrel::MessageText(id, language))) return true;
+        }
     }
     return false;
 }

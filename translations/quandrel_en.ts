@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>quandrel::DesignFiles</name>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Последние проекты</source>
+        <translation>Recent designs</translation>
+    </message>
+    <message>
+        <source>Открыть проект</source>
+        <translation>Open a design</translation>
+    </message>
+    <message>
+        <source>Проекты Quandrel (*.quandrel);;Все файлы (*)</source>
+        <translation>Quandrel designs (*.quandrel);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить проект</source>
+        <translation>Save the design</translation>
+    </message>
+    <message>
+        <source>Проекты Quandrel (*.quandrel)</source>
+        <translation>Quandrel designs (*.quandrel)</translation>
+    </message>
+</context>
+<context>
     <name>quandrel::FileWriter</name>
     <message>
         <source>Не удалось записать файл %1.</source>
@@ -172,6 +207,144 @@
         <source>Floating point overflow</source>
         <comment>overflow</comment>
         <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1.</source>
+        <comment>design_unreadable</comment>
+        <translation>Could not read the file %1.</translation>
+    </message>
+    <message>
+        <source>%1 — это папка, а не файл проекта.</source>
+        <comment>design_is_folder</comment>
+        <translation>%1 is a folder, not a design file.</translation>
+    </message>
+    <message>
+        <source>%1 — не обычный файл, в нем не может быть проекта.</source>
+        <comment>design_not_a_file</comment>
+        <translation>%1 is not a regular file and cannot hold a design.</translation>
+    </message>
+    <message>
+        <source>Файл %1 больше 1 МиБ: это не проект Quandrel.</source>
+        <comment>design_too_large</comment>
+        <translation>The file %1 is larger than 1 MiB: it is not a Quandrel design.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не проект Quandrel: в нем не JSON.</source>
+        <comment>design_not_json</comment>
+        <translation>The file %1 is not a Quandrel design: it holds no JSON.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не проект Quandrel: в нем нет формата quandrel-design.</source>
+        <comment>design_not_a_design</comment>
+        <translation>The file %1 is not a Quandrel design: it is not in the quandrel-design format.</translation>
+    </message>
+    <message>
+        <source>Проект %1 записан в формате версии %2, более новой, чем может прочесть эта версия Quandrel.</source>
+        <comment>design_later_version</comment>
+        <translation>The design %1 is written in format version %2, later than this version of Quandrel can read.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: fields в нем — не набор полей.</source>
+        <comment>design_fields_not_object</comment>
+        <translation>The file %1 was not opened: its fields are not a set of fields.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: поле %2 в нем — не текст.</source>
+        <comment>design_field_not_text</comment>
+        <translation>The file %1 was not opened: its field %2 is not a text.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: ideal в нем — не true и не false.</source>
+        <comment>design_ideal_not_boolean</comment>
+        <translation>The file %1 was not opened: its ideal is neither true nor false.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: sector в нем — не сектор углов (два текста, от 0 до 90 градусов, начальный меньше конечного).</source>
+        <comment>design_sector_invalid</comment>
+        <translation>The file %1 was not opened: its sector is not a sector of angles (two texts from 0 to 90 degrees, the start below the end).</translation>
+    </message>
+</context>
+<context>
+    <name>quandrel::ShownPatterns</name>
+    <message>
+        <source>Сохранить диаграмму…</source>
+        <translation>Save the pattern…</translation>
+    </message>
+    <message>
+        <source>Копировать диаграмму</source>
+        <translation>Copy the pattern</translation>
+    </message>
+    <message>
+        <source>Запомнить диаграмму</source>
+        <translation>Keep the pattern</translation>
+    </message>
+    <message>
+        <source>Убрать запомненную</source>
+        <translation>Remove the kept pattern</translation>
+    </message>
+    <message>
+        <source>Синяя линия: текущая диаграмма, внешняя дуга %1 dBi</source>
+        <translation>Blue line: the current pattern, outer arc %1 dBi</translation>
+    </message>
+    <message>
+        <source>Оранжевая линия: запомненная диаграмма, внешняя дуга %1 dBi</source>
+        <translation>Orange line: the kept pattern, outer arc %1 dBi</translation>
+    </message>
+    <message>
+        <source>Край диаграммы: %1 dBi</source>
+        <translation>Edge of the plot: %1 dBi</translation>
+    </message>
+    <message>
+        <source>идеальная земля</source>
+        <translation>ideal ground</translation>
+    </message>
+    <message>
+        <source>EPS %1, Sigma %2 См/м</source>
+        <translation>EPS %1, Sigma %2 S/m</translation>
+    </message>
+    <message>
+        <source>земля: %1</source>
+        <translation>ground: %1</translation>
+    </message>
+    <message>
+        <source>земля: %1 (%2)</source>
+        <translation>ground: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>текущая (внешняя дуга %1 dBi)</source>
+        <translation>current (outer arc %1 dBi)</translation>
+    </message>
+    <message>
+        <source>запомненная (внешняя дуга %1 dBi)</source>
+        <translation>kept (outer arc %1 dBi)</translation>
+    </message>
+    <message>
+        <source>PNG, размер экрана (*.png)</source>
+        <translation>PNG, the screen&apos;s size (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG, вдвое крупнее (*.png)</source>
+        <translation>PNG, twice as large (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG, вчетверо крупнее (*.png)</source>
+        <translation>PNG, four times as large (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV, данные диаграммы (*.csv)</source>
+        <translation>CSV, the pattern&apos;s data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму</source>
+        <translation>Save the pattern</translation>
+    </message>
+    <message>
+        <source>Длина %1 L, высота %2 L, угол %3°, частота %4 МГц</source>
+        <translation>Length %1 L, height %2 L, angle %3°, frequency %4 MHz</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,8 @@
 #include "cli/exit_status.h"
 #include "cli/json_output.h"
 #include "cli/message_output.h"
-#include "cli/pattern_csv.h"
 #include "commands/commands.h"
+#include "commands/pattern_csv.h"
 #include "commands/program_state.h"
 
 namespace quandrel {
@@ -73,7 +73,8 @@ int Run(const CliRequest& request, const CliOutput& output) {
 // and accuracy, the efficiency commands the sector.
 template <const Calculation& calculation>
 CliSubcommand Subcommand(const char* name, const char* description) {
-    std::vector<CliOptionGroup> reads = {CliOptionGroup::Antenna};
+    std::vector<CliOptionGroup> reads = {CliOptionGroup::Antenna, CliOptionGroup::Frequency,
+                                         CliOptionGroup::Units};
     if (calculation.read.searchFields) reads.push_back(CliOptionGroup::Search);
     if (calculation.read.sector) reads.push_back(CliOptionGroup::Sector);
     reads.push_back(CliOptionGroup::Output);

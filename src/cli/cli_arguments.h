@@ -17,7 +17,10 @@ struct CliRequest {
     std::string format;              // as given to --format; empty for the command's default
     std::string lang;                // as given to --lang; empty where not given
     bool fast = false;               // study: --fast, the vectorised evaluation
+    std::string design;              // --design: the design file's path
     std::string ground;              // --ground: a preset's name, empty where not given
+    std::string units = "wl";        // --units: the unit of the lengths given as options
+    std::string convertedLength;     // convert: the length of --metres, --feet or --wavelengths
     std::vector<std::string> given;  // the options given ("--length"), in the table's order
 };
 

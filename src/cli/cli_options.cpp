@@ -7,6 +7,7 @@
 #include "commands/ground_presets.h"
 #include "commands/input_rules.h"
 #include "commands/language.h"
+#include "commands/length_units.h"
 #include "studies/study_grid.h"
 
 namespace quandrel {
@@ -55,9 +56,15 @@ std::vector<std::string> GroundNames(const CliSubcommand&) {
     return names;
 }
 
+std::vector<std::string> UnitNames(const CliSubcommand&) {
+    return {LengthUnitName(LengthUnit::Wavelengths), LengthUnitName(LengthUnit::Metres),
+            LengthUnitName(LengthUnit::Feet)};
+}
+
 const char* const FieldsSection = "Fields (read like the main window's, defaults shown)";
 const char* const SectorSection = "Efficiency sector (degrees, defaults shown)";
 const char* const StudySection = "Study";
+const char* const LengthSection = "Length (one of them)";
 const char* const GeneralSection = "Options";
 
 std::vector<CliOption> OptionTable() {
@@ -80,17 +87,37 @@ std::vector<CliOption> OptionTable() {
         const bool searchesOnly =
             std::find(GainCalculationRules.begin(), GainCalculationRules.end(), field.rule) ==
             GainCalculationRules.end();
-        options.push_back({std::string("--") + field.name,
-                           searchesOnly ? Group::Search : Group::Antenna, FieldsSection, field.help,
-                           field.text});
+        const Group group = field.rule == InputRule::Frequency ? Group::Frequency
+                            : searchesOnly                     ? Group::Search
+                                                               : Group::Antenna;
+        options.push_back(
+            {std::string("--") + field.name, group, FieldsSection, field.help, field.text});
     }
     const std::vector<CliOption> others = {
         {"--ideal", Group::Antenna, FieldsSection, "ideal ground (the angle is taken as given)",
          MainWindowField<&MainWindowTexts::IdealGNDCheckBox>},
+        {"--design", Group::Antenna, FieldsSection,
+         "the fields' texts, the box and the sector from a design file (.quandrel); the options "
+         "given beside it override them",
+         RequestPart<&CliRequest::design>, /*values=*/nullptr, /*onlyThese=*/false,
+         /*textName=*/"FILE"},
         {"--ground", Group::Antenna, FieldsSection,
          "EPS and Sigma of a standard ground, by its name (quandrel-cli grounds lists them)",
          RequestPart<&CliRequest::ground>, /*values=*/GroundNames, /*onlyThese=*/false,
          /*textName=*/"NAME", /*required=*/false, /*excludes=*/{"--eps", "--sigma"}},
+        {"--units", Group::Units, FieldsSection,
+         "the unit of --length, --height, --step and --accuracy where given: wavelengths, metres "
+         "or feet at --freq",
+         RequestPart<&CliRequest::units>, /*values=*/UnitNames, /*onlyThese=*/true},
+        {"--metres", Group::Length, LengthSection, "the length in metres",
+         RequestPart<&CliRequest::convertedLength>, /*values=*/nullptr, /*onlyThese=*/false,
+         /*textName=*/"X", /*required=*/false, /*excludes=*/{"--feet", "--wavelengths"}},
+        {"--feet", Group::Length, LengthSection, "the length in feet",
+         RequestPart<&CliRequest::convertedLength>, /*values=*/nullptr, /*onlyThese=*/false,
+         /*textName=*/"X", /*required=*/false, /*excludes=*/{"--wavelengths"}},
+        {"--wavelengths", Group::Length, LengthSection, "the length in wavelengths",
+         RequestPart<&CliRequest::convertedLength>, /*values=*/nullptr, /*onlyThese=*/false,
+         /*textName=*/"X"},
         {"--from", Group::Sector, SectorSection, "start of the sector",
          SectorField<&SectorTexts::Theta0Field>},
         {"--to", Group::Sector, SectorSection, "end of the sector",

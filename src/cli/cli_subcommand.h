@@ -22,11 +22,14 @@ struct CliOutput {
 // The groups of options, by what a subcommand reads: a subcommand takes the
 // options of the groups it reads and no others.
 enum class CliOptionGroup {
-    Antenna,  // the wire and its ground: --length --height --angle --freq --eps --sigma --ideal
-    Search,   // the length searches' --step and --accuracy
-    Sector,   // the efficiency sector's --from and --to
-    Grid,     // the study's --vary and --fast
-    Output,   // --format and --lang
+    Antenna,    // the wire and its ground: --length --height --angle --eps --sigma --ideal --ground
+    Frequency,  // --freq
+    Units,      // --units, the unit of the lengths given as options
+    Search,     // the length searches' --step and --accuracy
+    Sector,     // the efficiency sector's --from and --to
+    Grid,       // the study's --vary and --fast
+    Length,     // the converter's --metres, --feet or --wavelengths
+    Output,     // --format and --lang
 };
 
 // One subcommand of quandrel-cli: the groups of options it takes (the option

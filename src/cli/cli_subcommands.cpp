@@ -4,6 +4,7 @@
 
 #include "cli/calculation_commands.h"
 #include "cli/cli_subcommand.h"
+#include "cli/convert_command.h"
 #include "cli/grounds_command.h"
 #include "cli/study_command.h"
 
@@ -16,7 +17,7 @@ bool CliSubcommand::Reads(CliOptionGroup group) const {
 const std::vector<CliSubcommand>& CliSubcommands() {
     static const std::vector<CliSubcommand> subcommands = {
         GainSubcommand(),    MaxGainSubcommand(), EfficiencySubcommand(), MaxEfficiencySubcommand(),
-        PatternSubcommand(), StudySubcommand(),   GroundsSubcommand(),
+        PatternSubcommand(), StudySubcommand(),   GroundsSubcommand(),    ConvertSubcommand(),
     };
     return subcommands;
 }

@@ -45,6 +45,10 @@ json InputsJson(const CliRequest& request, const InputsRead& read, char decimalS
         inputs["from_deg"] = value(request.sector.Theta0Field);
         inputs["to_deg"] = value(request.sector.Theta1Field);
     }
+    // The lengths above are in wavelengths whatever unit they were given in.
+    if (std::find(request.given.begin(), request.given.end(), "--units") != request.given.end()) {
+        inputs["units"] = request.units;
+    }
     return inputs;
 }
 

@@ -4,8 +4,9 @@
 
 namespace quandrel {
 
-void WriteMessage(const CliRequest& request, const CliOutput& output, MessageId message) {
-    const char* text = MessageText(message, output.language);
+void WriteMessage(const CliRequest& request, const CliOutput& output, MessageId message,
+                  std::string_view first, std::string_view second) {
+    const std::string text = MessageTextWith(message, output.language, first, second);
     if (request.format != "json") {
         output.err << text << '\n';
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "cli/cli_subcommand.h"
 #include "commands/messages.h"
 
@@ -12,6 +14,9 @@ namespace quandrel {
 //   {"command":"gain","error":{"id":"length_rule","field":"LField","message":"..."}}
 // ("field" the object name of the window's field the message concerns, or
 // null).
-void WriteMessage(const CliRequest& request, const CliOutput& output, MessageId message);
+// A message that names a file (%1) and what is wrong in it (%2) has them put
+// in.
+void WriteMessage(const CliRequest& request, const CliOutput& output, MessageId message,
+                  std::string_view first = {}, std::string_view second = {});
 
 }  // namespace quandrel

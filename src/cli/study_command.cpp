@@ -59,8 +59,8 @@ CliSubcommand StudySubcommand() {
     return {"study",
             "the figures over a range of one or two inputs, as CSV or json; a refused point is "
             "a row of its own",
-            {CliOptionGroup::Grid, CliOptionGroup::Antenna, CliOptionGroup::Sector,
-             CliOptionGroup::Output},
+            {CliOptionGroup::Grid, CliOptionGroup::Antenna, CliOptionGroup::Frequency,
+             CliOptionGroup::Sector, CliOptionGroup::Output},
             {"csv", "json"},
             RunStudyCommand};
 }

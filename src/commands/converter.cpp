@@ -4,34 +4,13 @@
 #include <utility>
 
 #include "commands/input_rules.h"
+#include "commands/length_units.h"
 #include "commands/program_state.h"
 #include "platform/number_text.h"
 
 namespace quandrel {
 
 namespace {
-
-// The speed of light in metres per microsecond, so that a wavelength in metres
-// is this divided by the frequency in MHz.
-constexpr long double SpeedOfLight = 299.8L;
-
-std::string FrequencyText(double mhz, char decimalSeparator) {
-    return FormatFixed(mhz, 8, 3, decimalSeparator);
-}
-
-std::string LengthText(double length, char decimalSeparator) {
-    return FormatFixed(length, 12, 7, decimalSeparator);
-}
-
-// Both conversions are formed in extended precision, product first. A result
-// beyond the double range comes back as an infinity for the caller to refuse.
-double Metres(double wavelengths, double mhz) {
-    return static_cast<double>(SpeedOfLight * wavelengths / mhz);
-}
-
-double Wavelengths(double metres, double mhz) {
-    return static_cast<double>(metres * static_cast<long double>(mhz) / SpeedOfLight);
-}
 
 // A field that is empty or holds only the separator is still being typed: the
 // handlers then do nothing at all.
@@ -68,11 +47,11 @@ std::string CarriedText(double value, const std::string& fixedText, char decimal
 
 ConverterOpening OpenConverter(char decimalSeparator) {
     ConverterOpening opening;
-    opening.Freq1Field = FrequencyText(ConvFreq, decimalSeparator);
-    opening.LambdaField = LengthText(ConvLambda, decimalSeparator);
-    const double metres = Metres(ConvLambda, ConvFreq);
+    opening.Freq1Field = ConverterFrequencyText(ConvFreq, decimalSeparator);
+    opening.LambdaField = ConverterLengthText(ConvLambda, decimalSeparator);
+    const double metres = MetresFromWavelengths(ConvLambda, ConvFreq);
     if (std::isfinite(metres)) {
-        opening.LengthField = LengthText(metres, decimalSeparator);
+        opening.LengthField = ConverterLengthText(metres, decimalSeparator);
     } else {
         opening.message = MessageId::ConverterValues;
     }
@@ -102,9 +81,9 @@ ConverterEdit FrequencyEdited(const ConverterTexts& texts, ConverterShown& shown
     if (freq) ConvFreq = *freq;
     shown.metres.clear();
     if (!freq || !(ConvFreq > 0 && ConvLambda >= 0)) return WritesMetres("");
-    const double metres = Metres(ConvLambda, ConvFreq);
+    const double metres = MetresFromWavelengths(ConvLambda, ConvFreq);
     if (!std::isfinite(metres)) return WritesMetres("");
-    shown.metres = LengthText(metres, decimalSeparator);
+    shown.metres = ConverterLengthText(metres, decimalSeparator);
     shown.lambdaBehindMetres = ConvLambda;
     shown.typedBehindMetres = shown.lambdaFromTypedMetres;
     return WritesMetres(shown.metres);
@@ -122,15 +101,15 @@ ConverterEdit LengthEdited(const std::string& freqText, const std::string& lengt
     if (lengthText == shown.metres) {
         ConvLambda = shown.lambdaBehindMetres;
         shown.lambdaFromTypedMetres = shown.typedBehindMetres;
-        return WritesWavelengths(LengthText(ConvLambda, decimalSeparator));
+        return WritesWavelengths(ConverterLengthText(ConvLambda, decimalSeparator));
     }
     const std::optional<double> metres = ParseNumber(lengthText, decimalSeparator);
     if (!metres || !(*metres >= 0)) return WritesWavelengths("");
-    const double lambda = Wavelengths(*metres, ConvFreq);
+    const double lambda = WavelengthsFromMetres(*metres, ConvFreq);
     if (!std::isfinite(lambda)) return WritesWavelengths("");
     ConvLambda = lambda;
     shown.lambdaFromTypedMetres = true;
-    return WritesWavelengths(LengthText(ConvLambda, decimalSeparator));
+    return WritesWavelengths(ConverterLengthText(ConvLambda, decimalSeparator));
 }
 
 ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown& shown,
@@ -146,11 +125,11 @@ ConverterWriteBack ConverterOk(const ConverterTexts& texts, const ConverterShown
     }
     const bool freqChanged = texts.Freq1Field != shown.openedFreq;
     if (freqChanged) {
-        writeBack.FreqField =
-            CarriedText(ConvFreq, FrequencyText(ConvFreq, decimalSeparator), decimalSeparator);
+        writeBack.FreqField = CarriedText(
+            ConvFreq, ConverterFrequencyText(ConvFreq, decimalSeparator), decimalSeparator);
     }
     if (!freqChanged && !shown.lambdaFromTypedMetres) return writeBack;
-    const std::string lambdaText = LengthText(ConvLambda, decimalSeparator);
+    const std::string lambdaText = ConverterLengthText(ConvLambda, decimalSeparator);
     const std::string written = shown.lambdaFromTypedMetres
                                     ? lambdaText
                                     : CarriedText(ConvLambda, lambdaText, decimalSeparator);

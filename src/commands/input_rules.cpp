@@ -158,6 +158,11 @@ MessageId RuleMessage(InputRule rule) {
     return Definition(rule).message;
 }
 
+bool TypedInWavelengths(InputRule rule) {
+    const UnitFactor factor = Definition(rule).factor;
+    return factor.multiplier == PerWavelength.multiplier && factor.divisor == PerWavelength.divisor;
+}
+
 const std::vector<InputField>& InputFields() {
     static const std::vector<InputField> fields = [] {
         std::vector<InputField> all;

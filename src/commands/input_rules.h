@@ -88,6 +88,8 @@ std::optional<double> TypedValueIfValid(InputRule rule, const std::string& text,
                                         char decimalSeparator);
 // The rule's message in the main window's wording.
 MessageId RuleMessage(InputRule rule);
+// Whether the rule's field is typed in wavelengths (length, height, step, accuracy).
+bool TypedInWavelengths(InputRule rule);
 
 // The efficiency window's sector, in degrees as typed and in radians, once
 // both checks pass.

@@ -83,6 +83,43 @@ const MessageEntry Messages[] = {
                         "sector_search_pass_limit")},
     {MessageId::ConverterValues, nullptr,
      QT_TRANSLATE_NOOP3("quandrel::Message", "Неправильные значения!", "converter_values")},
+    {MessageId::DesignUnreadable, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Не удалось прочитать файл %1.", "design_unreadable")},
+    {MessageId::DesignIsFolder, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "%1 — это папка, а не файл проекта.",
+                        "design_is_folder")},
+    {MessageId::DesignNotAFile, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "%1 — не обычный файл, в нем не может быть проекта.",
+                        "design_not_a_file")},
+    {MessageId::DesignTooLarge, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Файл %1 больше 1 МиБ: это не проект Quandrel.",
+                        "design_too_large")},
+    {MessageId::DesignNotJson, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Файл %1 — не проект Quandrel: в нем не JSON.",
+                        "design_not_json")},
+    {MessageId::DesignNotADesign, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Файл %1 — не проект Quandrel: в нем нет формата quandrel-design.",
+                        "design_not_a_design")},
+    {MessageId::DesignLaterVersion, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Проект %1 записан в формате версии %2, более новой, чем может прочесть "
+                        "эта версия Quandrel.",
+                        "design_later_version")},
+    {MessageId::DesignFieldsNotObject, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Файл %1 не открыт: fields в нем — не набор полей.",
+                        "design_fields_not_object")},
+    {MessageId::DesignFieldNotText, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Файл %1 не открыт: поле %2 в нем — не текст.",
+                        "design_field_not_text")},
+    {MessageId::DesignIdealNotBoolean, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Файл %1 не открыт: ideal в нем — не true и не false.",
+                        "design_ideal_not_boolean")},
+    {MessageId::DesignSectorInvalid, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message",
+                        "Файл %1 не открыт: sector в нем — не сектор углов (два текста, от 0 до 90 "
+                        "градусов, начальный меньше конечного).",
+                        "design_sector_invalid")},
     {MessageId::DivisionByZero, nullptr,
      QT_TRANSLATE_NOOP3("quandrel::Message", "Floating point division by zero",
                         "division_by_zero")},
@@ -122,6 +159,21 @@ const char* MessageText(MessageId id, Language language) {
             return t->text;
     }
     return MessageText(id);
+}
+
+std::string MessageTextWith(MessageId id, Language language, std::string_view first,
+                            std::string_view second) {
+    const std::string_view text = MessageText(id, language);
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            filled += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 MessageId FaultMessage(FloatingPointFaultKind kind) {

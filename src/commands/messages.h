@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "commands/language.h"
 #include "platform/fp_fault.h"
 
@@ -29,6 +32,19 @@ enum class MessageId {
     SectorSearchPassLimit,
     // The converter's texts give no valid conversion.
     ConverterValues,
+    // A design file that cannot be opened: %1 names the file, %2 what in it
+    // is wrong where the text says more.
+    DesignUnreadable,
+    DesignIsFolder,
+    DesignNotAFile,
+    DesignTooLarge,
+    DesignNotJson,
+    DesignNotADesign,
+    DesignLaterVersion,  // %2: the version it is written in
+    DesignFieldsNotObject,
+    DesignFieldNotText,  // %2: the field
+    DesignIdealNotBoolean,
+    DesignSectorInvalid,
     // A floating-point fault abandoned the computation.
     DivisionByZero,
     InvalidOperation,
@@ -50,6 +66,12 @@ const char* MessageText(MessageId id);
 // The text in `language`: its translation, or the source text where the
 // language has none for it.
 const char* MessageText(MessageId id, Language language);
+
+// The text in `language` with %1 and %2 put in, each once, as Qt's
+// QString::arg puts them into the windows' text: the file and what is wrong
+// in it, for the design's messages.
+std::string MessageTextWith(MessageId id, Language language, std::string_view first,
+                            std::string_view second = {});
 
 // The translation context of the texts, for Qt's translation tools: the
 // windows look a text up under this context with its key as the

@@ -63,6 +63,8 @@ QRgb Canvas::Rgb(Colour colour) const {
             return qRgb(128, 128, 128);
         case Colour::clBlue:
             return qRgb(0, 0, 255);
+        case Colour::KeptTrace:
+            return qRgb(230, 97, 0);
         case Colour::clBlack:
         case Colour::clWindowText:
             break;

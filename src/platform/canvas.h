@@ -12,7 +12,9 @@ namespace quandrel {
 // The colours the plot draws with. clBtnFace is the button-face colour the
 // canvas was made with (the window's background); clGray is (128, 128, 128),
 // clBlue (0, 0, 255), clBlack and clWindowText (the font's colour) are black.
-enum class Colour { clBtnFace, clWhite, clGray, clBlack, clBlue, clWindowText };
+// KeptTrace, an orange (230, 97, 0), is the kept pattern's beside the blue
+// one: the two stay apart for every common kind of colour vision.
+enum class Colour { clBtnFace, clWhite, clGray, clBlack, clBlue, clWindowText, KeptTrace };
 
 enum class BrushStyle { Solid, Clear };
 

@@ -201,15 +201,29 @@ void DrawPolarGrid(Canvas& canvas) {
     lastGrid = canvas.Save();
 }
 
-void PlotPattern(Canvas& canvas, const PatternTable& table) {
-    DrawPolarGrid(canvas);
-    canvas.SetPenColour(Colour::clBlue);
+namespace {
+
+void DrawTrace(Canvas& canvas, const PatternTable& table, Colour colour) {
+    canvas.SetPenColour(colour);
     const QPoint start = TracePoint(canvas, 0, table[0]);
     canvas.MoveTo(start.x(), start.y());
     for (int i = 1; i < PatternPoints; ++i) {
         const QPoint point = TracePoint(canvas, i, table[i]);
         canvas.LineTo(point.x(), point.y());
     }
+}
+
+}  // namespace
+
+void PlotPattern(Canvas& canvas, const PatternTable& table) {
+    DrawPolarGrid(canvas);
+    DrawTrace(canvas, table, Colour::clBlue);
+}
+
+void PlotComparison(Canvas& canvas, const PatternTable& table, const PatternTable& kept) {
+    DrawPolarGrid(canvas);
+    DrawTrace(canvas, kept, Colour::KeptTrace);
+    DrawTrace(canvas, table, Colour::clBlue);
 }
 
 }  // namespace quandrel

@@ -15,4 +15,8 @@ void DrawPolarGrid(Canvas& canvas);
 // points as one blue polyline from 0 degrees (right) over 90 (top) to 180 (left).
 void PlotPattern(Canvas& canvas, const PatternTable& table);
 
+// The same with a kept pattern under it, in the kept trace's colour; both
+// tables on one scale, the caller's.
+void PlotComparison(Canvas& canvas, const PatternTable& table, const PatternTable& kept);
+
 }  // namespace quandrel

@@ -21,12 +21,14 @@
 #include "ui/Unit4.h"
 #include "ui/busy_cursor.h"
 #include "ui/controls.h"
+#include "ui/design_files.h"
 #include "ui/double_click.h"
 #include "ui/geometry.h"
 #include "ui/ground_menu.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
 #include "ui/program.h"
+#include "ui/shown_patterns.h"
 #include "ui/study/study_window.h"
 #include "ui/text_room.h"
 #include "ui/windows_language.h"
@@ -173,17 +175,26 @@ void TForm1::createControls() {
     // Studies need no calculation first: they read the fields themselves.
     StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
     groundMenu_ = new GroundMenu(this);
+    designs_ = new DesignFiles(this);
+    patterns_ = new ShownPatterns(this);
     createLanguageMenu();
     appendSharedItems(MainPopupMenu);
     for (QLineEdit* groundField : {EPSField, SigmaField})
         groundField->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-// The items the plot's and the memo's menus both end with: the grounds, then
-// the languages.
+// The items the plot's and the memo's menus both end with: the grounds,
+// the design files, the pattern's, then the languages.
 void TForm1::appendSharedItems(QMenu* menu) {
     menu->addSeparator();
     menu->addMenu(groundMenu_);
+    menu->addSeparator();
+    menu->addActions({designs_->OpenItem(), designs_->SaveItem(), designs_->SaveAsItem()});
+    menu->addMenu(designs_->RecentMenu());
+    menu->addSeparator();
+    menu->addActions({patterns_->SaveItem(), patterns_->CopyItem(), patterns_->KeepItem(),
+                      patterns_->DropItem()});
+    menu->addSeparator();
     menu->addMenu(LanguageMenu);
 }
 
@@ -203,7 +214,9 @@ void TForm1::createLanguageMenu() {
 
 // Every text of the window in the windows' language; the fields keep theirs.
 void TForm1::retranslate() {
-    setWindowTitle(tr("Quandrel (ver 1.2)."));
+    ShowCaption();
+    designs_->Retranslate();
+    patterns_->Retranslate();
     for (const EditBinding& edit : Edits) (this->*edit.control)->setToolTip(tr(edit.toolTip));
     for (const LabelCaption& label : Labels) (this->*label.control)->setText(tr(label.caption));
     Button1->setText(tr("Вычислить"));
@@ -271,6 +284,12 @@ void TForm1::connectHandlers() {
     }
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
+    // What the window would save changes with every field and the box.
+    for (const EditBinding& edit : Edits) {
+        connect(this->*edit.control, &QLineEdit::textChanged, designs_,
+                &DesignFiles::ShowWhetherChanged);
+    }
+    connect(IdealGNDCheckBox, &QCheckBox::toggled, designs_, &DesignFiles::ShowWhetherChanged);
     OnLanguageChange(this, [this] {
         retranslate();
         placeControls();
@@ -320,6 +339,29 @@ void TForm1::centreOnDesktop() {
          desktop.y() + (desktop.height() - height()) / 2);
 }
 
+QLineEdit* TForm1::Field(InputRule rule) const {
+    for (const EditBinding& edit : Edits) {
+        if (edit.field == rule) return this->*edit.control;
+    }
+    return nullptr;
+}
+
+bool TForm1::OpenDesign(const QString& path) {
+    return designs_->Open(path);
+}
+
+bool TForm1::SaveDesign(const QString& path) {
+    return designs_->Save(path);
+}
+
+// "antenna.quandrel[*] — Quandrel (ver 1.2).": the window system shows the
+// mark in place of [*] while the window differs from the design's file.
+void TForm1::ShowCaption() {
+    const QString caption = tr("Quandrel (ver 1.2).");
+    const QString design = designs_->Name();
+    setWindowTitle(design.isEmpty() ? caption : design + QStringLiteral("[*] — ") + caption);
+}
+
 MainWindowTexts TForm1::ReadTexts() const {
     MainWindowTexts texts;
     for (const EditBinding& edit : Edits)
@@ -330,10 +372,10 @@ MainWindowTexts TForm1::ReadTexts() const {
 
 void TForm1::ApplyResult(const CommandResult& result) {
     if (result.lengthText) LField->setText(QString::fromStdString(*result.lengthText));
-    GainPlotImage->DrawPattern(result.pattern);
     ResField->clear();
     for (const std::string& line : result.lines)
         ResField->appendPlainText(QString::fromStdString(line));
+    patterns_->Show(result);
 }
 
 void TForm1::applyMainWindowOutcome(const CommandOutcome& outcome) {
@@ -412,6 +454,13 @@ void TForm1::LanguageMenuItemClick(Language language) {
             tr("Язык выбран, но запомнить его до следующего запуска не удалось: "
                "настройки не записываются."));
     }
+}
+
+// The efficiency window, which alone changes the stored sector, disables the
+// main window while it is open; once it closes, the design may differ.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled()) designs_->ShowWhetherChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

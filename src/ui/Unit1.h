@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/input_rules.h"
 #include "commands/language.h"
 
 class QAction;
@@ -18,8 +19,10 @@ class QPushButton;
 
 namespace quandrel {
 
+class DesignFiles;
 class GroundMenu;
 class PlotImage;
+class ShownPatterns;
 
 // The main window: every input of the calculator, the polar plot of the
 // elevation pattern and the memo with the result lines. Its handlers read the
@@ -62,6 +65,15 @@ class TForm1 : public QWidget {
     // Shows a command's result: the new length in LField (the searches), the
     // plot of its pattern and its lines in ResField.
     void ApplyResult(const CommandResult& result);
+    // The edit a rule reads.
+    QLineEdit* Field(InputRule rule) const;
+
+    // A design file opened into the window or the window saved as one; true
+    // when done, else a message has said why and nothing changed.
+    bool OpenDesign(const QString& path);
+    bool SaveDesign(const QString& path);
+    // The caption: the program's, after the design's name once there is one.
+    void ShowCaption();
 
   public slots:
     void Button1Click();
@@ -77,6 +89,7 @@ class TForm1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void createControls();
@@ -98,6 +111,8 @@ class TForm1 : public QWidget {
     void openConverterUnless(const std::optional<MessageId>& message);
 
     GroundMenu* groundMenu_;
+    DesignFiles* designs_;
+    ShownPatterns* patterns_;
 };
 
 // The one main window, set while it exists.

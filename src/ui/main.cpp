@@ -27,6 +27,9 @@ void DescribeOptions(QCommandLineParser& parser) {
                                      "QUANDREL_LANG; else the one chosen in the menu, Russian "
                                      "at first)."),
                       QStringLiteral("code")});
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A design file (.quandrel) to open at start."),
+                                 QStringLiteral("[file]"));
 }
 
 void RefuseArguments(const QString& why) {
@@ -81,7 +84,13 @@ int main(int argc, char* argv[]) {
         RefuseArguments(parser.errorText());
         return ExitUsage;
     }
+    const QStringList designs = parser.positionalArguments();
+    if (designs.size() > 1) {
+        RefuseArguments(QStringLiteral("one design file at most, not %1").arg(designs.size()));
+        return ExitUsage;
+    }
     quandrel::Program program(ReadLanguage(parser)->language);
     program.Show();
+    if (!designs.isEmpty()) program.OpenDesignOnceShown(designs.first());
     return QApplication::exec();
 }

@@ -35,6 +35,12 @@ QString MessageShown(MessageId message) {
     return QCoreApplication::translate(MessageContext, MessageText(message), MessageKey(message));
 }
 
+QString MessageShown(MessageId message, const QString& first, const QString& second) {
+    const QString text = MessageShown(message);
+    // Both at once, so that a %2 in the first is not filled in as well.
+    return text.contains(QLatin1String("%2")) ? text.arg(first, second) : text.arg(first);
+}
+
 void SetMessageHandlerForTests(std::function<void(const QString&)> handler) {
     MessageHandler() = std::move(handler);
 }

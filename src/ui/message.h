@@ -17,6 +17,8 @@ void ShowMessage(MessageId message);
 // A message of the commands as the windows show it: its text translated
 // under the messages' context, its key telling it apart.
 QString MessageShown(MessageId message);
+// The same with its %1 and %2 put in (the file and what is wrong in it).
+QString MessageShown(MessageId message, const QString& first, const QString& second);
 
 // Routes every later ShowMessage to `handler` instead of a box; an empty
 // function brings the box back.

@@ -17,31 +17,53 @@ QSize PlotImage::deviceSize() const {
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
-void PlotImage::draw() {
-    if (bitmap_.size() != deviceSize()) {
-        bitmap_ = QImage(deviceSize(), QImage::Format_RGB32);
+// `image` is reused where it has the size already.
+void PlotImage::renderInto(QImage& image, qreal ratio) const {
+    const QSize size(qRound(width() * ratio), qRound(height() * ratio));
+    if (image.size() != size) {
+        image = QImage(size, QImage::Format_RGB32);
         // The labels' point size is turned into pixels at the screen's
         // resolution times the ratio.
         const qreal inchesPerMetre = 1 / 0.0254;
-        bitmap_.setDotsPerMeterX(qRound(logicalDpiX() * devicePixelRatioF() * inchesPerMetre));
-        bitmap_.setDotsPerMeterY(qRound(logicalDpiY() * devicePixelRatioF() * inchesPerMetre));
+        image.setDotsPerMeterX(qRound(logicalDpiX() * ratio * inchesPerMetre));
+        image.setDotsPerMeterY(qRound(logicalDpiY() * ratio * inchesPerMetre));
     }
-    Canvas canvas(bitmap_, palette().color(QPalette::Button));
-    if (pattern_) {
+    Canvas canvas(image, palette().color(QPalette::Button));
+    if (pattern_ && kept_) {
+        PlotComparison(canvas, *pattern_, *kept_);
+    } else if (pattern_) {
         PlotPattern(canvas, *pattern_);
     } else {
         DrawPolarGrid(canvas);
     }
+}
+
+QImage PlotImage::Rendered(qreal ratio) const {
+    QImage image;
+    renderInto(image, ratio);
+    return image;
+}
+
+void PlotImage::draw() {
+    renderInto(bitmap_, devicePixelRatioF());
     update();
 }
 
 void PlotImage::DrawGrid() {
     pattern_.reset();
+    kept_.reset();
     draw();
 }
 
 void PlotImage::DrawPattern(const PatternTable& pattern) {
     pattern_ = pattern;
+    kept_.reset();
+    draw();
+}
+
+void PlotImage::DrawComparison(const PatternTable& pattern, const PatternTable& kept) {
+    pattern_ = pattern;
+    kept_ = kept;
     draw();
 }
 

@@ -24,8 +24,14 @@ class PlotImage : public QWidget {
     void DrawGrid();
     // The grid afresh with the pattern's trace over it.
     void DrawPattern(const PatternTable& pattern);
+    // The same with a kept pattern's trace under it in its own colour, both
+    // tables on one scale.
+    void DrawComparison(const PatternTable& pattern, const PatternTable& kept);
 
     const QImage& Bitmap() const { return bitmap_; }
+    // The plot as it is drawn at `ratio` device pixels to a pixel of the
+    // control: what the screen shows at that ratio (the labels' font too).
+    QImage Rendered(qreal ratio) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,9 +39,11 @@ class PlotImage : public QWidget {
   private:
     QSize deviceSize() const;
     void draw();
+    void renderInto(QImage& image, qreal ratio) const;
 
-    // The pattern drawn over the grid, if any.
+    // The patterns drawn over the grid, if any.
     std::optional<PatternTable> pattern_;
+    std::optional<PatternTable> kept_;
     QImage bitmap_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -61,6 +62,10 @@ Program& Program::Running() {
 
 void Program::Show() {
     mainWindow_->show();
+}
+
+void Program::OpenDesignOnceShown(const QString& path) {
+    QTimer::singleShot(0, mainWindow_.get(), [this, path] { mainWindow_->OpenDesign(path); });
 }
 
 TLabmdaFreqLengthForm& Program::NewConverter() {

@@ -5,6 +5,8 @@
 
 #include "commands/language.h"
 
+class QString;
+
 namespace quandrel {
 
 class ClickFallThroughGuard;
@@ -40,6 +42,9 @@ class Program {
     TForm1& MainWindow() const { return *mainWindow_; }
     // Shows the main window; the event loop is the caller's.
     void Show();
+    // Opens the design file once the event loop runs and the main window is
+    // up (`quandrel FILE`), so that a message about the file shows over it.
+    void OpenDesignOnceShown(const QString& path);
 
     // Each opening of a secondary window starts from a new one: the current
     // one destroyed, a new one created hidden.

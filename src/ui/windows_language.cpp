@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "ui/program_settings.h"
+
 namespace quandrel {
 
 namespace {
@@ -26,11 +28,6 @@ std::unique_ptr<QTranslator> Install(const QString& file, const QString& directo
 void Remove(std::unique_ptr<QTranslator>& translator) {
     if (translator) QCoreApplication::removeTranslator(translator.get());
     translator.reset();
-}
-
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quandrel"),
-                     QStringLiteral("quandrel"));
 }
 
 const QString LanguageKey = QStringLiteral("language");
@@ -82,11 +79,11 @@ Language ShownLanguage() {
 }
 
 std::optional<Language> RememberedLanguage() {
-    return LanguageNamed(Settings().value(LanguageKey).toString().toStdString());
+    return LanguageNamed(ProgramSettings().value(LanguageKey).toString().toStdString());
 }
 
 bool RememberLanguage(Language language) {
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
     settings.sync();
     return settings.status() == QSettings::NoError;

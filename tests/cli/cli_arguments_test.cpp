@@ -174,6 +174,10 @@ TEST(CliArguments, UsageErrors) {
         {"a ground and its EPS",
          {"gain", "--eps", "4", "--ground", "sea-water"},
          "--ground cannot be given with --eps"},
+        {"an unknown unit", {"gain", "--units", "km"}, "--units is wl, m or ft, not km"},
+        {"two lengths to convert",
+         {"convert", "--wavelengths", "1", "--feet=2"},
+         "--feet cannot be given with --wavelengths"},
         {"a ground and its Sigma",
          {"study", "--vary", "length=1:2:2", "--ground=wet-ground", "--sigma", "1"},
          "--ground cannot be given with --sigma"},
@@ -217,9 +221,11 @@ std::set<std::string> HelpOptions(const std::string& help) {
 // alone; any other option is refused, naming it and the command.
 TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
     const std::set<std::string> output = {"-h", "--help", "--format", "--lang"};
-    const std::set<std::string> antenna = {"-h",       "--help",   "--format", "--lang",
-                                           "--length", "--height", "--angle",  "--freq",
-                                           "--eps",    "--sigma",  "--ideal",  "--ground"};
+    const std::set<std::string> antenna = {"-h",       "--help",   "--format", "--lang", "--length",
+                                           "--height", "--angle",  "--freq",   "--eps",  "--sigma",
+                                           "--ideal",  "--ground", "--design"};
+    const std::set<std::string> units = {"--units"};
+    const std::set<std::string> lengths = {"--metres", "--feet", "--wavelengths"};
     const std::set<std::string> search = {"--step", "--accuracy"};
     const std::set<std::string> sector = {"--from", "--to"};
     const std::set<std::string> grid = {"--vary", "--fast"};
@@ -232,15 +238,16 @@ TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
         const char* command;
         std::set<std::string> expectedOptions;
     } cases[] = {
-        {"gain", antenna},
-        {"max-gain", with(antenna, {search})},
-        {"efficiency", with(antenna, {sector})},
-        {"max-efficiency", with(antenna, {search, sector})},
-        {"pattern", antenna},
+        {"gain", with(antenna, {units})},
+        {"max-gain", with(antenna, {units, search})},
+        {"efficiency", with(antenna, {units, sector})},
+        {"max-efficiency", with(antenna, {units, search, sector})},
+        {"pattern", with(antenna, {units})},
         {"study", with(antenna, {sector, grid})},
         {"grounds", output},
+        {"convert", with(output, {{"--freq"}, lengths})},
     };
-    const std::set<std::string> every = with(antenna, {search, sector, grid});
+    const std::set<std::string> every = with(antenna, {units, search, sector, grid, lengths});
     for (const auto& row : cases) {
         SCOPED_TRACE(row.command);
         EXPECT_EQ(HelpOptions(ParseCliArguments({row.command, "--help"}).text),

@@ -20,7 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/commands.h"
+#include "commands/design_file.h"
 #include "commands/ground_presets.h"
+#include "commands/length_units.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
 #include "platform/number_text.h"
@@ -287,6 +289,238 @@ TEST(CliEndToEnd, GroundPresetsAreListedAndTakenByName) {
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(SplitLines(unknown.err).at(0),
               "quandrel-cli: --ground: unknown ground 'sand' (one of " + GroundPresetNames() + ")");
+}
+
+// convert prints one length in the three units with the converter's digits,
+// and in json every figure whole; what the converter refuses is its message.
+TEST(CliEndToEnd, ConvertGivesTheConvertersFigures) {
+    const CliRun quarter = RunCli({"convert", "--freq", "14", "--wavelengths", "0.25"});
+    EXPECT_EQ(quarter.status, 0) << quarter.err;
+    EXPECT_EQ(quarter.out, Joined({"f = 14.000 MHz;   lambda = 21.4142857 m",
+                                   "L = 0.2500000 lambda = 5.3535714 m = 17.5642107 ft"}));
+    const CliRun comma =
+        RunCli({"convert", "--freq", "7,5", "--metres=9,9933333"}, "LC_ALL=ru_RU.UTF-8");
+    EXPECT_EQ(comma.out, Joined({"f = 7,500 MHz;   lambda = 39,9733333 m",
+                                 "L = 0,2500000 lambda = 9,9933333 m = 32,7865266 ft"}));
+
+    const CliRun json = RunCli({"convert", "--freq", "7.1", "--feet", "33", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(json.out);
+    const auto expected =
+        std::get<LengthConversion>(ConvertLength("7.1", "33", LengthUnit::Feet, '.'));
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"command", "freq_mhz", "wavelength_m", "metres",
+                                              "feet", "wavelengths"}));
+    EXPECT_EQ(object.at("command"), "convert");
+    EXPECT_EQ(object.at("freq_mhz").get<double>(), 7.1);
+    EXPECT_EQ(object.at("wavelength_m").get<double>(), expected.wavelengthM);
+    EXPECT_EQ(object.at("metres").get<double>(), expected.length.metres);
+    EXPECT_EQ(object.at("feet").get<double>(), 33);
+    EXPECT_EQ(object.at("wavelengths").get<double>(), expected.length.wavelengths);
+
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"convert", "--freq", "0", "--metres", "1"},
+          {"convert", "--wavelengths", "-1"},
+          {"convert", "--freq", "1E-300", "--wavelengths", "1E300"}}) {
+        const CliRun run = RunCli(refused);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "Неправильные значения!\n");
+    }
+    const CliRun none = RunCli({"convert", "--freq", "14"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(SplitLines(none.err).at(0),
+              "quandrel-cli: convert needs --metres, --feet or --wavelengths");
+}
+
+// Lengths given in metres or feet are the wavelengths the converter gives for
+// them at --freq, turned into a text once before the rules read it: the same
+// outcome as typing those wavelengths, and json's inputs say the unit.
+TEST(CliEndToEnd, UnitsGiveTheWavelengthsOnceBeforeTheRules) {
+    const auto wavelengths = [](const char* metres, double mhz) {
+        return RoundTripText(WavelengthsFromMetres(*ParseNumber(metres, '.'), mhz));
+    };
+    const struct {
+        std::vector<std::string> inMetres;
+        std::vector<std::string> inWavelengths;
+    } cases[] = {
+        {{"gain", "--units", "m", "--length", "5.3", "--height", "6.4"},
+         {"gain", "--length", wavelengths("5.3", 14), "--height", wavelengths("6.4", 14)}},
+        {{"max-gain", "--units=m", "--freq", "7.1", "--step", "4", "--accuracy", "0.0004"},
+         {"max-gain", "--freq", "7.1", "--step", wavelengths("4", 7.1), "--accuracy",
+          wavelengths("0.0004", 7.1)}},
+        {{"efficiency", "--units", "ft", "--length", "10", "--from", "5"},
+         {"efficiency", "--length", wavelengths("3.048", 14), "--from", "5"}},
+        {{"max-efficiency", "--units", "m", "--height", "30", "--freq", "21"},
+         {"max-efficiency", "--height", wavelengths("30", 21), "--freq", "21"}},
+        {{"pattern", "--units", "m", "--length", "10.7"},
+         {"pattern", "--length", wavelengths("10.7", 14)}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.inMetres.front());
+        const bool csv = row.inMetres.front() == "pattern";
+        std::vector<std::string> inMetres = row.inMetres;
+        std::vector<std::string> inWavelengths = row.inWavelengths;
+        if (!csv) {
+            for (auto* arguments : {&inMetres, &inWavelengths})
+                arguments->insert(arguments->end(), {"--format", "json"});
+        }
+        const CliRun given = RunCli(inMetres);
+        const CliRun typed = RunCli(inWavelengths);
+        ASSERT_EQ(given.status, 0) << given.err;
+        ASSERT_EQ(typed.status, 0) << typed.err;
+        if (csv) {
+            EXPECT_EQ(given.out, typed.out);
+            continue;
+        }
+        nlohmann::ordered_json fromUnits = nlohmann::ordered_json::parse(given.out);
+        const nlohmann::ordered_json asTyped = nlohmann::ordered_json::parse(typed.out);
+        EXPECT_EQ(fromUnits.at("inputs").at("units"), row.inMetres.at(2) == "ft" ? "ft" : "m");
+        fromUnits.at("inputs").erase("units");
+        EXPECT_EQ(fromUnits, asTyped);
+    }
+    // Wavelengths named as the unit change nothing but the key.
+    nlohmann::ordered_json named =
+        nlohmann::ordered_json::parse(RunCli({"gain", "--units", "wl", "--format", "json"}).out);
+    EXPECT_EQ(named.at("inputs").at("units"), "wl");
+    named.at("inputs").erase("units");
+    EXPECT_EQ(named, nlohmann::ordered_json::parse(RunCli({"gain", "--format", "json"}).out));
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } refusals[] = {
+        {{"gain", "--units", "m", "--length", "5", "--freq", "0"}, "Неверное значение частоты."},
+        {{"gain", "--units", "ft", "--length", "abc"}, "Неверное значение длины вибратора."},
+        {{"gain", "--units", "m", "--height", "-3"}, "Неверное значение высоты."},
+        {{"gain", "--units", "m", "--length", "1E308", "--freq", "1E300"},
+         "Неверное значение длины вибратора."},
+    };
+    for (const auto& row : refusals) {
+        SCOPED_TRACE(row.message);
+        const CliRun run = RunCli(row.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, row.message + "\n");
+    }
+}
+
+// --design FILE reads the fields' texts, the box and the sector from a design
+// file, as typing them would; an option given beside it overrides its part.
+TEST(CliEndToEnd, DesignGivesTheTextsOptionsOverride) {
+    MainWindowTexts texts;
+    texts.LField = "0.4960512";
+    texts.DField = "25";  // raises the step count, as typing it would
+    texts.ThetaField = "7";
+    texts.EPSField = "4";
+    texts.SigmaField = "0.001";
+    texts.Step0Field = "5E-2";
+    const std::string path = TempBase() + ".quandrel";
+    std::ofstream(path) << DesignText(texts, 5, 35, '.');
+    // The figures and the inputs read, whatever unit the lengths were given in.
+    const auto json = [](const CliRun& run) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::parse(run.out);
+        object.at("inputs").erase("units");
+        return object;
+    };
+
+    const struct {
+        const char* name;
+        std::vector<std::string> withDesign;
+        std::vector<std::string> typed;
+        const char* environment = "";
+    } cases[] = {
+        {"its texts",
+         {"efficiency", "--design", path},
+         {"efficiency", "--length", "0.4960512", "--height", "25", "--angle", "7", "--eps", "4",
+          "--sigma", "0.001", "--from", "5", "--to", "35"}},
+        {"options beside it",
+         {"max-efficiency", "--to", "60", "--design=" + path, "--angle", "8"},
+         {"max-efficiency", "--length", "0.4960512", "--height", "25", "--angle", "8", "--eps", "4",
+          "--sigma", "0.001", "--step", "5E-2", "--from", "5", "--to", "60"}},
+        {"a ground beside it",
+         {"gain", "--design", path, "--ground", "sea-water"},
+         {"gain", "--length", "0.4960512", "--height", "25", "--angle", "7", "--eps", "70",
+          "--sigma", "5"}},
+        {"metres beside it",
+         {"gain", "--design", path, "--units", "m", "--length", "10"},
+         {"gain", "--length", RoundTripText(WavelengthsFromMetres(10, 14)), "--height", "25",
+          "--angle", "7", "--eps", "4", "--sigma", "0.001"}},
+        {"under a comma locale",
+         {"pattern", "--design", path},
+         {"pattern", "--length", "0,4960512", "--height", "25", "--angle", "7", "--eps", "4",
+          "--sigma", "0,001"},
+         "LC_ALL=ru_RU.UTF-8"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> withDesign = row.withDesign;
+        std::vector<std::string> typed = row.typed;
+        if (row.withDesign.front() != "pattern") {
+            for (auto* arguments : {&withDesign, &typed})
+                arguments->insert(arguments->end(), {"--format", "json"});
+        }
+        const CliRun fromDesign = RunCli(withDesign, row.environment);
+        const CliRun fromOptions = RunCli(typed, row.environment);
+        ASSERT_EQ(fromDesign.status, 0) << fromDesign.err;
+        ASSERT_EQ(fromOptions.status, 0) << fromOptions.err;
+        if (row.withDesign.front() == "pattern") {
+            EXPECT_EQ(fromDesign.out, fromOptions.out);
+        } else {
+            EXPECT_EQ(json(fromDesign), json(fromOptions));
+        }
+    }
+    std::remove(path.c_str());
+}
+
+// A file that is not a design is a message naming it and what is wrong, with
+// status 1 and nothing computed; with json, an error object with its id.
+TEST(CliEndToEnd, DesignThatIsNoneIsItsMessage) {
+    const std::string missing = TempBase() + "-missing";
+    const std::string later = TempBase() + ".quandrel";
+    std::ofstream(later) << R"({"format": "quandrel-design", "version": 3})";
+    const std::string numberField = TempBase() + ".quandrel";
+    std::ofstream(numberField) << R"({"format": "quandrel-design", "version": 1,
+                                       "fields": {"ThetaField": 13}})";
+    const std::string junk = TempBase() + ".quandrel";
+    std::ofstream(junk) << std::string("\x89PNG\r\n\x1a\n\0\0", 10);
+    const struct {
+        std::string path;
+        std::string message;
+        const char* id;
+    } cases[] = {
+        {"/dev/null", "/dev/null — не обычный файл, в нем не может быть проекта.",
+         "design_not_a_file"},
+        {::testing::TempDir(), ::testing::TempDir() + " — это папка, а не файл проекта.",
+         "design_is_folder"},
+        {missing, "Не удалось прочитать файл " + missing + ".", "design_unreadable"},
+        {later,
+         "Проект " + later +
+             " записан в формате версии 3, более новой, чем может прочесть эта версия Quandrel.",
+         "design_later_version"},
+        {numberField, "Файл " + numberField + " не открыт: поле ThetaField в нем — не текст.",
+         "design_field_not_text"},
+        {junk, "Файл " + junk + " — не проект Quandrel: в нем не JSON.", "design_not_json"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        const CliRun text = RunCli({"gain", "--design", row.path});
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err, row.message + "\n");
+        const CliRun json = RunCli({"study", "--vary", "length=1:2:2", "--design", row.path,
+                                    "--format", "json", "--lang", "en"});
+        EXPECT_EQ(json.status, 1);
+        EXPECT_EQ(json.out, "");
+        const nlohmann::json error = nlohmann::json::parse(json.err).at("error");
+        EXPECT_EQ(error.at("id"), row.id);
+        EXPECT_NE(error.at("message").get<std::string>().find(row.path), std::string::npos);
+    }
+    // A name a terminal cannot show is written with its bytes escaped.
+    const CliRun escaped = RunCli({"gain", "--design", "\x1b[2Jx"});
+    EXPECT_EQ(escaped.err, "Не удалось прочитать файл \\x1b[2Jx.\n");
+    for (const std::string& path : {later, numberField, junk}) std::remove(path.c_str());
 }
 
 // The CSV holds, to the last bit, the table the gain calculation builds.

@@ -71,6 +71,43 @@ const MessageFacts Catalogue[] = {
      "angles."},
     {MessageId::ConverterValues, "converter_values", nullptr, "Неправильные значения!",
      "Invalid values!"},
+    // The design's messages, with the file and what is wrong in it put in
+    // ("a.quandrel" and "2" below).
+    {MessageId::DesignUnreadable, "design_unreadable", nullptr,
+     "Не удалось прочитать файл a.quandrel.", "Could not read the file a.quandrel."},
+    {MessageId::DesignIsFolder, "design_is_folder", nullptr,
+     "a.quandrel — это папка, а не файл проекта.", "a.quandrel is a folder, not a design file."},
+    {MessageId::DesignNotAFile, "design_not_a_file", nullptr,
+     "a.quandrel — не обычный файл, в нем не может быть проекта.",
+     "a.quandrel is not a regular file and cannot hold a design."},
+    {MessageId::DesignTooLarge, "design_too_large", nullptr,
+     "Файл a.quandrel больше 1 МиБ: это не проект Quandrel.",
+     "The file a.quandrel is larger than 1 MiB: it is not a Quandrel design."},
+    {MessageId::DesignNotJson, "design_not_json", nullptr,
+     "Файл a.quandrel — не проект Quandrel: в нем не JSON.",
+     "The file a.quandrel is not a Quandrel design: it holds no JSON."},
+    {MessageId::DesignNotADesign, "design_not_a_design", nullptr,
+     "Файл a.quandrel — не проект Quandrel: в нем нет формата quandrel-design.",
+     "The file a.quandrel is not a Quandrel design: it is not in the quandrel-design format."},
+    {MessageId::DesignLaterVersion, "design_later_version", nullptr,
+     "Проект a.quandrel записан в формате версии 2, более новой, чем может прочесть эта версия "
+     "Quandrel.",
+     "The design a.quandrel is written in format version 2, later than this version of Quandrel "
+     "can read."},
+    {MessageId::DesignFieldsNotObject, "design_fields_not_object", nullptr,
+     "Файл a.quandrel не открыт: fields в нем — не набор полей.",
+     "The file a.quandrel was not opened: its fields are not a set of fields."},
+    {MessageId::DesignFieldNotText, "design_field_not_text", nullptr,
+     "Файл a.quandrel не открыт: поле 2 в нем — не текст.",
+     "The file a.quandrel was not opened: its field 2 is not a text."},
+    {MessageId::DesignIdealNotBoolean, "design_ideal_not_boolean", nullptr,
+     "Файл a.quandrel не открыт: ideal в нем — не true и не false.",
+     "The file a.quandrel was not opened: its ideal is neither true nor false."},
+    {MessageId::DesignSectorInvalid, "design_sector_invalid", nullptr,
+     "Файл a.quandrel не открыт: sector в нем — не сектор углов (два текста, от 0 до 90 "
+     "градусов, начальный меньше конечного).",
+     "The file a.quandrel was not opened: its sector is not a sector of angles (two texts from 0 "
+     "to 90 degrees, the start below the end)."},
     {MessageId::DivisionByZero, "division_by_zero", nullptr, "Floating point division by zero",
      "Floating point division by zero"},
     {MessageId::InvalidOperation, "invalid_operation", nullptr, "Invalid floating point operation",
@@ -85,7 +122,7 @@ std::string Written(MessageId id, const std::string& format, Language language) 
     request.format = format;
     std::ostringstream out;
     std::ostringstream err;
-    WriteMessage(request, {'.', out, err, false, language}, id);
+    WriteMessage(request, {'.', out, err, false, language}, id, "a.quandrel", "2");
     EXPECT_EQ(out.str(), "");
     return err.str();
 }

@@ -49,5 +49,18 @@ TEST(Messages, ARefusalConcernsTheFieldRefused) {
     EXPECT_STREQ(MessageField(*end), "Theta1Field");
 }
 
+// The design's messages name the file and what is wrong in it, in place of
+// their %1 and %2, as the windows' arg() does; what is put in is not read for
+// more marks.
+TEST(Messages, TextWithTheFileAndWhatIsWrong) {
+    EXPECT_EQ(
+        MessageTextWith(MessageId::DesignFieldNotText, Language::Russian, "a.quandrel", "LField"),
+        "Файл a.quandrel не открыт: поле LField в нем — не текст.");
+    EXPECT_EQ(MessageTextWith(MessageId::DesignIsFolder, Language::English, "/tmp/%2"),
+              "/tmp/%2 is a folder, not a design file.");
+    EXPECT_EQ(MessageTextWith(MessageId::LengthRule, Language::Russian, "x"),
+              MessageText(MessageId::LengthRule));
+}
+
 }  // namespace
 }  // namespace quandrel

@@ -17,6 +17,13 @@
 using namespace quandrel;
 using namespace quandrel::testing;
 
+// The items of a menu, a separator as null: each menu has separators of its own.
+QList<const QAction*> Items(const QList<QAction*>& actions) {
+    QList<const QAction*> items;
+    for (const QAction* action : actions) items.append(action->isSeparator() ? nullptr : action);
+    return items;
+}
+
 class GroundMenuTest : public QObject {
     Q_OBJECT
 
@@ -30,6 +37,7 @@ class GroundMenuTest : public QObject {
     void theMenuMarksTheGroundTheFieldsHold();
     void everyMenuOffersTheGroundsAfterItsOwnItems();
     void toolTipsNameTheGroundTheFieldsHold();
+    void groundsInEnglish();
 
   private:
     QLineEdit* Field(const char* name) const { return Find<QLineEdit>(program_->mainWindow, name); }
@@ -137,7 +145,7 @@ void GroundMenuTest::everyMenuOffersTheGroundsAfterItsOwnItems() {
     const QList<QAction*> memoItems = memo->actions();
     const int memoShared = memoItems.indexOf(Grounds()->menuAction());
     QVERIFY(memoShared > memoItems.indexOf(form->EfficiencyWindowCallMenuItem));
-    QCOMPARE(memoItems.mid(memoShared), plot.mid(shared));
+    QCOMPARE(Items(memoItems.mid(memoShared)), Items(plot.mid(shared)));
     memo->close();
 
     for (const char* field : {"EPSField", "SigmaField"}) {
@@ -161,6 +169,19 @@ void GroundMenuTest::toolTipsNameTheGroundTheFieldsHold() {
     Item(QStringLiteral("GroundPresetMenuItem_sea-water"))->trigger();
     QVERIFY(Field("EPSField")->toolTip().contains(QStringLiteral("Грунт: Морская вода")));
     QVERIFY(Field("SigmaField")->toolTip().contains(QStringLiteral("Грунт: Морская вода")));
+}
+
+// Started in English, the menu and the tool tips name the grounds in English.
+void GroundMenuTest::groundsInEnglish() {
+    program_.reset();
+    qputenv("QUANDREL_LANG", "en");
+    program_ = std::make_unique<ProgramUnderTest>();
+    qunsetenv("QUANDREL_LANG");
+    QCOMPARE(Grounds()->title(), QStringLiteral("Ground"));
+    QCOMPARE(Item(QStringLiteral("IdealGroundMenuItem"))->text(), QStringLiteral("Ideal ground"));
+    QCOMPARE(Item(QStringLiteral("GroundPresetMenuItem_sea-water"))->text(),
+             QStringLiteral("Sea water (EPS 70, Sigma 5)"));
+    QVERIFY(Field("SigmaField")->toolTip().endsWith(QStringLiteral("\nGround: Average ground")));
 }
 
 QTEST_MAIN(GroundMenuTest)

@@ -134,6 +134,14 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "Расчет эффективности (КПД)",
                        "Исследование зависимостей…",
                        "Грунт",
+                       "Открыть…",
+                       "Сохранить",
+                       "Сохранить как…",
+                       "Последние проекты",
+                       "Сохранить диаграмму…",
+                       "Копировать диаграмму",
+                       "Запомнить диаграмму",
+                       "Убрать запомненную",
                        "Язык / Language"}
         << QStringList{"Расчет эффективности.", "Расчет эффективности (КПД) вертикала по ",
                        "OK (Рассчитать)"}
@@ -151,6 +159,14 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "Efficiency calculation",
                        "Parameter studies…",
                        "Ground",
+                       "Open…",
+                       "Save",
+                       "Save as…",
+                       "Recent designs",
+                       "Save the pattern…",
+                       "Copy the pattern",
+                       "Keep the pattern",
+                       "Remove the kept pattern",
                        "Язык / Language"}
         << QStringList{"Efficiency calculation.", "Efficiency of the vertical as the share of its ",
                        "OK (Calculate)"}

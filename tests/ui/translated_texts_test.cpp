@@ -92,7 +92,9 @@ class TranslatedTextsTest : public QObject {
 void TranslatedTextsTest::everyWindowShowsItsTextsTranslated() {
     TForm1* mainWindow = program->mainWindow;
     QStringList texts = ShownTexts(mainWindow);
-    for (const QAction* action : mainWindow->MainPopupMenu->actions()) texts << action->text();
+    for (const QAction* action : mainWindow->MainPopupMenu->actions()) {
+        if (!action->isSeparator()) texts << action->text();
+    }
     mainWindow->Button1Click();
     ShowEfficiencyForm();
     texts << ShownTexts(KPDCalcForm);

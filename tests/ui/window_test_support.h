@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +174,43 @@ class MessageBoxAnswer {
 
   private:
     std::function<void(const QMessageBox&)> look_;
+    QTimer timer_;
+};
+
+// Answers the next file dialog with `path` (and the filter beginning with
+// `filter`, where given) once it shows them: the dialog may still fill its
+// file name in as it reads its folder, and is accepted only when the name
+// given stands.
+class FileDialogAnswer {
+  public:
+    explicit FileDialogAnswer(QString path, QString filter = {})
+        : path_(std::move(path)), filter_(std::move(filter)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            for (const QString& name : dialog->nameFilters()) {
+                if (!filter_.isEmpty() && name.startsWith(filter_)) dialog->selectNameFilter(name);
+            }
+            // The dialog leaves the name alone while its name field has the
+            // focus, as it does once the dialog is active.
+            if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+            dialog->selectFile(path_);
+            if (dialog->selectedFiles().value(0) != path_) return;
+            timer_.stop();
+            acceptMode = dialog->acceptMode();
+            answered = true;
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        timer_.start();
+    }
+
+    bool answered = false;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+
+  private:
+    QString path_;
+    QString filter_;
     QTimer timer_;
 };
 

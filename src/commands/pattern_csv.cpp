@@ -1,4 +1,4 @@
-#include "cli/pattern_csv.h"
+#include "commands/pattern_csv.h"
 
 #include "platform/number_text.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSettings>
+
+namespace quandrel {
+
+// What the windows keep for the next start (the language chosen, the last
+// designs), in the settings in the user's configuration folder
+// (~/.config/quandrel/quandrel.conf).
+QSettings ProgramSettings();
+
+}  // namespace quandrel
