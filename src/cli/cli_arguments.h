@@ -16,6 +16,7 @@ struct CliRequest {
     std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
     std::string format;             // as given to --format; empty for the command's default
     bool fast = false;              // study: --fast, the vectorised evaluation
+    std::string jobs;               // study: --jobs as given; empty for the default
 };
 
 struct CliArguments {

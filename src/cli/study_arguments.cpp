@@ -1,5 +1,7 @@
 #include "cli/study_arguments.h"
 
+#include <charconv>
+
 #include "platform/number_text.h"
 
 namespace quandrel {
@@ -65,6 +67,21 @@ std::string StudyInputNames() {
         names += (names.empty() ? "" : ", ") + std::string(StudyInputName(input));
     }
     return names;
+}
+
+std::string StudyJobsInWords() {
+    return "a whole number from 1 to " + std::to_string(StudyJobsLimit);
+}
+
+std::variant<unsigned, std::string> ParseStudyJobs(const std::string& jobsText) {
+    if (jobsText.empty()) return 0u;
+    unsigned jobs = 0;
+    const bool digitsOnly = jobsText.find_first_not_of("0123456789") == std::string::npos;
+    const std::from_chars_result read =
+        std::from_chars(jobsText.data(), jobsText.data() + jobsText.size(), jobs);
+    if (!digitsOnly || read.ec != std::errc() || jobs < 1 || jobs > StudyJobsLimit)
+        return "--jobs is " + StudyJobsInWords() + ", not " + jobsText;
+    return jobs;
 }
 
 std::variant<std::vector<StudyAxis>, std::string> ParseStudyAxes(

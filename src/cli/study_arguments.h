@@ -18,4 +18,14 @@ std::string StudyInputNames();
 std::variant<std::vector<StudyAxis>, std::string> ParseStudyAxes(
     const std::vector<std::string>& varyTexts, char decimalSeparator);
 
+// The most threads --jobs asks for.
+constexpr unsigned StudyJobsLimit = 1024;
+// "a whole number from 1 to 1024": what --jobs takes.
+std::string StudyJobsInWords();
+
+// The thread count of `quandrel-cli study` from its --jobs text: 0 (one per
+// CPU allowed) where none was given, else a whole number from 1 to
+// StudyJobsLimit; what is wrong with it in one line otherwise.
+std::variant<unsigned, std::string> ParseStudyJobs(const std::string& jobsText);
+
 }  // namespace quandrel

@@ -24,10 +24,10 @@ json RowJson(const Study& study, const StudyRow& row) {
     return point;
 }
 
-}  // namespace
-
-void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
-                    const StudyResult& result, char decimalSeparator) {
+// The document with no rows yet: "rows" is its last key, so that its text
+// ends in the rows' empty array and the closing brace, "[]}".
+std::string DocumentWithoutRows(const CliRequest& request, const Study& study,
+                                char decimalSeparator) {
     json inputs = InputsJson(request, InputsRead{false, true}, decimalSeparator);
     for (const StudyAxis& axis : study.axes) inputs.erase(StudyInputField(axis.input).jsonKey);
     json axes = json::array();
@@ -37,15 +37,41 @@ void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& s
                         {"to", axis.to},
                         {"count", axis.count}});
     }
-    json rows = json::array();
-    for (const StudyRow& row : result.rows) rows.push_back(RowJson(study, row));
     const json document = {
         {"command", "study"},
         {"inputs", std::move(inputs)},
         {"vary", std::move(axes)},
-        {"rows", std::move(rows)},
+        {"rows", json::array()},
     };
-    out << document.dump() << '\n';
+    return document.dump();
+}
+
+const std::string RowsEnd = "]}";
+
+}  // namespace
+
+StudyJsonStream::StudyJsonStream(std::ostream& out, const CliRequest& request, const Study& study,
+                                 char decimalSeparator)
+    : out_(out), study_(study) {
+    const std::string opening = DocumentWithoutRows(request, study, decimalSeparator);
+    out_ << opening.substr(0, opening.size() - RowsEnd.size());
+}
+
+void StudyJsonStream::Row(const StudyRow& row) {
+    if (!first_) out_ << ',';
+    first_ = false;
+    out_ << RowJson(study_, row).dump();
+}
+
+void StudyJsonStream::Finish() {
+    out_ << RowsEnd << '\n';
+}
+
+void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
+                    const StudyResult& result, char decimalSeparator) {
+    StudyJsonStream document(out, request, study, decimalSeparator);
+    for (const StudyRow& row : result.rows) document.Row(row);
+    document.Finish();
 }
 
 }  // namespace quandrel

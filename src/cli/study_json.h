@@ -17,4 +17,19 @@ namespace quandrel {
 void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
                     const StudyResult& result, char decimalSeparator);
 
+// The same document written as its rows come: the opening on construction,
+// then each row, then the end; the bytes are WriteStudyJson's.
+class StudyJsonStream {
+  public:
+    StudyJsonStream(std::ostream& out, const CliRequest& request, const Study& study,
+                    char decimalSeparator);
+    void Row(const StudyRow& row);
+    void Finish();
+
+  private:
+    std::ostream& out_;
+    const Study& study_;
+    bool first_ = true;
+};
+
 }  // namespace quandrel

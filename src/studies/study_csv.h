@@ -11,7 +11,14 @@ namespace quandrel {
 // row per point in grid order. Numbers are in the shortest form that reads
 // back to the same double, with a full stop whatever the locale; a refused
 // point has empty figures and its message, quoted where it holds a comma.
-// Stops at the first row after `out` has failed.
+// A cancelled result goes on with a row for each point it did not compute
+// (NotComputedRow), so that the file has the whole grid. Stops at the first
+// row after `out` has failed.
 void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result);
+
+// The header line and one row line of that CSV, for writing a study as its
+// rows come.
+void WriteStudyCsvHeader(std::ostream& out, const Study& study);
+void WriteStudyCsvRow(std::ostream& out, const StudyRow& row);
 
 }  // namespace quandrel

@@ -201,7 +201,7 @@ TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
                                            "--angle", "--freq", "--eps",    "--sigma",  "--ideal"};
     const std::set<std::string> search = {"--step", "--accuracy"};
     const std::set<std::string> sector = {"--from", "--to"};
-    const std::set<std::string> grid = {"--vary", "--fast"};
+    const std::set<std::string> grid = {"--vary", "--fast", "--jobs"};
     const auto with = [](std::set<std::string> options,
                          std::initializer_list<std::set<std::string>> more) {
         for (const auto& part : more) options.insert(part.begin(), part.end());

@@ -623,6 +623,33 @@ TEST(CliEndToEnd, StudyFastIsThePlainStudyWithinTheBound) {
     }
 }
 
+// The rows are written as they come from any number of threads, yet the
+// output is the same byte for byte: on one thread, on more threads than
+// points in flight, and on the one CPU a taskset mask leaves the process.
+TEST(CliEndToEnd, StudyOutputDoesNotDependOnTheThreads) {
+    const std::vector<std::string> grid = {"study", "--vary", "angle=0:30:7", "--vary",
+                                           "height=0:25:300"};
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> arguments = grid;
+        arguments.insert(arguments.end(), {"--format", format});
+        const CliRun base = RunCli(arguments);
+        ASSERT_EQ(base.status, 0) << base.err;
+        const struct {
+            const char* environment;
+            std::vector<std::string> jobs;
+        } runs[] = {{"", {"--jobs", "1"}}, {"", {"--jobs", "13"}}, {"taskset -c 0", {}}};
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.jobs.empty() ? run.environment : run.jobs.back());
+            std::vector<std::string> withJobs = arguments;
+            withJobs.insert(withJobs.end(), run.jobs.begin(), run.jobs.end());
+            const CliRun other = RunCli(withJobs, run.environment);
+            EXPECT_EQ(other.status, 0) << other.err;
+            EXPECT_TRUE(other.out == base.out);
+        }
+    }
+}
+
 TEST(CliEndToEnd, StudyARefusedPointIsARowWithItsMessage) {
     const CliRun run = RunCli({"study", "--vary", "eps=1:2:2"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -669,6 +696,18 @@ TEST(CliEndToEnd, StudyStatusesOfRefusedInputsAndUsage) {
          {"study", "--vary", "length=0.1:1:1001", "--vary", "height=0:1:1000"},
          2,
          "quandrel-cli: --vary: a study has 1 to 1000000 points in all"},
+        {"no threads",
+         {"study", "--vary", "length=0.1:1:3", "--jobs", "0"},
+         2,
+         "quandrel-cli: --jobs is a whole number from 1 to 1024, not 0"},
+        {"more threads than --jobs takes",
+         {"study", "--vary", "length=0.1:1:3", "--jobs=1025"},
+         2,
+         "quandrel-cli: --jobs is a whole number from 1 to 1024, not 1025"},
+        {"threads that are not a count",
+         {"study", "--vary", "length=0.1:1:3", "--jobs", "+4"},
+         2,
+         "quandrel-cli: --jobs is a whole number from 1 to 1024, not +4"},
         {"an unknown format",
          {"study", "--vary", "length=0.1:1:3", "--format", "text"},
          2,
