@@ -1,7 +1,9 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +34,7 @@
 #include "cli/cli_program.h"
 #include "commands/program_state.h"
 #include "platform/number_text.h"
+#include "ui/settings.h"
 #include "ui/study/study_curve.h"
 #include "ui/study/study_heat_map.h"
 #include "ui/study/study_window.h"
@@ -96,15 +100,21 @@ class StudyWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // What the program keeps between starts goes into a folder of the test's.
+    void initTestCase() {
+        QVERIFY(settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    }
     void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        MainWindow()->StudyWindowCallMenuItem->trigger();
-        QVERIFY(StudyForm != nullptr);
+        ProgramSettings().clear();
+        StartAndOpen();
     }
     void cleanup() { program.reset(); }
 
     void opensModelessFromThePlotsAndTheMemosMenus();
-    void opensWhollyOnTheScreenAndShowsEveryTextAtItsSmallest();
+    void opensBesideTheMainWindowWhereverItSits();
+    void remembersItsSizeAndPlaceButNotAPlaceOffTheScreens();
+    void showsEveryTextAtItsSmallest();
     void buildsACurveWithAxesAndTheOptimum();
     void buildsAMapWithGapsThatTellTheirMessage();
     void clickingAPointWritesItsTextsIntoTheMainWindow();
@@ -117,6 +127,16 @@ class StudyWindowTest : public QObject {
     void badFieldsShowAMessageAndComputeNothing();
 
   private:
+    // The program started anew (its main window where `mainWindowAt` says, the
+    // screen's centre by default) and the study window opened from the menu.
+    void StartAndOpen(std::optional<QPoint> mainWindowAt = std::nullopt) {
+        program.reset();
+        program = std::make_unique<ProgramUnderTest>();
+        if (mainWindowAt) MainWindow()->move(*mainWindowAt);
+        MainWindow()->StudyWindowCallMenuItem->trigger();
+        QVERIFY(StudyForm != nullptr);
+    }
+    QRect Available() const { return MainWindow()->screen()->availableGeometry(); }
     TForm1* MainWindow() const { return program->mainWindow; }
     QLineEdit* MainField(const char* name) const { return Find<QLineEdit>(MainWindow(), name); }
     QLineEdit* Field(const char* name) const { return Find<QLineEdit>(StudyForm, name); }
@@ -147,6 +167,7 @@ class StudyWindowTest : public QObject {
     }
 
     std::unique_ptr<ProgramUnderTest> program;
+    QTemporaryDir settingsFolder;
 };
 
 void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
@@ -192,23 +213,99 @@ void StudyWindowTest::opensModelessFromThePlotsAndTheMemosMenus() {
     QVERIFY(StudyForm->isVisible());
 }
 
-// The window opens beside the main window at its design size where that fits
-// the screen, smaller where not, and wholly on the screen's free area either
-// way; at its smallest it still shows every text. Run on screens where the
-// design size fits and where it does not (see CMakeLists.txt).
-void StudyWindowTest::opensWhollyOnTheScreenAndShowsEveryTextAtItsSmallest() {
-    const QRect available = MainWindow()->screen()->availableGeometry();
-    const QRect frame = StudyForm->frameGeometry();
-    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 off %5x%6")
-                                                       .arg(frame.left())
-                                                       .arg(frame.top())
-                                                       .arg(frame.width())
-                                                       .arg(frame.height())
-                                                       .arg(available.width())
-                                                       .arg(available.height())));
-    const QSize margins = frame.size() - StudyForm->size();
-    QCOMPARE(StudyForm->size(), DesignSize.boundedTo(available.size() - margins));
+QString Described(const QRect& frame) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.left())
+        .arg(frame.top())
+        .arg(frame.width())
+        .arg(frame.height());
+}
 
+// The window opens beside the main window, wherever that sits, and wholly on
+// the screen's free area: at its design size where the screen has room for
+// it there, shrunk where it has room only for less, and over the main window
+// only where it has no room beside it even for the window's minimum size (at
+// that size then). So the fields a clicked point fills and "Вычислить" stay
+// in view wherever the screen allows. Run on screens of 800 by 800 (the
+// offscreen platform's own), 1024 by 768, 1280 by 1024 and 640 by 512 (1280
+// by 1024 at twice the scale); see CMakeLists.txt.
+void StudyWindowTest::opensBesideTheMainWindowWhereverItSits() {
+    const QRect area = Available();
+    const QSize mainSize = MainWindow()->frameGeometry().size();
+    const QPoint corners[] = {
+        MainWindow()->frameGeometry().topLeft(),  // centred, as it starts
+        area.topLeft(),
+        area.bottomRight() - QPoint(mainSize.width(), mainSize.height()) + QPoint(1, 1),
+        QPoint(area.left(), area.center().y() - mainSize.height() / 2),
+        QPoint(area.right() + 1 - mainSize.width() - 40, area.top() + 40),
+    };
+    for (const QPoint& corner : corners) {
+        // The program's end keeps the window's place: each start is a first.
+        program.reset();
+        ProgramSettings().clear();
+        StartAndOpen(corner);
+        const QRect main = MainWindow()->frameGeometry();
+        const QRect frame = StudyForm->frameGeometry();
+        const QSize margins = frame.size() - StudyForm->size();
+        const QSize minimum = StudyForm->minimumSize() + margins;
+        const QSize design = DesignSize + margins;
+        const QString where =
+            QStringLiteral("main window at %1, study window at %2 (at least %3x%4) on %5")
+                .arg(Described(main), Described(frame))
+                .arg(minimum.width())
+                .arg(minimum.height())
+                .arg(Described(area));
+        QVERIFY2(area.contains(frame), qPrintable(where));
+        // The room beside the main window: to its right and left the area's
+        // height, below and above it the area's width.
+        const QSize rooms[] = {
+            {area.right() - main.right(), area.height()},
+            {main.left() - area.left(), area.height()},
+            {area.width(), area.bottom() - main.bottom()},
+            {area.width(), main.top() - area.top()},
+        };
+        const auto holds = [&rooms](const QSize& size) {
+            return std::any_of(std::begin(rooms), std::end(rooms), [&size](const QSize& room) {
+                return room.width() >= size.width() && room.height() >= size.height();
+            });
+        };
+        if (holds(minimum)) {
+            QVERIFY2(!frame.intersects(main), qPrintable(where));
+            if (holds(design)) QVERIFY2(frame.size() == design, qPrintable(where));
+        } else {
+            QVERIFY2(frame.size() == minimum.boundedTo(area.size()), qPrintable(where));
+        }
+    }
+}
+
+// The size and place the window had when it was closed, or when the program
+// ended with it open, are where it opens at the next start; a place on a
+// screen that is no longer there is not.
+void StudyWindowTest::remembersItsSizeAndPlaceButNotAPlaceOffTheScreens() {
+    const QRect area = Available();
+    const QSize size = StudyForm->minimumSize() + QSize(10, 20);
+    StudyForm->resize(size);
+    StudyForm->move(area.topLeft() + QPoint(7, 9));
+    QVERIFY(QTest::qWaitFor([&] { return StudyForm->size() == size; }));
+    const QRect frame = StudyForm->frameGeometry();
+    StartAndOpen();
+    QCOMPARE(StudyForm->size(), size);
+    QCOMPARE(StudyForm->frameGeometry(), frame);
+
+    StudyForm->move(area.topLeft() + QPoint(3, 15));
+    StudyForm->close();
+    StartAndOpen();
+    QCOMPARE(StudyForm->frameGeometry().topLeft(), area.topLeft() + QPoint(3, 15));
+
+    ProgramSettings().setValue(QStringLiteral("StudyWindow/place"),
+                               QPoint(area.right() + 200, area.top()));
+    StartAndOpen();
+    QVERIFY2(area.contains(StudyForm->frameGeometry()),
+             qPrintable(Described(StudyForm->frameGeometry())));
+}
+
+// At its smallest the window still shows every text whole.
+void StudyWindowTest::showsEveryTextAtItsSmallest() {
     StudyForm->resize(StudyForm->minimumSize());
     QVERIFY(QTest::qWaitFor([] { return StudyForm->size() == StudyForm->minimumSize(); }));
     QApplication::processEvents();

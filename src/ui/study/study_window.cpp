@@ -48,6 +48,8 @@ constexpr int FontPixelHeight = 12;
 // The window opens at this size (it is resizable), in pixels at 96 per inch.
 constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
+// Where the window's size and place are kept between starts.
+const QString KeptPlaceKey = QStringLiteral("StudyWindow");
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -99,6 +101,8 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
 }
 
 TStudyForm::~TStudyForm() {
+    // Open when the program ends: where it is, it opens at the next start.
+    if (isVisible()) KeepPlace(this, KeptPlaceKey);
     if (StudyForm == this) StudyForm = nullptr;
 }
 
@@ -483,6 +487,7 @@ bool TStudyForm::ExportCsv(const QString& path) {
 
 void TStudyForm::closeEvent(QCloseEvent* event) {
     runner_->Cancel();
+    KeepPlace(this, KeptPlaceKey);
     event->accept();
 }
 
@@ -490,7 +495,7 @@ void ShowStudyForm() {
     const bool first = StudyForm == nullptr;
     TStudyForm& form = Program::Running().StudyWindow();
     if (first && Form1 != nullptr) {
-        PlaceBesideMainWindow(&form, QPoint(40, 40));
+        PlaceAsKeptOrBesideMainWindow(&form, KeptPlaceKey);
         MakeTransientForMainWindow(&form);
     }
     // Showing and raising leave a minimised window minimised.

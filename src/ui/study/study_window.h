@@ -100,8 +100,9 @@ class TStudyForm : public QWidget {
 extern TStudyForm* StudyForm;
 
 // Shows the study window (made at the first opening, kept with its settings
-// and its place after closing) beside the main window, which stays enabled;
-// it first opens wholly on the main window's screen.
+// and its place after closing), the main window staying enabled: at its first
+// opening where it was at the end of the last start, or beside the main window
+// (PlaceAsKeptOrBesideMainWindow).
 void ShowStudyForm();
 
 }  // namespace quandrel
