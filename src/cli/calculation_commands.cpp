@@ -6,6 +6,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/json_output.h"
+#include "cli/message_output.h"
 #include "cli/pattern_csv.h"
 #include "commands/commands.h"
 #include "commands/program_state.h"
@@ -46,14 +47,14 @@ constexpr Calculation PatternRun{Gain, {false, false}, true};
 
 // The program starts afresh; the height text then counts as one change of the
 // height field, which may raise the integration step count. A message goes
-// alone to stderr (status 1); a result to stdout in the chosen format.
+// alone to stderr (status 1), a result to stdout, each in the chosen format.
 template <const Calculation& calculation>
 int Run(const CliRequest& request, const CliOutput& output) {
     ResetProgramState();
     RaiseIntegrationStepsForHeight(request.texts.DField, output.decimalSeparator);
     const CommandOutcome outcome = calculation.command(request, output.decimalSeparator);
     if (const CommandMessage* message = std::get_if<CommandMessage>(&outcome)) {
-        output.err << MessageText(message->id) << '\n';
+        WriteMessage(request, output, message->id);
         return ExitMessage;
     }
     const CommandResult& result = std::get<CommandResult>(outcome);

@@ -15,6 +15,7 @@ struct CliRequest {
     SectorTexts sector;
     std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
     std::string format;             // as given to --format; empty for the command's default
+    std::string lang;               // as given to --lang; empty where not given
     bool fast = false;              // study: --fast, the vectorised evaluation
     std::string jobs;               // study: --jobs as given; empty for the default
 };

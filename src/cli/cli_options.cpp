@@ -5,6 +5,7 @@
 
 #include "cli/study_arguments.h"
 #include "commands/input_rules.h"
+#include "commands/language.h"
 #include "studies/study_grid.h"
 
 namespace quandrel {
@@ -30,6 +31,13 @@ auto& RequestPart(CliRequest& request) {
 
 std::vector<std::string> Formats(const CliSubcommand& subcommand) {
     return subcommand.formats;
+}
+
+// The languages' codes, Russian first: the default.
+std::vector<std::string> LanguageCodes(const CliSubcommand&) {
+    std::vector<std::string> codes;
+    for (Language language : AllLanguages()) codes.push_back(LanguageCode(language));
+    return codes;
 }
 
 // A --vary text begins with the input's name and "=".
@@ -84,6 +92,9 @@ std::vector<CliOption> OptionTable() {
          SectorField<&SectorTexts::Theta1Field>},
         {"--format", Group::Output, GeneralSection, "how the outcome is written",
          RequestPart<&CliRequest::format>, /*values=*/Formats, /*onlyThese=*/true},
+        {"--lang", Group::Output, GeneralSection,
+         "the language of the messages, else QUANDREL_LANG's", RequestPart<&CliRequest::lang>,
+         /*values=*/LanguageCodes, /*onlyThese=*/true},
     };
     options.insert(options.end(), others.begin(), others.end());
     return options;

@@ -3,27 +3,39 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_subcommand.h"
 #include "cli/exit_status.h"
+#include "cli/printable_text.h"
 
 namespace quandrel {
 
 namespace {
 
-int Run(const std::vector<std::string>& arguments, const CliOutput& output) {
+int UsageError(const std::string& error, const CliOutput& output) {
+    output.err << "quandrel-cli: " << error << '\n' << CliUsageSummary();
+    return ExitUsage;
+}
+
+int Run(const std::vector<std::string>& arguments, CliOutput output) {
     const CliArguments parsed = ParseCliArguments(arguments);
     switch (parsed.kind) {
         case CliArguments::Kind::PrintText:
             output.out << parsed.text;
             return ExitSuccess;
         case CliArguments::Kind::UsageError:
-            output.err << "quandrel-cli: " << parsed.error << '\n' << CliUsageSummary();
-            return ExitUsage;
+            return UsageError(parsed.error, output);
         case CliArguments::Kind::Run:
             break;
     }
+    // --lang's value is one of the codes by now; QUANDREL_LANG's may be none.
+    const std::optional<std::string> option =
+        parsed.request.lang.empty() ? std::nullopt : std::optional(parsed.request.lang);
+    const LanguageRequest language = RequestedLanguage(option);
+    if (language.refusal) return UsageError(PrintableText(*language.refusal), output);
+    output.language = language.language.value_or(Language::Russian);
     const std::vector<CliSubcommand>& subcommands = CliSubcommands();
     const auto subcommand =
         std::find_if(subcommands.begin(), subcommands.end(),

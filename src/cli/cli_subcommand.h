@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "cli/cli_arguments.h"
+#include "commands/language.h"
 
 namespace quandrel {
 
-// Where a subcommand writes, and the decimal separator it reads texts with.
+// Where a subcommand writes, the decimal separator it reads texts with and
+// the language of its messages.
 struct CliOutput {
     char decimalSeparator;
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal;  // whether progress may be shown on `err`
+    Language language = Language::Russian;
 };
 
 // The groups of options, by what a subcommand reads: a subcommand takes the
@@ -23,7 +26,7 @@ enum class CliOptionGroup {
     Search,   // the length searches' --step and --accuracy
     Sector,   // the efficiency sector's --from and --to
     Grid,     // the study's --vary and --fast
-    Output,   // --format
+    Output,   // --format and --lang
 };
 
 // One subcommand of quandrel-cli: the groups of options it takes (the option

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/exit_status.h"
+#include "cli/message_output.h"
 #include "cli/printable_text.h"
 #include "cli/study_arguments.h"
 #include "cli/study_json.h"
@@ -40,7 +41,7 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     const Study study{request.texts, request.sector, std::get<std::vector<StudyAxis>>(axes),
                       request.fast ? StudyEvaluation::Vectorised : StudyEvaluation::Plain};
     if (const auto refusal = StudyBaseRefusal(study, output.decimalSeparator)) {
-        output.err << MessageText(*refusal) << '\n';
+        WriteMessage(request, output, *refusal);
         return ExitMessage;
     }
     ParallelControl control;
@@ -59,7 +60,7 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
         return false;
     };
     if (request.format == "json") {
-        StudyJsonStream document(out, request, study, output.decimalSeparator);
+        StudyJsonStream document(out, request, study, output.decimalSeparator, output.language);
         const StudyStreamEnd end =
             StreamStudy(study, output.decimalSeparator, control, [&](StudyRow&& row) {
                 document.Row(row);
@@ -69,7 +70,7 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     } else {
         WriteStudyCsvHeader(out, study);
         StreamStudy(study, output.decimalSeparator, control, [&](StudyRow&& row) {
-            WriteStudyCsvRow(out, row);
+            WriteStudyCsvRow(out, row, output.language);
             return written();
         });
     }

@@ -11,7 +11,7 @@ namespace {
 // Keys in the order they are written: the document reads top down.
 using json = nlohmann::ordered_json;
 
-json RowJson(const Study& study, const StudyRow& row) {
+json RowJson(const Study& study, const StudyRow& row, Language language) {
     json point = json::object();
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
         point[StudyInputName(study.axes[a].input)] = row.values[a];
@@ -19,7 +19,7 @@ json RowJson(const Study& study, const StudyRow& row) {
     if (row.figures) {
         AddFiguresJson(point, *row.figures);
     } else {
-        point["message"] = MessageText(*row.message);
+        point["message"] = MessageText(*row.message, language);
     }
     return point;
 }
@@ -51,8 +51,8 @@ const std::string RowsEnd = "]}";
 }  // namespace
 
 StudyJsonStream::StudyJsonStream(std::ostream& out, const CliRequest& request, const Study& study,
-                                 char decimalSeparator)
-    : out_(out), study_(study) {
+                                 char decimalSeparator, Language language)
+    : out_(out), study_(study), language_(language) {
     const std::string opening = DocumentWithoutRows(request, study, decimalSeparator);
     out_ << opening.substr(0, opening.size() - RowsEnd.size());
 }
@@ -60,7 +60,7 @@ StudyJsonStream::StudyJsonStream(std::ostream& out, const CliRequest& request, c
 void StudyJsonStream::Row(const StudyRow& row) {
     if (!first_) out_ << ',';
     first_ = false;
-    out_ << RowJson(study_, row).dump();
+    out_ << RowJson(study_, row, language_).dump();
 }
 
 void StudyJsonStream::Finish() {
@@ -68,8 +68,8 @@ void StudyJsonStream::Finish() {
 }
 
 void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
-                    const StudyResult& result, char decimalSeparator) {
-    StudyJsonStream document(out, request, study, decimalSeparator);
+                    const StudyResult& result, char decimalSeparator, Language language) {
+    StudyJsonStream document(out, request, study, decimalSeparator, language);
     for (const StudyRow& row : result.rows) document.Row(row);
     document.Finish();
 }

@@ -13,22 +13,24 @@ namespace quandrel {
 // each the varied inputs' values under their names, then either the figures
 // of the `efficiency` command's json (gain_dbi, resistance_ohm,
 // resistance_kind, max_gain_dbi, takeoff_deg, beamwidth_deg, efficiency_pct)
-// or "message". Numbers at full precision.
+// or "message" (in `language`). Numbers at full precision.
 void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
-                    const StudyResult& result, char decimalSeparator);
+                    const StudyResult& result, char decimalSeparator,
+                    Language language = Language::Russian);
 
 // The same document written as its rows come: the opening on construction,
 // then each row, then the end; the bytes are WriteStudyJson's.
 class StudyJsonStream {
   public:
     StudyJsonStream(std::ostream& out, const CliRequest& request, const Study& study,
-                    char decimalSeparator);
+                    char decimalSeparator, Language language = Language::Russian);
     void Row(const StudyRow& row);
     void Finish();
 
   private:
     std::ostream& out_;
     const Study& study_;
+    Language language_;
     bool first_ = true;
 };
 

@@ -1,5 +1,9 @@
 #include "commands/messages.h"
 
+#include <cstring>
+
+#include "commands/message_translations.h"
+
 // Qt's translation tools find the texts by this mark: the context, the source
 // text and the message's key as its disambiguation, so that a translation
 // belongs to the id. This layer links no Qt; the mark is spelled as Qt's.
@@ -111,6 +115,16 @@ const char* MessageField(MessageId id) {
 
 const char* MessageText(MessageId id) {
     return Entry(id).marked.text;
+}
+
+const char* MessageText(MessageId id, Language language) {
+    if (language == Language::Russian) return MessageText(id);
+    const char* code = LanguageCode(language);
+    for (const MessageTranslation* t = MessageTranslations; t->language != nullptr; ++t) {
+        if (std::strcmp(t->language, code) == 0 && std::strcmp(t->key, MessageKey(id)) == 0)
+            return t->text;
+    }
+    return MessageText(id);
 }
 
 MessageId FaultMessage(FloatingPointFaultKind kind) {

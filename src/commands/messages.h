@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/language.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -48,6 +49,9 @@ const char* MessageField(MessageId id);
 // The text shown, in the source language, UTF-8: Russian, and for the faults
 // the standard texts, as the platform's fault gives them.
 const char* MessageText(MessageId id);
+// The text in `language`: its translation, or the source text where the
+// language has none for it.
+const char* MessageText(MessageId id, Language language);
 
 // The translation context of the texts, for Qt's translation tools: the
 // windows look a text up under this context with its key as the

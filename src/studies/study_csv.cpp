@@ -29,7 +29,7 @@ void WriteStudyCsvHeader(std::ostream& out, const Study& study) {
            "message\n";
 }
 
-void WriteStudyCsvRow(std::ostream& out, const StudyRow& row) {
+void WriteStudyCsvRow(std::ostream& out, const StudyRow& row, Language language) {
     for (double value : row.values) out << RoundTripText(value) << ',';
     if (row.figures) {
         const CommandFigures& f = *row.figures;
@@ -38,21 +38,22 @@ void WriteStudyCsvRow(std::ostream& out, const StudyRow& row) {
             << RoundTripText(f.pattern.takeoffDeg) << ','
             << RoundTripText(f.efficiencyPct.value_or(0)) << ",\n";
     } else {
-        out << ",,,,,," << CsvField(MessageText(*row.message)) << '\n';
+        out << ",,,,,," << CsvField(MessageText(*row.message, language)) << '\n';
     }
 }
 
-void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result) {
+void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& result,
+                   Language language) {
     WriteStudyCsvHeader(out, study);
     // Once the stream has failed (a closed pipe, a full disk) nothing more
     // reaches it: the rest is not even formatted.
     for (const StudyRow& row : result.rows) {
         if (!out) return;
-        WriteStudyCsvRow(out, row);
+        WriteStudyCsvRow(out, row, language);
     }
     if (!result.cancelled) return;
     for (std::size_t index = result.rows.size(); index < StudyPointCount(study) && out; ++index)
-        WriteStudyCsvRow(out, NotComputedRow(study, index));
+        WriteStudyCsvRow(out, NotComputedRow(study, index), language);
 }
 
 }  // namespace quandrel

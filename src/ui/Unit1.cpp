@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,8 +25,10 @@
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
+#include "ui/program.h"
 #include "ui/study/study_window.h"
 #include "ui/text_room.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -96,12 +99,24 @@ constexpr LabelCaption Labels[] = {
 // The longest line the memo shows, which stays on one line of its own.
 const char* const LongestMemoLine = "Outer arc level: 0.78 dBi. DblClick here for efficiency.";
 
+// The language menu's items, each in its own language.
+struct LanguageItem {
+    Language language;
+    const char* name;
+};
+
+constexpr LanguageItem LanguageItems[] = {
+    {Language::Russian, "RussianMenuItem"},
+    {Language::English, "EnglishMenuItem"},
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setUpWindow();
     createControls();
+    retranslate();
     placeControls();
     orderTabs();
     connectHandlers();
@@ -120,8 +135,6 @@ void TForm1::setUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(tr("Quandrel (ver 1.2)."));
-    setFixedSize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     setFont(DesignFont(FontPixelHeight, DesignDpi, this));
     // The background is the button face, like the plot's surroundings.
     QPalette buttonFace = palette();
@@ -134,16 +147,13 @@ void TForm1::createControls() {
     const MainWindowTexts initialTexts;
     for (const EditBinding& edit : Edits) {
         const InputField& field = FieldOf(edit.field);
-        this->*edit.control =
-            NewNumberField(this, field.objectName, QString::fromStdString(initialTexts.*field.text),
-                           tr(edit.toolTip));
+        this->*edit.control = NewNumberField(this, field.objectName,
+                                             QString::fromStdString(initialTexts.*field.text));
     }
-    for (const LabelCaption& label : Labels) {
-        this->*label.control = NewCaption(this, label.name, tr(label.caption));
-    }
-    Button1 = NewButton(this, "Button1", tr("Вычислить"));
-    Button2 = NewButton(this, "Button2", tr("Максимум усиления"));
-    IdealGNDCheckBox = Named(new QCheckBox(tr("Идеальная земля"), this), "IdealGNDCheckBox");
+    for (const LabelCaption& label : Labels) this->*label.control = NewCaption(this, label.name);
+    Button1 = NewButton(this, "Button1");
+    Button2 = NewButton(this, "Button2");
+    IdealGNDCheckBox = Named(new QCheckBox(this), "IdealGNDCheckBox");
 
     ResField = Named(new QPlainTextEdit(this), "ResField");
     ResField->setReadOnly(true);
@@ -156,15 +166,51 @@ void TForm1::createControls() {
     // A click gives the plot the focus, so that the menu key opens its menu.
     GainPlotImage->setFocusPolicy(Qt::ClickFocus);
     MainPopupMenu = Named(new QMenu(this), "MainPopupMenu");
-    EfficiencyWindowCallMenuItem = Named(MainPopupMenu->addAction(tr("Расчет эффективности (КПД)")),
-                                         "EfficiencyWindowCallMenuItem");
+    EfficiencyWindowCallMenuItem =
+        Named(MainPopupMenu->addAction(QString()), "EfficiencyWindowCallMenuItem");
     EfficiencyWindowCallMenuItem->setEnabled(false);
     // Studies need no calculation first: they read the fields themselves.
-    StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(tr("Исследование зависимостей…")),
-                                    "StudyWindowCallMenuItem");
+    StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
+    MainPopupMenu->addSeparator();
+    createLanguageMenu();
+    MainPopupMenu->addMenu(LanguageMenu);
 }
 
+// The languages, each named in its own, the one shown ticked.
+void TForm1::createLanguageMenu() {
+    LanguageMenu = Named(new QMenu(this), "LanguageMenu");
+    auto* group = new QActionGroup(LanguageMenu);
+    for (const LanguageItem& item : LanguageItems) {
+        QAction* action = Named(
+            LanguageMenu->addAction(QString::fromUtf8(LanguageOwnName(item.language))), item.name);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language = item.language] { LanguageMenuItemClick(language); });
+    }
+}
+
+// Every text of the window in the windows' language; the fields keep theirs.
+void TForm1::retranslate() {
+    setWindowTitle(tr("Quandrel (ver 1.2)."));
+    for (const EditBinding& edit : Edits) (this->*edit.control)->setToolTip(tr(edit.toolTip));
+    for (const LabelCaption& label : Labels) (this->*label.control)->setText(tr(label.caption));
+    Button1->setText(tr("Вычислить"));
+    Button2->setText(tr("Максимум усиления"));
+    IdealGNDCheckBox->setText(tr("Идеальная земля"));
+    EfficiencyWindowCallMenuItem->setText(tr("Расчет эффективности (КПД)"));
+    StudyWindowCallMenuItem->setText(tr("Исследование зависимостей…"));
+    // Written in both languages, so that a reader of either finds it.
+    LanguageMenu->setTitle(tr("Язык / Language"));
+    for (const LanguageItem& item : LanguageItems) {
+        LanguageMenu->findChild<QAction*>(QLatin1String(item.name))
+            ->setChecked(item.language == ShownLanguage());
+    }
+}
+
+// The layout anew from the design, with the room the captions now need.
 void TForm1::placeControls() {
+    setFixedSize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     PlaceControls({{LField, {10, 30, 129, 24}},          {Label1, {10, 10, 133, 16}},
                    {DField, {158, 30, 168, 24}},         {Label2, {158, 10, 147, 16}},
                    {ThetaField, {158, 79, 168, 24}},     {Label5, {158, 59, 164, 16}},
@@ -207,10 +253,15 @@ void TForm1::connectHandlers() {
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
+    OnLanguageChange(this, [this] {
+        retranslate();
+        placeControls();
+    });
 }
 
-// The memo's own menu (copy, select all) with the study window's item and,
-// last, the item that opens the efficiency window, as its last line invites.
+// The memo's own menu (copy, select all) with the study window's item and
+// the item that opens the efficiency window, as its last line invites; then
+// the languages.
 void TForm1::showMemoMenu(const QPoint& at) {
     QMenu* menu = ResField->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("ResFieldPopupMenu"));
@@ -218,6 +269,8 @@ void TForm1::showMemoMenu(const QPoint& at) {
     menu->addSeparator();
     menu->addAction(StudyWindowCallMenuItem);
     menu->addAction(EfficiencyWindowCallMenuItem);
+    menu->addSeparator();
+    menu->addMenu(LanguageMenu);
     menu->popup(ResField->viewport()->mapToGlobal(at));
 }
 
@@ -310,6 +363,17 @@ void TForm1::DFieldChange() {
 
 void TForm1::StudyWindowCallMenuItemClick() {
     ShowStudyForm();
+}
+
+// The language applies to every window at once and is kept for the next
+// start; a choice that cannot be kept still applies to this run.
+void TForm1::LanguageMenuItemClick(Language language) {
+    Program::Running().UseLanguage(language);
+    if (!RememberLanguage(language)) {
+        ShowMessage(
+            tr("Язык выбран, но запомнить его до следующего запуска не удалось: "
+               "настройки не записываются."));
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

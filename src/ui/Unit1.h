@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/language.h"
 
 class QAction;
 class QCheckBox;
@@ -53,6 +54,7 @@ class TForm1 : public QWidget {
     QMenu* MainPopupMenu;
     QAction* EfficiencyWindowCallMenuItem;
     QAction* StudyWindowCallMenuItem;  // the plot's and the memo's menus: the study window
+    QMenu* LanguageMenu;               // last in both menus: RussianMenuItem, EnglishMenuItem
 
     // The current texts of the inputs and the state of the ideal-ground box.
     MainWindowTexts ReadTexts() const;
@@ -70,12 +72,15 @@ class TForm1 : public QWidget {
     void ResFieldDblClick();
     void DFieldChange();
     void StudyWindowCallMenuItemClick();
+    void LanguageMenuItemClick(Language language);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void createControls();
+    void createLanguageMenu();
+    void retranslate();
     void placeControls();
     void orderTabs();
     void connectHandlers();

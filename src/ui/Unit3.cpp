@@ -12,6 +12,7 @@
 #include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/text_room.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -38,8 +39,9 @@ ConverterTexts TextsOf(const TLabmdaFreqLengthForm& form) {
 TLabmdaFreqLengthForm::TLabmdaFreqLengthForm() {
     LabmdaFreqLengthForm = this;
     setObjectName(QStringLiteral("LabmdaFreqLengthForm"));
-    SetUpDialogFrame(this, tr("Пересчет метров в Lambda"), Design);
+    SetUpDialogFrame(this, Design);
     createControls();
+    retranslate();
     placeControls();
     connectHandlers();
 }
@@ -49,22 +51,35 @@ TLabmdaFreqLengthForm::~TLabmdaFreqLengthForm() {
 }
 
 void TLabmdaFreqLengthForm::createControls() {
-    Freq1Field = NewNumberField(this, "Freq1Field", QString(), tr("Частота в МГц, больше 0"));
-    Label1 = NewCaption(this, "Label1", tr("Частота:"));
-    LambdaField = NewNumberField(this, "LambdaField", QString(),
-                                 tr("Та же длина в длинах волн (L); считается сама"));
+    Freq1Field = NewNumberField(this, "Freq1Field", QString());
+    Label1 = NewCaption(this, "Label1");
+    LambdaField = NewNumberField(this, "LambdaField", QString());
     LambdaField->setReadOnly(true);
-    LengthField = NewNumberField(this, "LengthField", QString(), tr("Длина в метрах, не меньше 0"));
-    Label2 = NewCaption(this, "Label2", tr("Длина в L:"));
-    Label3 = NewCaption(this, "Label3", tr("Длина в метрах:"));
-    OKLengthButton = NewButton(this, "OKLengthButton", tr("OK"));
+    LengthField = NewNumberField(this, "LengthField", QString());
+    Label2 = NewCaption(this, "Label2");
+    Label3 = NewCaption(this, "Label3");
+    OKLengthButton = NewButton(this, "OKLengthButton");
 
     setTabOrder(OKLengthButton, Freq1Field);
     setTabOrder(Freq1Field, LengthField);
     setTabOrder(LengthField, LambdaField);
 }
 
+// Every text of the window in the windows' language; the fields keep theirs.
+void TLabmdaFreqLengthForm::retranslate() {
+    setWindowTitle(tr("Пересчет метров в Lambda"));
+    Freq1Field->setToolTip(tr("Частота в МГц, больше 0"));
+    Label1->setText(tr("Частота:"));
+    LambdaField->setToolTip(tr("Та же длина в длинах волн (L); считается сама"));
+    LengthField->setToolTip(tr("Длина в метрах, не меньше 0"));
+    Label2->setText(tr("Длина в L:"));
+    Label3->setText(tr("Длина в метрах:"));
+    OKLengthButton->setText(tr("OK"));
+}
+
+// The layout anew from the design, with the room the captions now need.
 void TLabmdaFreqLengthForm::placeControls() {
+    SizeToDesign(this, Design);
     quandrel::PlaceControls({{Freq1Field, {10, 30, 70, 24}},
                              {Label1, {10, 10, 62, 16}},
                              {LambdaField, {236, 30, 120, 24}},
@@ -85,6 +100,10 @@ void TLabmdaFreqLengthForm::connectHandlers() {
             &TLabmdaFreqLengthForm::OKLengthButtonClick);
     ConfirmsWith(Freq1Field, OKLengthButton);
     ConfirmsWith(LengthField, OKLengthButton);
+    OnLanguageChange(this, [this] {
+        retranslate();
+        placeControls();
+    });
 }
 
 void TLabmdaFreqLengthForm::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,7 @@ class TLabmdaFreqLengthForm : public QWidget {
 
   private:
     void createControls();
+    void retranslate();
     void placeControls();
     void connectHandlers();
     void applyEdit(const ConverterEdit& edit);

@@ -17,6 +17,7 @@
 #include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/text_room.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -50,8 +51,9 @@ void DrawFrameThroughTitle(QGroupBox* group) {
 TKPDCalcForm::TKPDCalcForm() {
     KPDCalcForm = this;
     setObjectName(QStringLiteral("KPDCalcForm"));
-    SetUpDialogFrame(this, tr("Расчет эффективности."), Design);
+    SetUpDialogFrame(this, Design);
     createControls();
+    retranslate();
     placeControls();
     connectHandlers();
 }
@@ -61,23 +63,18 @@ TKPDCalcForm::~TKPDCalcForm() {
 }
 
 void TKPDCalcForm::createControls() {
-    StaticText1 = NewCaption(this, "StaticText1", tr("Расчет эффективности (КПД) вертикала по "));
-    StaticText2 =
-        NewCaption(this, "StaticText2", tr("мощности излучения в секторе углов возвышения"));
-    Label1 = NewCaption(this, "Label1", tr("от"));
-    Theta0Field = NewNumberField(this, "Theta0Field", QStringLiteral("0"),
-                                 tr("Начальный угол сектора в градусах: от 0 и меньше 90"));
-    Label2 = NewCaption(this, "Label2", tr("до"));
-    Theta1Field =
-        NewNumberField(this, "Theta1Field", QStringLiteral("20"),
-                       tr("Конечный угол сектора в градусах: больше начального, не больше 90"));
-    Label3 = NewCaption(this, "Label3", tr("град."));
-    KPDCalcButton = NewButton(this, "KPDCalcButton", tr("OK (Рассчитать)"));
-    GroupBox1 = Named(new QGroupBox(tr("Оптимальная длина"), this), "GroupBox1");
-    StaticText3 = NewCaption(GroupBox1, "StaticText3", tr("Поиск длины вертикала по максимуму"));
-    StaticText4 = NewCaption(GroupBox1, "StaticText4", tr("мощности в указанном секторе углов."));
-    MaxSectorRadiadionButton =
-        NewButton(GroupBox1, "MaxSectorRadiadionButton", tr("OK (начать поиск)"));
+    StaticText1 = NewCaption(this, "StaticText1");
+    StaticText2 = NewCaption(this, "StaticText2");
+    Label1 = NewCaption(this, "Label1");
+    Theta0Field = NewNumberField(this, "Theta0Field", QStringLiteral("0"));
+    Label2 = NewCaption(this, "Label2");
+    Theta1Field = NewNumberField(this, "Theta1Field", QStringLiteral("20"));
+    Label3 = NewCaption(this, "Label3");
+    KPDCalcButton = NewButton(this, "KPDCalcButton");
+    GroupBox1 = Named(new QGroupBox(this), "GroupBox1");
+    StaticText3 = NewCaption(GroupBox1, "StaticText3");
+    StaticText4 = NewCaption(GroupBox1, "StaticText4");
+    MaxSectorRadiadionButton = NewButton(GroupBox1, "MaxSectorRadiadionButton");
 
     DrawFrameThroughTitle(GroupBox1);
 
@@ -86,7 +83,27 @@ void TKPDCalcForm::createControls() {
     setTabOrder(KPDCalcButton, MaxSectorRadiadionButton);
 }
 
+// Every text of the window in the windows' language; the fields keep theirs.
+void TKPDCalcForm::retranslate() {
+    setWindowTitle(tr("Расчет эффективности."));
+    StaticText1->setText(tr("Расчет эффективности (КПД) вертикала по "));
+    StaticText2->setText(tr("мощности излучения в секторе углов возвышения"));
+    Label1->setText(tr("от"));
+    Theta0Field->setToolTip(tr("Начальный угол сектора в градусах: от 0 и меньше 90"));
+    Label2->setText(tr("до"));
+    Theta1Field->setToolTip(
+        tr("Конечный угол сектора в градусах: больше начального, не больше 90"));
+    Label3->setText(tr("град."));
+    KPDCalcButton->setText(tr("OK (Рассчитать)"));
+    GroupBox1->setTitle(tr("Оптимальная длина"));
+    StaticText3->setText(tr("Поиск длины вертикала по максимуму"));
+    StaticText4->setText(tr("мощности в указанном секторе углов."));
+    MaxSectorRadiadionButton->setText(tr("OK (начать поиск)"));
+}
+
+// The layout anew from the design, with the room the captions now need.
 void TKPDCalcForm::placeControls() {
+    SizeToDesign(this, Design);
     quandrel::PlaceControls({{StaticText1, {8, 8, 229, 17}},
                              {StaticText2, {8, 32, 262, 17}},
                              {Label1, {40, 68, 11, 13}},
@@ -110,6 +127,10 @@ void TKPDCalcForm::connectHandlers() {
             &TKPDCalcForm::MaxSectorRadiadionButtonClick);
     ConfirmsWith(Theta0Field, KPDCalcButton);
     ConfirmsWith(Theta1Field, KPDCalcButton);
+    OnLanguageChange(this, [this] {
+        retranslate();
+        placeControls();
+    });
 }
 
 void TKPDCalcForm::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,7 @@ class TKPDCalcForm : public QWidget {
 
   private:
     void createControls();
+    void retranslate();
     void placeControls();
     void connectHandlers();
     void applyOutcome(const CommandOutcome& outcome);

@@ -31,23 +31,21 @@ class BlanksForControls : public QValidator {
 
 }  // namespace
 
-QLabel* NewCaption(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = Named(new QLabel(caption, parent), name);
+QLabel* NewCaption(QWidget* parent, const char* name) {
+    auto* label = Named(new QLabel(parent), name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QLineEdit* NewNumberField(QWidget* parent, const char* name, const QString& text,
-                          const QString& toolTip) {
+QLineEdit* NewNumberField(QWidget* parent, const char* name, const QString& text) {
     auto* field = Named(new QLineEdit(parent), name);
     field->setValidator(new BlanksForControls(field));
     field->setText(text);
-    field->setToolTip(toolTip);
     return field;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = Named(new QPushButton(caption, parent), name);
+QPushButton* NewButton(QWidget* parent, const char* name) {
+    auto* button = Named(new QPushButton(parent), name);
     // Outside a dialog a push button reacts to Return only when it is an
     // auto-default one.
     button->setAutoDefault(true);

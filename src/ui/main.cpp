@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <optional>
 
+#include "commands/language.h"
 #include "ui/display_check.h"
 #include "ui/program.h"
 
 namespace {
+
+// The arguments could not be read, as quandrel-cli says it too.
+constexpr int ExitUsage = 2;
+
+const QString LanguageOption = QStringLiteral("lang");
 
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
@@ -16,10 +22,34 @@ void DescribeOptions(QCommandLineParser& parser) {
         "quandrel-cli gives the same results to scripts."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({LanguageOption,
+                      QStringLiteral("The windows' language for this start: en or ru (also "
+                                     "QUANDREL_LANG; else the one chosen in the menu, Russian "
+                                     "at first)."),
+                      QStringLiteral("code")});
 }
 
-// --help and --version need no display: they are answered before the windows'
-// application starts. Everything else is left to it (Qt's own options).
+void RefuseArguments(const QString& why) {
+    std::fprintf(stderr, "quandrel: %s\nRun 'quandrel --help' for the options.\n",
+                 why.toLocal8Bit().constData());
+}
+
+// The language --lang or QUANDREL_LANG asks for; a usage error where the value
+// names none.
+std::optional<quandrel::LanguageRequest> ReadLanguage(const QCommandLineParser& parser) {
+    std::optional<std::string> option;
+    if (parser.isSet(LanguageOption)) option = parser.value(LanguageOption).toStdString();
+    quandrel::LanguageRequest request = quandrel::RequestedLanguage(option);
+    if (request.refusal) {
+        RefuseArguments(QString::fromStdString(*request.refusal));
+        return std::nullopt;
+    }
+    return request;
+}
+
+// --help, --version and a language that cannot be had need no display: they
+// are answered before the windows' application starts. Everything else is
+// left to it (Qt's own options).
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
@@ -35,6 +65,7 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
         std::printf("quandrel %s\n", QUANDREL_VERSION);
         return 0;
     }
+    if (!ReadLanguage(parser)) return ExitUsage;
     return std::nullopt;
 }
 
@@ -43,13 +74,14 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv)) return *status;
     const auto application = quandrel::StartApplicationOrExit(argc, argv);
-    {
-        // Qt's own options are gone from the arguments now; any other is refused.
-        QCommandLineParser parser;
-        DescribeOptions(parser);
-        parser.process(QCoreApplication::arguments());
+    // Qt's own options are gone from the arguments now; any other is refused.
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        RefuseArguments(parser.errorText());
+        return ExitUsage;
     }
-    quandrel::Program program;
+    quandrel::Program program(ReadLanguage(parser)->language);
     program.Show();
     return QApplication::exec();
 }

@@ -1,17 +1,14 @@
 #include "ui/program.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QRegularExpression>
-#include <QTranslator>
 
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/click_guard.h"
 #include "ui/study/study_window.h"
+#include "ui/windows_language.h"
 
 // The icon's resource lives in this static library; nothing else refers to
 // it, so it is registered by hand. Outside any namespace, as Qt requires.
@@ -25,35 +22,11 @@ namespace {
 
 Program* running = nullptr;
 
-// The program's own translation into `language`, where one is built in (a
-// file of translations/ named in src/ui/CMakeLists.txt).
-QString OwnTranslation(const QString& language) {
-    return QStringLiteral(":/translations/quandrel_%1.qm").arg(language);
-}
-
-// The windows' language: the one QUANDREL_LANG names ("en", "pt_BR") where
-// the program has a translation into it, else Russian, the language its texts
-// are written in, whatever the system's locale. Only a language's name makes
-// part of a file name.
-QString WindowsLanguage() {
-    const QString asked = qEnvironmentVariable("QUANDREL_LANG");
-    const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
-    if (languageName.match(asked).hasMatch() && QFile::exists(OwnTranslation(asked))) return asked;
-    return QStringLiteral("ru");
-}
-
-// A translation installed for the program's run, or nothing where the file
-// is not there.
-std::unique_ptr<QTranslator> Install(const QString& file, const QString& directory = {}) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file, directory)) return nullptr;
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
-}
-
 }  // namespace
 
-Program::Program() {
+Program::Program() : Program(RequestedLanguage(std::nullopt).language) {}
+
+Program::Program(std::optional<Language> asked) {
     running = this;
     // The title captions every message box. Only the name is set: the display
     // name falls back to it, and a display name of its own would be appended
@@ -64,12 +37,8 @@ Program::Program() {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quandrel.Quandrel"));
     RegisterIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandrel.svg")));
-    // Qt's standard texts (the edits' context menus, the buttons of its
-    // dialogs) in the windows' language too, where the system has them.
-    const QString language = WindowsLanguage();
-    qtTranslations_ = Install(QStringLiteral("qtbase_") + language,
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (language != QStringLiteral("ru")) ownTranslations_ = Install(OwnTranslation(language));
+    translations_ = std::make_unique<WindowsTranslations>();
+    translations_->Use(asked.value_or(RememberedLanguage().value_or(Language::Russian)));
     clickGuard_ = std::make_unique<ClickFallThroughGuard>();
 
     mainWindow_ = std::make_unique<TForm1>();
@@ -83,8 +52,7 @@ Program::~Program() {
     converter_.reset();
     mainWindow_.reset();
     running = nullptr;
-    if (ownTranslations_) QCoreApplication::removeTranslator(ownTranslations_.get());
-    if (qtTranslations_) QCoreApplication::removeTranslator(qtTranslations_.get());
+    translations_.reset();
 }
 
 Program& Program::Running() {
@@ -110,6 +78,10 @@ TKPDCalcForm& Program::NewEfficiencyWindow() {
 TStudyForm& Program::StudyWindow() {
     if (!studyWindow_) studyWindow_ = std::make_unique<TStudyForm>();
     return *studyWindow_;
+}
+
+void Program::UseLanguage(Language language) {
+    translations_->Use(language);
 }
 
 }  // namespace quandrel

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-class QTranslator;
+#include "commands/language.h"
 
 namespace quandrel {
 
 class ClickFallThroughGuard;
+class WindowsTranslations;
 class TForm1;
 class TKPDCalcForm;
 class TLabmdaFreqLengthForm;
@@ -22,7 +24,11 @@ class TStudyForm;
 // after the QApplication and destroyed before it.
 class Program {
   public:
+    // The windows in the language QUANDREL_LANG names, else in the one last
+    // chosen in the menu, else in Russian; never the system locale's.
     Program();
+    // In `asked` where given (quandrel --lang), else as above.
+    explicit Program(std::optional<Language> asked);
     ~Program();
 
     Program(const Program&) = delete;
@@ -43,9 +49,11 @@ class Program {
     // settings and its last study; it is modeless, so never replaced.
     TStudyForm& StudyWindow();
 
+    // Shows every window in `language` from now on, those open at once.
+    void UseLanguage(Language language);
+
   private:
-    std::unique_ptr<QTranslator> qtTranslations_;
-    std::unique_ptr<QTranslator> ownTranslations_;
+    std::unique_ptr<WindowsTranslations> translations_;
     std::unique_ptr<ClickFallThroughGuard> clickGuard_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TLabmdaFreqLengthForm> converter_;

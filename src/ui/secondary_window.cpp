@@ -45,14 +45,17 @@ void WhenEscapePressed(QWidget* window, std::function<void()> action) {
     window->installEventFilter(new OnEscape(window, std::move(action)));
 }
 
-void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design) {
+void SetUpDialogFrame(QWidget* window, const DialogDesign& design) {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowTitle(caption);
-    window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
-                         Scaled(design.clientHeight, design.designDpi, window));
+    SizeToDesign(window, design);
     window->setFont(DesignFont(design.fontPixelHeight, design.designDpi, window));
     WhenEscapePressed(window, [window] { window->close(); });
+}
+
+void SizeToDesign(QWidget* window, const DialogDesign& design) {
+    window->setFixedSize(Scaled(design.clientWidth, design.designDpi, window),
+                         Scaled(design.clientHeight, design.designDpi, window));
 }
 
 namespace {

@@ -23,10 +23,14 @@ struct DialogDesign {
     int designDpi;
 };
 
-// A fixed-size dialog frame with only a close box, the given caption, and the
-// client area and font of the design, scaled to the screen. Escape closes the
-// window as its close box does.
-void SetUpDialogFrame(QWidget* window, const QString& caption, const DialogDesign& design);
+// A fixed-size dialog frame with only a close box, and the client area and
+// font of the design, scaled to the screen. Escape closes the window as its
+// close box does.
+void SetUpDialogFrame(QWidget* window, const DialogDesign& design);
+
+// The client area of the design, scaled to the screen: where a layout
+// starts before its captions get their room.
+void SizeToDesign(QWidget* window, const DialogDesign& design);
 
 // Runs `action` when Escape is pressed in `window` and no control of it
 // takes the key.

@@ -4,8 +4,9 @@
 
 namespace quandrel {
 
-// What the windows keep between starts (the study window's size and place),
-// in the user's configuration folder: ~/.config/quandrel/quandrel.conf.
+// What the windows keep between starts (the language chosen in the menu, the
+// study window's size and place), in the user's configuration folder:
+// ~/.config/quandrel/quandrel.conf.
 QSettings ProgramSettings();
 
 }  // namespace quandrel

@@ -197,8 +197,9 @@ std::set<std::string> HelpOptions(const std::string& help) {
 // Each command takes the options of what it reads, and its help lists those
 // alone; any other option is refused, naming it and the command.
 TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
-    const std::set<std::string> antenna = {"-h",      "--help", "--format", "--length", "--height",
-                                           "--angle", "--freq", "--eps",    "--sigma",  "--ideal"};
+    const std::set<std::string> antenna = {"-h",       "--help",   "--format", "--lang",
+                                           "--length", "--height", "--angle",  "--freq",
+                                           "--eps",    "--sigma",  "--ideal"};
     const std::set<std::string> search = {"--step", "--accuracy"};
     const std::set<std::string> sector = {"--from", "--to"};
     const std::set<std::string> grid = {"--vary", "--fast", "--jobs"};

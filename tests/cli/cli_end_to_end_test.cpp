@@ -412,11 +412,107 @@ TEST(CliEndToEnd, FormatsEachCommandTakes) {
         SCOPED_TRACE(row.arguments[0] + " " + row.arguments[2]);
         EXPECT_EQ(RunCli(row.arguments).status, row.expectedStatus);
     }
-    // A message still goes alone to stderr.
+    // A message still goes alone to stderr, as json too.
     const CliRun refused = RunCli({"gain", "--length", "0", "--format", "json"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "Неверное значение длины вибратора.\n");
+    EXPECT_EQ(refused.err,
+              "{\"command\":\"gain\",\"error\":{\"id\":\"length_rule\",\"field\":\"LField\","
+              "\"message\":\"Неверное значение длины вибратора.\"}}\n");
+}
+
+// Every message a command can give, as the json object scripts read, in the
+// language asked for: by --lang, else by QUANDREL_LANG, else Russian.
+TEST(CliEndToEnd, MessagesAsJsonObjectsInEitherLanguage) {
+    const struct {
+        std::vector<std::string> arguments;
+        MessageId expected;
+    } cases[] = {
+        {{"gain", "--length", "0"}, MessageId::LengthRule},
+        {{"pattern", "--height", "-1"}, MessageId::HeightRule},
+        {{"gain", "--angle", "90"}, MessageId::AngleRule},
+        {{"efficiency", "--angle", "90"}, MessageId::AngleRuleMainPanel},
+        {{"max-gain", "--accuracy", "0"}, MessageId::AccuracyRule},
+        {{"max-efficiency", "--step", "0"}, MessageId::StepRule},
+        {{"gain", "--eps", "1"}, MessageId::PermittivityRule},
+        {{"gain", "--sigma", "-1"}, MessageId::ConductivityRule},
+        {{"gain", "--freq", "0"}, MessageId::FrequencyRule},
+        {{"efficiency", "--from", "90"}, MessageId::SectorStartRule},
+        {{"max-efficiency", "--from", "20"}, MessageId::SectorEndRule},
+        {{"max-gain", "--length", "1E-1", "--step", "-1E-1"}, MessageId::GainSearchOutOfRange},
+        {{"max-gain", "--step", "1E-4"}, MessageId::GainSearchPassLimit},
+        {{"max-efficiency", "--length", "1E-1", "--step", "-1E-1", "--from", "85", "--to", "90"},
+         MessageId::SectorSearchOutOfRange},
+        {{"max-efficiency", "--step", "1E-4"}, MessageId::SectorSearchPassLimit},
+        {{"max-efficiency", "--length", "1E-200", "--height", "0", "--from", "60", "--to", "90"},
+         MessageId::DivisionByZero},
+        {{"gain", "--length", "1E-200", "--height", "0"}, MessageId::InvalidOperation},
+        {{"gain", "--eps", "1E200"}, MessageId::Overflow},
+        {{"study", "--vary", "length=0.1:1:3", "--sigma", "-1"}, MessageId::ConductivityRule},
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* environment;
+        Language expected;
+    } languages[] = {
+        {"the default", {}, "", Language::Russian},
+        {"--lang en", {"--lang", "en"}, "", Language::English},
+        {"QUANDREL_LANG=en", {}, "QUANDREL_LANG=en", Language::English},
+        {"--lang ru over QUANDREL_LANG=en", {"--lang=ru"}, "QUANDREL_LANG=en", Language::Russian},
+    };
+    for (const auto& row : cases) {
+        for (const auto& language : languages) {
+            SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1] + ", " + language.name);
+            std::vector<std::string> arguments = row.arguments;
+            arguments.insert(arguments.end(), language.options.begin(), language.options.end());
+            const CliRun text = RunCli(arguments, language.environment);
+            EXPECT_EQ(text.status, 1);
+            EXPECT_EQ(text.err, MessageText(row.expected, language.expected) + std::string("\n"));
+            arguments.insert(arguments.end(), {"--format", "json"});
+            const CliRun json = RunCli(arguments, language.environment);
+            EXPECT_EQ(json.status, 1);
+            EXPECT_EQ(json.out, "");
+            ASSERT_EQ(SplitLines(json.err).size(), 1u) << json.err;
+            const char* field = MessageField(row.expected);
+            EXPECT_EQ(
+                nlohmann::json::parse(json.err),
+                (nlohmann::json{{"command", row.arguments[0]},
+                                {"error",
+                                 {{"id", MessageKey(row.expected)},
+                                  {"field", field ? nlohmann::json(field) : nlohmann::json()},
+                                  {"message", MessageText(row.expected, language.expected)}}}}));
+        }
+    }
+}
+
+// The result lines and the help are the same in either language; a language
+// the program does not have is a usage error, from either place.
+TEST(CliEndToEnd, LanguagesChangeTheMessagesAlone) {
+    const CliRun russian = RunCli({"max-efficiency", "--format", "json"});
+    ASSERT_EQ(russian.status, 0);
+    EXPECT_EQ(RunCli({"max-efficiency", "--format", "json", "--lang", "en"}).out, russian.out);
+    EXPECT_EQ(RunCli({"gain", "--help"}, "QUANDREL_LANG=en").out, RunCli({"gain", "--help"}).out);
+    const CliRun study = RunCli({"study", "--vary", "eps=1:2:2", "--lang", "en"});
+    ASSERT_EQ(study.status, 0);
+    EXPECT_EQ(SplitLines(study.out)[1], "1,,,,,,,EPS must be greater than 1.");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* environment;
+        const char* expectedFirstErrorLine;
+    } refused[] = {
+        {{"gain", "--lang", "fr"}, "", "quandrel-cli: --lang is ru or en, not fr"},
+        {{"gain", "--lang="}, "", "quandrel-cli: --lang is ru or en, not empty"},
+        {{"gain"}, "QUANDREL_LANG=en_GB", "quandrel-cli: QUANDREL_LANG is ru or en, not en_GB"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.expectedFirstErrorLine);
+        const CliRun run = RunCli(row.arguments, row.environment);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(SplitLines(run.err).front(), row.expectedFirstErrorLine);
+    }
+    EXPECT_EQ(RunCli({"gain"}, "QUANDREL_LANG=").status, 0);
 }
 
 // Output that does not reach its destination is never reported as success:

@@ -735,7 +735,7 @@ void MainWindowTest::menuKeyOpensThePopupMenus() {
 }
 
 // The memo's own menu keeps its standard items and adds the efficiency
-// window's, enabled once a calculation is done.
+// window's, enabled once a calculation is done; the languages follow it.
 void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     form_->Button1Click();
     auto* memo = Find<QPlainTextEdit>("ResField");
@@ -748,8 +748,9 @@ void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     QVERIFY(shown != nullptr);
     QStringList texts;
     for (const QAction* action : shown->actions()) texts.append(action->text());
-    QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
-    QCOMPARE(texts.last(), QStringLiteral("Расчет эффективности (КПД)"));
+    QVERIFY2(texts.size() >= 6, qPrintable(texts.join(" | ")));
+    QCOMPARE(texts.at(texts.size() - 3), QStringLiteral("Расчет эффективности (КПД)"));
+    QCOMPARE(shown->actions().last()->menu(), form_->LanguageMenu);
     form_->EfficiencyWindowCallMenuItem->trigger();
     QVERIFY(KPDCalcForm->isVisible());
     shown->close();

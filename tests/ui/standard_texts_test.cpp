@@ -33,10 +33,10 @@ QStringList LatinTexts(const QStringList& texts) {
 }
 
 // The texts of Qt's own items of a menu: all but the separators and `own`.
-QStringList StandardItems(const QMenu* menu, const QAction* own) {
+QStringList StandardItems(const QMenu* menu, const QList<const QAction*>& own) {
     QStringList texts;
     for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator() && action != own) texts.append(action->text());
+        if (!action->isSeparator() && !own.contains(action)) texts.append(action->text());
     }
     return texts;
 }
@@ -63,13 +63,14 @@ void StandardTextsTest::contextMenusAreRussian() {
     TForm1* mainWindow = program->mainWindow;
     emit Find<QPlainTextEdit>(mainWindow, "ResField")->customContextMenuRequested(QPoint(5, 5));
     const auto* memoMenu = Find<QMenu>(mainWindow, "ResFieldPopupMenu");
-    const QStringList memoItems = StandardItems(memoMenu, mainWindow->EfficiencyWindowCallMenuItem);
+    const QStringList memoItems = StandardItems(memoMenu, {mainWindow->EfficiencyWindowCallMenuItem,
+                                                           mainWindow->LanguageMenu->menuAction()});
     QVERIFY2(memoItems.size() >= 2, qPrintable(memoItems.join(", ")));
     QCOMPARE(LatinTexts(memoItems).join("|"), QString());
 
     const std::unique_ptr<QMenu> editMenu(
         Find<QLineEdit>(mainWindow, "LField")->createStandardContextMenu());
-    const QStringList editItems = StandardItems(editMenu.get(), nullptr);
+    const QStringList editItems = StandardItems(editMenu.get(), {});
     QVERIFY2(editItems.size() >= 5, qPrintable(editItems.join(", ")));
     QCOMPARE(LatinTexts(editItems).join("|"), QString());
 }

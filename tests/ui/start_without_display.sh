@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window program started without a display: one line saying what is
-# missing, status 1; --help and --version answer without one.
+# missing, status 1; --help and --version answer without one, and so does a
+# language it cannot have (status 2, what was wrong and where to look).
 # Usage: start_without_display.sh PATH_TO_QUANDREL
 set -u
 program=$1
@@ -26,9 +27,12 @@ expect() {  # expect NAME STATUS STDOUT_LINES STDERR_LINES -- COMMAND...
   rm -f "$out" "$err"
 }
 
-bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/tmp)
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QUANDREL_LANG XDG_RUNTIME_DIR=/tmp)
 expect "no display" 1 0 1 -- "${bare[@]}" "$program"
 expect "unreachable display" 1 0 1 -- "${bare[@]}" DISPLAY=:1234 "$program"
 expect "--help" 0 any 0 -- "${bare[@]}" "$program" --help
 expect "--version" 0 1 0 -- "${bare[@]}" "$program" --version
+expect "--lang fr" 2 0 2 -- "${bare[@]}" "$program" --lang fr
+expect "QUANDREL_LANG=fr" 2 0 2 -- "${bare[@]}" QUANDREL_LANG=fr "$program"
+expect "--lang en, no display" 1 0 1 -- "${bare[@]}" "$program" --lang en
 exit $((failures > 0))

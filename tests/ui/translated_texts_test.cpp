@@ -47,24 +47,11 @@ bool Marked(const QString& text) {
     return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
 }
 
-// The texts with letters among those a window shows as its own: its title,
-// and every label, button, group box, tool tip and list item in it; the
-// edits' contents are the user's.
+// The texts with letters among those a window shows as its own.
 QStringList ShownTexts(const QWidget* window) {
-    QStringList texts{window->windowTitle()};
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        texts << widget->toolTip();
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            texts << button->text();
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
-        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
-        }
-    }
     const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList withLetters;
-    for (const QString& text : texts) {
+    for (const QString& text : OwnTexts(window)) {
         if (text.contains(letter)) withLetters << text;
     }
     return withLetters;

@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -127,6 +130,25 @@ inline QStringList CutOrCoveredCaptions(const QWidget* window) {
         }
     }
     return faults;
+}
+
+// The texts a window shows as its own: its title, and every caption of a
+// label, button or group box, tool tip and list item in it, empty ones left
+// out; the edits' contents are the user's.
+inline QStringList OwnTexts(const QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
 }
 
 // Answers the next real message box as soon as it is up (with OK), after

@@ -36,6 +36,7 @@
 #include "ui/study/study_quantities.h"
 #include "ui/study/study_range_fields.h"
 #include "ui/study/study_runner.h"
+#include "ui/windows_language.h"
 
 namespace quandrel {
 
@@ -53,10 +54,6 @@ const QString KeptPlaceKey = QStringLiteral("StudyWindow");
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QLabel* NewCaption(QWidget* parent, const QString& caption) {
-    return new QLabel(caption, parent);
 }
 
 // The width at which `field` shows `sample` whole, without scrolling it.
@@ -89,11 +86,16 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
     StudyForm = this;
     setObjectName(QStringLiteral("StudyForm"));
     setWindowFlags(Qt::Window);
-    setWindowTitle(tr("Исследование зависимостей"));
     setFont(DesignFont(FontPixelHeight, DesignDpi, this));
     resize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     createControls();
     placeControls();
+    readout_ = [] {
+        return tr(
+            "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля "
+            "главного окна; КПД считается для сектора окна эффективности.");
+    };
+    retranslate();
     connectHandlers();
     StudyParameterBoxChange();
     StudySecondParameterBoxChange();
@@ -119,31 +121,28 @@ void TStudyForm::createRangeControls() {
     StudyParameterBox->setObjectName(QStringLiteral("StudyParameterBox"));
     StudySecondParameterBox = new QComboBox(this);
     StudySecondParameterBox->setObjectName(QStringLiteral("StudySecondParameterBox"));
-    StudySecondParameterBox->addItem(tr("нет (кривая)"));
-    for (StudyInput input : AllStudyInputs()) {
-        StudyParameterBox->addItem(StudyInputCaption(input));
-        StudySecondParameterBox->addItem(StudyInputCaption(input));
+    // The lists get their captions with the window's other texts.
+    StudySecondParameterBox->addItem(QString());
+    for (std::size_t i = 0; i < AllStudyInputs().size(); ++i) {
+        StudyParameterBox->addItem(QString());
+        StudySecondParameterBox->addItem(QString());
     }
-    const QString from = tr("Начало диапазона, в единицах величины");
-    const QString to = tr("Конец диапазона, в единицах величины");
-    const QString count = tr("Число точек, целое от 2; концы диапазона входят в них");
-    StudyFromField = NewNumberField(this, "StudyFromField", {}, from);
-    StudyToField = NewNumberField(this, "StudyToField", {}, to);
-    StudyCountField = NewNumberField(this, "StudyCountField", {}, count);
-    StudySecondFromField = NewNumberField(this, "StudySecondFromField", {}, from);
-    StudySecondToField = NewNumberField(this, "StudySecondToField", {}, to);
-    StudySecondCountField = NewNumberField(this, "StudySecondCountField", {}, count);
+    StudyFromField = NewNumberField(this, "StudyFromField", {});
+    StudyToField = NewNumberField(this, "StudyToField", {});
+    StudyCountField = NewNumberField(this, "StudyCountField", {});
+    StudySecondFromField = NewNumberField(this, "StudySecondFromField", {});
+    StudySecondToField = NewNumberField(this, "StudySecondToField", {});
+    StudySecondCountField = NewNumberField(this, "StudySecondCountField", {});
 }
 
 // The figure to show, and the run's buttons and progress.
 void TStudyForm::createRunControls() {
     StudyQuantityBox = new QComboBox(this);
     StudyQuantityBox->setObjectName(QStringLiteral("StudyQuantityBox"));
-    for (const StudyQuantity& quantity : StudyQuantities())
-        StudyQuantityBox->addItem(QuantityCaption(quantity));
+    for (std::size_t i = 0; i < StudyQuantities().size(); ++i) StudyQuantityBox->addItem(QString());
 
-    StudyBuildButton = NewButton(this, "StudyBuildButton", tr("Построить"));
-    StudyCancelButton = NewButton(this, "StudyCancelButton", tr("Отмена"));
+    StudyBuildButton = NewButton(this, "StudyBuildButton");
+    StudyCancelButton = NewButton(this, "StudyCancelButton");
     StudyProgressBar = new QProgressBar(this);
     StudyProgressBar->setObjectName(QStringLiteral("StudyProgressBar"));
     StudyProgressBar->setValue(0);
@@ -170,36 +169,41 @@ void TStudyForm::createReadoutAndExports() {
     // while the readout follows the mouse; one line sits at the top.
     StudyReadoutLabel->setMinimumHeight(2 * StudyReadoutLabel->fontMetrics().lineSpacing());
     StudyReadoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StudyReadoutLabel->setText(
-        tr("Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля главного "
-           "окна; КПД считается для сектора окна эффективности."));
 
-    StudyExportPngButton = NewButton(this, "StudyExportPngButton", tr("Сохранить PNG…"));
-    StudyExportSvgButton = NewButton(this, "StudyExportSvgButton", tr("Сохранить SVG…"));
-    StudyExportCsvButton = NewButton(this, "StudyExportCsvButton", tr("Сохранить CSV…"));
+    StudyExportPngButton = NewButton(this, "StudyExportPngButton");
+    StudyExportSvgButton = NewButton(this, "StudyExportSvgButton");
+    StudyExportCsvButton = NewButton(this, "StudyExportCsvButton");
+}
+
+// A caption of the grid, its source text kept to be shown in the windows'
+// language whenever that changes.
+QLabel* TStudyForm::newCaption(const char* source) {
+    auto* label = new QLabel(this);
+    captions_.push_back({label, source});
+    return label;
 }
 
 void TStudyForm::placeControls() {
     auto* grid = new QGridLayout(this);
-    const auto addAxisRow = [&](int row, const QString& caption, QComboBox* box, QLineEdit* from,
+    const auto addAxisRow = [&](int row, const char* caption, QComboBox* box, QLineEdit* from,
                                 QLineEdit* to, QLineEdit* count) {
-        grid->addWidget(NewCaption(this, caption), row, 0);
+        grid->addWidget(newCaption(caption), row, 0);
         grid->addWidget(box, row, 1);
-        grid->addWidget(NewCaption(this, tr("от")), row, 2, Qt::AlignRight);
+        grid->addWidget(newCaption(QT_TR_NOOP("от")), row, 2, Qt::AlignRight);
         grid->addWidget(from, row, 3);
-        grid->addWidget(NewCaption(this, tr("до")), row, 4, Qt::AlignRight);
+        grid->addWidget(newCaption(QT_TR_NOOP("до")), row, 4, Qt::AlignRight);
         grid->addWidget(to, row, 5);
-        grid->addWidget(NewCaption(this, tr("точек")), row, 6, Qt::AlignRight);
+        grid->addWidget(newCaption(QT_TR_NOOP("точек")), row, 6, Qt::AlignRight);
         grid->addWidget(count, row, 7);
     };
-    addAxisRow(0, tr("Изменяемая величина:"), StudyParameterBox, StudyFromField, StudyToField,
-               StudyCountField);
-    addAxisRow(1, tr("Вторая величина (карта):"), StudySecondParameterBox, StudySecondFromField,
-               StudySecondToField, StudySecondCountField);
+    addAxisRow(0, QT_TR_NOOP("Изменяемая величина:"), StudyParameterBox, StudyFromField,
+               StudyToField, StudyCountField);
+    addAxisRow(1, QT_TR_NOOP("Вторая величина (карта):"), StudySecondParameterBox,
+               StudySecondFromField, StudySecondToField, StudySecondCountField);
     // The figures' list has the longest captions: it reaches under the first
     // range field, so that the window's narrowest width is set by the ranges'
     // rows and fits a screen of 640 pixels across.
-    grid->addWidget(NewCaption(this, tr("Показать:")), 2, 0);
+    grid->addWidget(newCaption(QT_TR_NOOP("Показать:")), 2, 0);
     grid->addWidget(StudyQuantityBox, 2, 1, 1, 3);
     auto* run = new QHBoxLayout;
     run->addStretch(1);
@@ -219,6 +223,39 @@ void TStudyForm::placeControls() {
     // The range fields show the longest count whole.
     const int fieldWidth = FieldWidthShowing(StudyCountField, QStringLiteral("1000000"));
     for (int column : {3, 5, 7}) grid->setColumnMinimumWidth(column, fieldWidth);
+}
+
+// Every text of the window in the windows' language, the chart's too; the
+// fields keep theirs and the lists their choices.
+void TStudyForm::retranslate() {
+    setWindowTitle(tr("Исследование зависимостей"));
+    StudySecondParameterBox->setItemText(0, tr("нет (кривая)"));
+    for (std::size_t i = 0; i < AllStudyInputs().size(); ++i) {
+        const QString caption = StudyInputCaption(AllStudyInputs()[i]);
+        StudyParameterBox->setItemText(static_cast<int>(i), caption);
+        StudySecondParameterBox->setItemText(static_cast<int>(i + 1), caption);
+    }
+    for (std::size_t i = 0; i < StudyQuantities().size(); ++i)
+        StudyQuantityBox->setItemText(static_cast<int>(i), QuantityCaption(StudyQuantities()[i]));
+    for (QLineEdit* from : {StudyFromField, StudySecondFromField})
+        from->setToolTip(tr("Начало диапазона, в единицах величины"));
+    for (QLineEdit* to : {StudyToField, StudySecondToField})
+        to->setToolTip(tr("Конец диапазона, в единицах величины"));
+    for (QLineEdit* count : {StudyCountField, StudySecondCountField})
+        count->setToolTip(tr("Число точек, целое от 2; концы диапазона входят в них"));
+    for (const auto& [label, source] : captions_) label->setText(tr(source));
+    StudyBuildButton->setText(tr("Построить"));
+    StudyCancelButton->setText(tr("Отмена"));
+    StudyExportPngButton->setText(tr("Сохранить PNG…"));
+    StudyExportSvgButton->setText(tr("Сохранить SVG…"));
+    StudyExportCsvButton->setText(tr("Сохранить CSV…"));
+    if (shown_) drawChart();
+    StudyReadoutLabel->setText(readout_());
+}
+
+void TStudyForm::showReadout(std::function<QString()> text) {
+    readout_ = std::move(text);
+    StudyReadoutLabel->setText(readout_());
 }
 
 void TStudyForm::connectHandlers() {
@@ -250,6 +287,7 @@ void TStudyForm::connectHandlers() {
             close();
         }
     });
+    OnLanguageChange(this, [this] { retranslate(); });
     connect(StudyCurveView, &StudyCurve::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
@@ -259,22 +297,24 @@ void TStudyForm::connectHandlers() {
 
 // Each export button asks for a file name, then writes the file.
 void TStudyForm::connectExports() {
+    // The dialog's title in the language of the moment it opens.
     const struct {
         QPushButton* button;
-        QString dialogTitle, fileName, filter;
+        const char* dialogTitle;
+        QString fileName, filter;
         bool (TStudyForm::*write)(const QString& path);
     } exports[] = {
-        {StudyExportPngButton, tr("Сохранить изображение"), QStringLiteral("study.png"),
+        {StudyExportPngButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.png"),
          QStringLiteral("PNG (*.png)"), &TStudyForm::ExportPng},
-        {StudyExportSvgButton, tr("Сохранить изображение"), QStringLiteral("study.svg"),
+        {StudyExportSvgButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.svg"),
          QStringLiteral("SVG (*.svg)"), &TStudyForm::ExportSvg},
-        {StudyExportCsvButton, tr("Сохранить данные"), QStringLiteral("study.csv"),
+        {StudyExportCsvButton, QT_TR_NOOP("Сохранить данные"), QStringLiteral("study.csv"),
          QStringLiteral("CSV (*.csv)"), &TStudyForm::ExportCsv},
     };
     for (const auto& e : exports) {
         connect(e.button, &QPushButton::clicked, this, [this, e] {
             const QString path =
-                QFileDialog::getSaveFileName(this, e.dialogTitle, e.fileName, e.filter);
+                QFileDialog::getSaveFileName(this, tr(e.dialogTitle), e.fileName, e.filter);
             if (!path.isEmpty()) (this->*e.write)(path);
         });
     }
@@ -354,7 +394,7 @@ void TStudyForm::StudyBuildButtonClick() {
     if (!study) return;
     StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
     StudyProgressBar->setValue(0);
-    StudyReadoutLabel->setText(tr("Идет расчет…"));
+    showReadout([] { return tr("Идет расчет…"); });
     setRunning(true);
     running_ = *study;
     runner_->Start(*study, SystemDecimalSeparator());
@@ -367,7 +407,7 @@ void TStudyForm::StudyCancelButtonClick() {
 void TStudyForm::runFinished() {
     StudyResult result = runner_->TakeResult();
     if (result.cancelled) {
-        StudyReadoutLabel->setText(tr("Построение прервано."));
+        showReadout([] { return tr("Построение прервано."); });
         StudyProgressBar->setValue(0);
         setRunning(false);
         return;
@@ -390,28 +430,35 @@ QWidget* TStudyForm::shownChart() const {
 
 void TStudyForm::ShowQuantity() {
     if (!shown_) return;
+    const std::optional<std::size_t> best = drawChart();
+    showReadout([this, best] {
+        const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
+                                        [](const StudyRow& row) { return !row.figures; });
+        QString summary = tr("Точек: %1, без расчета: %2.")
+                              .arg(static_cast<qulonglong>(rows_.rows.size()))
+                              .arg(static_cast<qlonglong>(gaps));
+        if (best) summary += QStringLiteral(" ") + tr("Оптимум: %1.").arg(pointText(*best));
+        return summary + QStringLiteral(" ") +
+               tr("Щелчок по точке переносит ее в поля главного окна.");
+    });
+}
+
+// The chart of the shown study's chosen figure; its optimum, where it has one.
+std::optional<std::size_t> TStudyForm::drawChart() {
     const StudyQuantity& quantity =
         StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
-    std::optional<std::size_t> best;
     if (shown_->axes.size() == 1) {
         CurveData curve = StudyCurveData(*shown_, rows_, quantity, quantityTitle(quantity));
-        best = curve.best;
+        const std::optional<std::size_t> best = curve.best;
         StudyCurveView->SetData(std::move(curve));
         StudyChartStack->setCurrentWidget(StudyCurveView);
-    } else {
-        HeatMapData map = StudyHeatMapData(*shown_, rows_, quantity, quantityTitle(quantity));
-        best = map.best;
-        StudyHeatMapView->SetData(std::move(map));
-        StudyChartStack->setCurrentWidget(StudyHeatMapView);
+        return best;
     }
-    const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
-                                    [](const StudyRow& row) { return !row.figures; });
-    QString summary = tr("Точек: %1, без расчета: %2.")
-                          .arg(static_cast<qulonglong>(rows_.rows.size()))
-                          .arg(static_cast<qlonglong>(gaps));
-    if (best) summary += QStringLiteral(" ") + tr("Оптимум: %1.").arg(pointText(*best));
-    summary += QStringLiteral(" ") + tr("Щелчок по точке переносит ее в поля главного окна.");
-    StudyReadoutLabel->setText(summary);
+    HeatMapData map = StudyHeatMapData(*shown_, rows_, quantity, quantityTitle(quantity));
+    const std::optional<std::size_t> best = map.best;
+    StudyHeatMapView->SetData(std::move(map));
+    StudyChartStack->setCurrentWidget(StudyHeatMapView);
+    return best;
 }
 
 // The varied inputs' captions and values, then the quantity's ("Length, L =
@@ -438,9 +485,8 @@ void TStudyForm::pointHovered(int index) {
         QToolTip::hideText();
         return;
     }
-    const QString text = pointText(static_cast<std::size_t>(index));
-    StudyReadoutLabel->setText(text);
-    QToolTip::showText(QCursor::pos(), text, shownChart());
+    showReadout([this, index] { return pointText(static_cast<std::size_t>(index)); });
+    QToolTip::showText(QCursor::pos(), StudyReadoutLabel->text(), shownChart());
 }
 
 // The point's texts, the same a user would type, go into the main window's
@@ -459,8 +505,10 @@ void TStudyForm::pointClicked(int index) {
         Form1->findChild<QLineEdit*>(QString::fromLatin1(field.objectName))
             ->setText(Text(texts.*field.text));
     }
-    StudyReadoutLabel->setText(
-        tr("В главное окно перенесена точка %1").arg(pointText(static_cast<std::size_t>(index))));
+    showReadout([this, index] {
+        return tr("В главное окно перенесена точка %1")
+            .arg(pointText(static_cast<std::size_t>(index)));
+    });
 }
 
 bool TStudyForm::ExportPng(const QString& path) {
@@ -481,7 +529,7 @@ bool TStudyForm::ExportSvg(const QString& path) {
 bool TStudyForm::ExportCsv(const QString& path) {
     if (!shown_) return false;
     std::ostringstream csv;
-    WriteStudyCsv(csv, *shown_, rows_);
+    WriteStudyCsv(csv, *shown_, rows_, ShownLanguage());
     return WriteFileOrShowMessage(path, QByteArray::fromStdString(csv.str()));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -78,8 +81,13 @@ class TStudyForm : public QWidget {
     void createRunControls();
     void createCharts();
     void createReadoutAndExports();
+    QLabel* newCaption(const char* source);
     void placeControls();
+    void retranslate();
     void connectHandlers();
+    std::optional<std::size_t> drawChart();
+    // Shows `text` in the readout, and its text anew when the language changes.
+    void showReadout(std::function<QString()> text);
     void connectExports();
     std::optional<Study> readStudy();
     void runFinished();
@@ -90,6 +98,8 @@ class TStudyForm : public QWidget {
     QString quantityTitle(const StudyQuantity& quantity) const;
     void setRunning(bool running);
 
+    std::vector<std::pair<QLabel*, const char*>> captions_;  // the grid's, by source text
+    std::function<QString()> readout_;                       // what the readout shows
     std::unique_ptr<StudyRunner> runner_;
     Study running_;               // the study being computed
     std::optional<Study> shown_;  // the study whose rows the chart shows
