@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/decimal_separator.h"
+#include "platform/number_text.h"
+
 namespace quandrel {
 
 namespace {
@@ -12,16 +15,11 @@ constexpr double LevelSpanDb = 40;
 
 }  // namespace
 
-std::vector<std::optional<double>> QuantityValues(const StudyResult& result,
+std::vector<std::optional<double>> QuantityValues(const Study& study, const StudyResult& result,
                                                   const StudyQuantity& quantity) {
-    std::vector<std::optional<double>> values;
-    values.reserve(result.rows.size());
-    for (const StudyRow& row : result.rows) {
-        if (row.figures) {
-            values.push_back(quantity.value(*row.figures));
-        } else {
-            values.emplace_back();
-        }
+    std::vector<std::optional<double>> values(StudyPointCount(study));
+    for (std::size_t i = 0; i < result.rows.size(); ++i) {
+        if (result.rows[i].figures) values[i] = quantity.value(*result.rows[i].figures);
     }
     return values;
 }
@@ -29,11 +27,27 @@ std::vector<std::optional<double>> QuantityValues(const StudyResult& result,
 CurveData StudyCurveData(const Study& study, const StudyResult& result,
                          const StudyQuantity& quantity, const QString& title) {
     CurveData curve;
-    for (const StudyRow& row : result.rows) curve.x.push_back(row.values[0]);
-    curve.y = QuantityValues(result, quantity);
-    curve.xTitle = StudyInputCaption(study.axes[0].input);
+    const StudyAxis& along = study.axes[0];
+    for (std::size_t i = 0; i < along.count; ++i) curve.x.push_back(StudyAxisValue(along, i));
+    const std::vector<std::optional<double>> values = QuantityValues(study, result, quantity);
+    const std::size_t lines = study.axes.size() == 2 ? study.axes[1].count : 1;
+    curve.lines.resize(lines);
+    for (std::size_t l = 0; l < lines; ++l) {
+        CurveLine& line = curve.lines[l];
+        if (lines == 1) {
+            line.name = title;
+        } else {
+            const StudyAxis& across = study.axes[1];
+            line.name = StudyInputCaption(across.input) + QStringLiteral(" = ") +
+                        QString::fromStdString(
+                            FormatGeneral(StudyAxisValue(across, l), SystemDecimalSeparator()));
+        }
+        line.y.reserve(along.count);
+        for (std::size_t i = 0; i < along.count; ++i) line.y.push_back(values[i * lines + l]);
+    }
+    curve.xTitle = StudyInputCaption(along.input);
     curve.yTitle = title;
-    curve.best = BestPoint(curve.y, quantity.best);
+    curve.best = BestPoint(values, quantity.best);
     return curve;
 }
 
@@ -51,7 +65,8 @@ HeatMapData StudyHeatMapData(const Study& study, const StudyResult& result,
     map.xTitle = StudyInputCaption(across.input);
     map.yTitle = StudyInputCaption(up.input);
     map.valueTitle = title;
-    map.values = QuantityValues(result, quantity);
+    map.valueDecimals = quantity.decimals;
+    map.values = QuantityValues(study, result, quantity);
     bool any = false;
     for (const std::optional<double>& value : map.values) {
         if (!value) continue;

@@ -3,35 +3,31 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
 #include <algorithm>
-#include <sstream>
 #include <variant>
 
 #include "commands/program_state.h"
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
-#include "studies/study_csv.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
-#include "ui/file_writer.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/program.h"
 #include "ui/secondary_window.h"
 #include "ui/study/study_chart_data.h"
 #include "ui/study/study_curve.h"
-#include "ui/study/study_export.h"
 #include "ui/study/study_heat_map.h"
 #include "ui/study/study_quantities.h"
 #include "ui/study/study_range_fields.h"
@@ -44,13 +40,18 @@ TStudyForm* StudyForm = nullptr;
 
 namespace {
 
-constexpr int DesignDpi = 96;
 constexpr int FontPixelHeight = 12;
 // The window opens at this size (it is resizable), in pixels at 96 per inch.
 constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
 // Where the window's size and place are kept between starts.
 const QString KeptPlaceKey = QStringLiteral("StudyWindow");
+// The charts' smallest size, in pixels at 96 per inch.
+constexpr int ChartMinimumWidth = 360;
+constexpr int ChartMinimumHeight = 160;
+// The items of StudyViewBox.
+constexpr int FamilyView = 0;
+constexpr int MapView = 1;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -110,9 +111,11 @@ TStudyForm::~TStudyForm() {
 
 void TStudyForm::createControls() {
     createRangeControls();
+    createViewControls();
     createRunControls();
     createCharts();
-    createReadoutAndExports();
+    createReadout();
+    createExports();
 }
 
 // The inputs to vary, each with its range.
@@ -135,6 +138,16 @@ void TStudyForm::createRangeControls() {
     StudySecondCountField = NewNumberField(this, "StudySecondCountField", {});
 }
 
+// How a study of two inputs is shown: a family of curves (for a second input
+// of at most FamilyLineLimit points) or a map, with contour lines or none.
+void TStudyForm::createViewControls() {
+    StudyViewBox = new QComboBox(this);
+    StudyViewBox->setObjectName(QStringLiteral("StudyViewBox"));
+    StudyViewBox->addItem(QString());
+    StudyViewBox->addItem(QString());
+    StudyContourBox = Named(new QCheckBox(this), "StudyContourBox");
+}
+
 // The figure to show, and the run's buttons and progress.
 void TStudyForm::createRunControls() {
     StudyQuantityBox = new QComboBox(this);
@@ -152,6 +165,10 @@ void TStudyForm::createRunControls() {
 void TStudyForm::createCharts() {
     StudyChartStack = new QStackedWidget(this);
     StudyChartStack->setObjectName(QStringLiteral("StudyChartStack"));
+    // Small enough that the window fits above or below the main window on a
+    // screen of 1280 by 1024 at its smallest.
+    StudyChartStack->setMinimumSize(Scaled(ChartMinimumWidth, DesignDpi, this),
+                                    Scaled(ChartMinimumHeight, DesignDpi, this));
     StudyCurveView = new StudyCurve(StudyChartStack);
     StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
     StudyHeatMapView = new StudyHeatMap(StudyChartStack);
@@ -161,7 +178,7 @@ void TStudyForm::createCharts() {
     StudyChartStack->addWidget(StudyHeatMapView);
 }
 
-void TStudyForm::createReadoutAndExports() {
+void TStudyForm::createReadout() {
     StudyReadoutLabel = new QLabel(this);
     StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
     StudyReadoutLabel->setWordWrap(true);
@@ -169,10 +186,6 @@ void TStudyForm::createReadoutAndExports() {
     // while the readout follows the mouse; one line sits at the top.
     StudyReadoutLabel->setMinimumHeight(2 * StudyReadoutLabel->fontMetrics().lineSpacing());
     StudyReadoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    StudyExportPngButton = NewButton(this, "StudyExportPngButton");
-    StudyExportSvgButton = NewButton(this, "StudyExportSvgButton");
-    StudyExportCsvButton = NewButton(this, "StudyExportCsvButton");
 }
 
 // A caption of the grid, its source text kept to be shown in the windows'
@@ -198,27 +211,31 @@ void TStudyForm::placeControls() {
     };
     addAxisRow(0, QT_TR_NOOP("Изменяемая величина:"), StudyParameterBox, StudyFromField,
                StudyToField, StudyCountField);
-    addAxisRow(1, QT_TR_NOOP("Вторая величина (карта):"), StudySecondParameterBox,
-               StudySecondFromField, StudySecondToField, StudySecondCountField);
+    addAxisRow(1, QT_TR_NOOP("Вторая величина:"), StudySecondParameterBox, StudySecondFromField,
+               StudySecondToField, StudySecondCountField);
+    grid->addWidget(newCaption(QT_TR_NOOP("Вид:")), 2, 0);
+    grid->addWidget(StudyViewBox, 2, 1, 1, 3);
+    grid->addWidget(StudyContourBox, 2, 4, 1, 4);
     // The figures' list has the longest captions: it reaches under the first
     // range field, so that the window's narrowest width is set by the ranges'
     // rows and fits a screen of 640 pixels across.
-    grid->addWidget(newCaption(QT_TR_NOOP("Показать:")), 2, 0);
-    grid->addWidget(StudyQuantityBox, 2, 1, 1, 3);
+    grid->addWidget(newCaption(QT_TR_NOOP("Показать:")), 3, 0);
+    grid->addWidget(StudyQuantityBox, 3, 1, 1, 3);
     auto* run = new QHBoxLayout;
     run->addStretch(1);
     run->addWidget(StudyBuildButton);
     run->addWidget(StudyCancelButton);
-    grid->addLayout(run, 2, 4, 1, 4);
-    grid->addWidget(StudyChartStack, 3, 0, 1, 8);
-    grid->addWidget(StudyReadoutLabel, 4, 0, 1, 8);
+    grid->addLayout(run, 3, 4, 1, 4);
+    grid->addWidget(StudyChartStack, 4, 0, 1, 8);
+    grid->addWidget(StudyReadoutLabel, 5, 0, 1, 8);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(StudyProgressBar, 1);
+    bottom->addWidget(StudyPngScaleBox);
     bottom->addWidget(StudyExportPngButton);
     bottom->addWidget(StudyExportSvgButton);
     bottom->addWidget(StudyExportCsvButton);
-    grid->addLayout(bottom, 5, 0, 1, 8);
-    grid->setRowStretch(3, 1);
+    grid->addLayout(bottom, 6, 0, 1, 8);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
     // The range fields show the longest count whole.
     const int fieldWidth = FieldWidthShowing(StudyCountField, QStringLiteral("1000000"));
@@ -244,12 +261,22 @@ void TStudyForm::retranslate() {
     for (QLineEdit* count : {StudyCountField, StudySecondCountField})
         count->setToolTip(tr("Число точек, целое от 2; концы диапазона входят в них"));
     for (const auto& [label, source] : captions_) label->setText(tr(source));
+    StudyViewBox->setItemText(FamilyView, tr("семейство кривых"));
+    StudyViewBox->setItemText(MapView, tr("карта"));
+    StudyViewBox->setToolTip(
+        tr("Семейство кривых: по кривой на каждое значение второй величины, если их не больше "
+           "%1; карта: цветом по обеим величинам")
+            .arg(static_cast<qulonglong>(FamilyLineLimit)));
+    StudyContourBox->setText(tr("изолинии"));
+    StudyContourBox->setToolTip(tr("Линии равных значений на карте, с круглым шагом"));
+    StudyPngScaleBox->setToolTip(tr("Во сколько раз больше пикселей, чем на экране, в PNG"));
     StudyBuildButton->setText(tr("Построить"));
     StudyCancelButton->setText(tr("Отмена"));
     StudyExportPngButton->setText(tr("Сохранить PNG…"));
     StudyExportSvgButton->setText(tr("Сохранить SVG…"));
     StudyExportCsvButton->setText(tr("Сохранить CSV…"));
     if (shown_) drawChart();
+    showProgress();
     StudyReadoutLabel->setText(readout_());
 }
 
@@ -269,7 +296,12 @@ void TStudyForm::connectHandlers() {
             &TStudyForm::StudyParameterBoxChange);
     connect(StudySecondParameterBox, &QComboBox::currentIndexChanged, this,
             &TStudyForm::StudySecondParameterBoxChange);
+    connect(StudySecondCountField, &QLineEdit::textChanged, this,
+            &TStudyForm::StudySecondCountFieldChange);
     connect(StudyQuantityBox, &QComboBox::currentIndexChanged, this, &TStudyForm::ShowQuantity);
+    connect(StudyViewBox, &QComboBox::currentIndexChanged, this, &TStudyForm::ShowQuantity);
+    connect(StudyViewBox, &QComboBox::activated, this, [this] { mapForced_ = false; });
+    connect(StudyContourBox, &QCheckBox::toggled, StudyHeatMapView, &StudyHeatMap::ShowContours);
     connect(
         runner_.get(), &StudyRunner::Progressed, this,
         [this](int done, int total) {
@@ -295,31 +327,6 @@ void TStudyForm::connectHandlers() {
     connectExports();
 }
 
-// Each export button asks for a file name, then writes the file.
-void TStudyForm::connectExports() {
-    // The dialog's title in the language of the moment it opens.
-    const struct {
-        QPushButton* button;
-        const char* dialogTitle;
-        QString fileName, filter;
-        bool (TStudyForm::*write)(const QString& path);
-    } exports[] = {
-        {StudyExportPngButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.png"),
-         QStringLiteral("PNG (*.png)"), &TStudyForm::ExportPng},
-        {StudyExportSvgButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.svg"),
-         QStringLiteral("SVG (*.svg)"), &TStudyForm::ExportSvg},
-        {StudyExportCsvButton, QT_TR_NOOP("Сохранить данные"), QStringLiteral("study.csv"),
-         QStringLiteral("CSV (*.csv)"), &TStudyForm::ExportCsv},
-    };
-    for (const auto& e : exports) {
-        connect(e.button, &QPushButton::clicked, this, [this, e] {
-            const QString path =
-                QFileDialog::getSaveFileName(this, tr(e.dialogTitle), e.fileName, e.filter);
-            if (!path.isEmpty()) (this->*e.write)(path);
-        });
-    }
-}
-
 bool TStudyForm::Running() const {
     return runner_->Running();
 }
@@ -339,11 +346,30 @@ void TStudyForm::StudyParameterBoxChange() {
 
 void TStudyForm::StudySecondParameterBoxChange() {
     const int index = StudySecondParameterBox->currentIndex();
-    for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
-        field->setEnabled(index > 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             StudySecondFromField, StudySecondToField, StudySecondCountField, StudyViewBox})
+        control->setEnabled(index > 0);
     if (index > 0) {
         FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, true},
                          AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
+    }
+}
+
+// A family has a curve for each value of the second input: it is offered
+// while the count typed allows one. A count too large for it shows the map,
+// and a count that allows it again the family, unless the map was chosen.
+void TStudyForm::StudySecondCountFieldChange() {
+    const std::optional<std::size_t> count =
+        ParseStudyCount(StudySecondCountField->text().toStdString());
+    const bool family = !count || *count <= FamilyLineLimit;
+    auto* items = qobject_cast<QStandardItemModel*>(StudyViewBox->model());
+    items->item(FamilyView)->setEnabled(family);
+    if (!family && StudyViewBox->currentIndex() == FamilyView) {
+        StudyViewBox->setCurrentIndex(MapView);
+        mapForced_ = true;
+    } else if (family && mapForced_) {
+        StudyViewBox->setCurrentIndex(FamilyView);
+        mapForced_ = false;
     }
 }
 
@@ -388,14 +414,21 @@ std::optional<Study> TStudyForm::readStudy() {
     return study;
 }
 
+// The chart of the last study goes: while the new one runs nothing is shown
+// that the fields and the progress do not describe.
 void TStudyForm::StudyBuildButtonClick() {
     if (Running()) return;
     const std::optional<Study> study = readStudy();
     if (!study) return;
+    shown_.reset();
+    rows_ = {};
+    StudyCurveView->SetData({});
+    StudyHeatMapView->SetData({});
     StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
     StudyProgressBar->setValue(0);
     showReadout([] { return tr("Идет расчет…"); });
     setRunning(true);
+    showProgress();
     running_ = *study;
     runner_->Start(*study, SystemDecimalSeparator());
 }
@@ -404,18 +437,29 @@ void TStudyForm::StudyCancelButtonClick() {
     runner_->Cancel();
 }
 
+// A cancelled study is shown and saved as far as it went: the points
+// computed, the others as points not computed.
 void TStudyForm::runFinished() {
-    StudyResult result = runner_->TakeResult();
-    if (result.cancelled) {
-        showReadout([] { return tr("Построение прервано."); });
-        StudyProgressBar->setValue(0);
-        setRunning(false);
-        return;
-    }
     shown_ = running_;
-    rows_ = std::move(result);
+    rows_ = runner_->TakeResult();
     setRunning(false);
+    showProgress();
     ShowQuantity();
+}
+
+// The progress bar's text: the share done, or for a cancelled study how many
+// of its points were computed.
+void TStudyForm::showProgress() {
+    if (!Running() && shown_ && rows_.cancelled) {
+        const auto total = static_cast<qulonglong>(StudyPointCount(*shown_));
+        StudyProgressBar->setMaximum(static_cast<int>(total));
+        StudyProgressBar->setValue(static_cast<int>(rows_.rows.size()));
+        StudyProgressBar->setFormat(tr("прервано: %1 из %2 точек")
+                                        .arg(static_cast<qulonglong>(rows_.rows.size()))
+                                        .arg(total));
+    } else {
+        StudyProgressBar->setFormat(QStringLiteral("%p%"));
+    }
 }
 
 QString TStudyForm::quantityTitle(const StudyQuantity& quantity) const {
@@ -432,22 +476,33 @@ void TStudyForm::ShowQuantity() {
     if (!shown_) return;
     const std::optional<std::size_t> best = drawChart();
     showReadout([this, best] {
-        const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
-                                        [](const StudyRow& row) { return !row.figures; });
+        const std::size_t total = StudyPointCount(*shown_);
+        const auto computed = std::count_if(rows_.rows.begin(), rows_.rows.end(),
+                                            [](const StudyRow& row) { return row.figures; });
         QString summary = tr("Точек: %1, без расчета: %2.")
-                              .arg(static_cast<qulonglong>(rows_.rows.size()))
-                              .arg(static_cast<qlonglong>(gaps));
+                              .arg(static_cast<qulonglong>(total))
+                              .arg(static_cast<qulonglong>(total - computed));
         if (best) summary += QStringLiteral(" ") + tr("Оптимум: %1.").arg(pointText(*best));
         return summary + QStringLiteral(" ") +
                tr("Щелчок по точке переносит ее в поля главного окна.");
     });
 }
 
+const StudyQuantity& TStudyForm::shownQuantity() const {
+    return StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+}
+
+// A study of two inputs shows a family of curves where it is chosen and the
+// second input has few enough points; a map otherwise.
+bool TStudyForm::showsFamily() const {
+    return shown_->axes.size() == 2 && StudyViewBox->currentIndex() == FamilyView &&
+           shown_->axes[1].count <= FamilyLineLimit;
+}
+
 // The chart of the shown study's chosen figure; its optimum, where it has one.
 std::optional<std::size_t> TStudyForm::drawChart() {
-    const StudyQuantity& quantity =
-        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
-    if (shown_->axes.size() == 1) {
+    const StudyQuantity& quantity = shownQuantity();
+    if (shown_->axes.size() == 1 || showsFamily()) {
         CurveData curve = StudyCurveData(*shown_, rows_, quantity, quantityTitle(quantity));
         const std::optional<std::size_t> best = curve.best;
         StudyCurveView->SetData(std::move(curve));
@@ -464,9 +519,17 @@ std::optional<std::size_t> TStudyForm::drawChart() {
 // The varied inputs' captions and values, then the quantity's ("Length, L =
 // 0,5; ...: Gain, dBi = 1,032" in the windows' language), or the point's
 // message where it has no figures.
+StudyRow TStudyForm::rowAt(std::size_t index) const {
+    return index < rows_.rows.size() ? rows_.rows[index] : NotComputedRow(*shown_, index);
+}
+
+bool TStudyForm::hasPoint(int index) const {
+    return shown_ && index >= 0 && static_cast<std::size_t>(index) < StudyPointCount(*shown_);
+}
+
 QString TStudyForm::pointText(std::size_t index) const {
     const char separator = SystemDecimalSeparator();
-    const StudyRow& row = rows_.rows[index];
+    const StudyRow row = rowAt(index);
     QStringList inputs;
     for (std::size_t a = 0; a < shown_->axes.size(); ++a) {
         inputs << StudyInputCaption(shown_->axes[a].input) + QStringLiteral(" = ") +
@@ -474,14 +537,13 @@ QString TStudyForm::pointText(std::size_t index) const {
     }
     QString text = inputs.join(QStringLiteral("; ")) + QStringLiteral(": ");
     if (!row.figures) return text + MessageShown(*row.message);
-    const StudyQuantity& quantity =
-        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+    const StudyQuantity& quantity = shownQuantity();
     return text + quantityTitle(quantity) + QStringLiteral(" = ") +
            Text(FormatFixed(quantity.value(*row.figures), 12, quantity.decimals, separator));
 }
 
 void TStudyForm::pointHovered(int index) {
-    if (!shown_ || index < 0 || static_cast<std::size_t>(index) >= rows_.rows.size()) {
+    if (!hasPoint(index)) {
         QToolTip::hideText();
         return;
     }
@@ -492,10 +554,7 @@ void TStudyForm::pointHovered(int index) {
 // The point's texts, the same a user would type, go into the main window's
 // fields; the ideal-ground box first, since ticking it writes the angle.
 void TStudyForm::pointClicked(int index) {
-    if (!shown_ || Form1 == nullptr || index < 0 ||
-        static_cast<std::size_t>(index) >= rows_.rows.size()) {
-        return;
-    }
+    if (!hasPoint(index) || Form1 == nullptr) return;
     const MainWindowTexts texts =
         StudyPointTexts(*shown_, static_cast<std::size_t>(index), SystemDecimalSeparator());
     if (Form1->IdealGNDCheckBox->isChecked() != texts.IdealGNDCheckBox)
@@ -509,28 +568,6 @@ void TStudyForm::pointClicked(int index) {
         return tr("В главное окно перенесена точка %1")
             .arg(pointText(static_cast<std::size_t>(index)));
     });
-}
-
-bool TStudyForm::ExportPng(const QString& path) {
-    return WriteFileOrShowMessage(path, PngOf(shownChart()));
-}
-
-bool TStudyForm::ExportSvg(const QString& path) {
-    return WriteFileOrShowMessage(
-        path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
-            if (shownChart() == StudyHeatMapView) {
-                StudyHeatMapView->Paint(painter);
-            } else {
-                StudyCurveView->render(&painter);
-            }
-        }));
-}
-
-bool TStudyForm::ExportCsv(const QString& path) {
-    if (!shown_) return false;
-    std::ostringstream csv;
-    WriteStudyCsv(csv, *shown_, rows_, ShownLanguage());
-    return WriteFileOrShowMessage(path, QByteArray::fromStdString(csv.str()));
 }
 
 void TStudyForm::closeEvent(QCloseEvent* event) {
