@@ -9,6 +9,74 @@
     </message>
 </context>
 <context>
+    <name>quandrel::GroundMenu</name>
+    <message>
+        <source>Грунт</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>Идеальная земля</source>
+        <translation>Ideal ground</translation>
+    </message>
+    <message>
+        <source>%1 (EPS %2, Sigma %3)</source>
+        <translation>%1 (EPS %2, Sigma %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quandrel::GroundPreset</name>
+    <message>
+        <source>Морская вода</source>
+        <comment>sea-water</comment>
+        <translation>Sea water</translation>
+    </message>
+    <message>
+        <source>Влажная почва</source>
+        <comment>wet-ground</comment>
+        <translation>Wet ground</translation>
+    </message>
+    <message>
+        <source>Пресная вода</source>
+        <comment>fresh-water</comment>
+        <translation>Fresh water</translation>
+    </message>
+    <message>
+        <source>Почва средней сухости</source>
+        <comment>medium-dry-ground</comment>
+        <translation>Medium dry ground</translation>
+    </message>
+    <message>
+        <source>Очень сухая почва</source>
+        <comment>very-dry-ground</comment>
+        <translation>Very dry ground</translation>
+    </message>
+    <message>
+        <source>Пресный лед, −1 °C</source>
+        <comment>ice-minus-1c</comment>
+        <translation>Fresh-water ice, −1 °C</translation>
+    </message>
+    <message>
+        <source>Пресный лед, −10 °C</source>
+        <comment>ice-minus-10c</comment>
+        <translation>Fresh-water ice, −10 °C</translation>
+    </message>
+    <message>
+        <source>Плохая земля</source>
+        <comment>poor-ground</comment>
+        <translation>Poor ground</translation>
+    </message>
+    <message>
+        <source>Средняя земля</source>
+        <comment>average-ground</comment>
+        <translation>Average ground</translation>
+    </message>
+    <message>
+        <source>Очень хорошая земля</source>
+        <comment>very-good-ground</comment>
+        <translation>Very good ground</translation>
+    </message>
+</context>
+<context>
     <name>quandrel::Message</name>
     <message>
         <source>Неверное значение длины вибратора.</source>
@@ -330,6 +398,10 @@
     <message>
         <source>Язык выбран, но запомнить его до следующего запуска не удалось: настройки не записываются.</source>
         <translation>The language is chosen, but it could not be kept for the next start: the settings cannot be written.</translation>
+    </message>
+    <message>
+        <source>Грунт: %1</source>
+        <translation>Ground: %1</translation>
     </message>
 </context>
 <context>

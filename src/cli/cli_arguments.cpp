@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "cli/cli_options.h"
 #include "cli/cli_subcommand.h"
@@ -121,6 +122,19 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& program
     return text;
 }
 
+// "--ground cannot be given with --eps" where two options that exclude each
+// other are both given.
+std::optional<std::string> ExcludedPair(const std::vector<std::string>& given) {
+    for (const std::string& name : given) {
+        for (const std::string& excluded : CliOptionNamed(name)->excludes) {
+            if (std::find(given.begin(), given.end(), excluded) != given.end()) {
+                return name + " cannot be given with " + excluded;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The help as the man page and the short usage give it: the command before
 // the options, and one blank line between two groups of options where CLI11
 // ends each group with one and begins the next with another.
@@ -182,7 +196,16 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
         }
         return UsageError(ParseErrorText(error, program, split));
     }
-    parsed.request.command = program.get_subcommands().front()->get_name();
+    const CLI::App* chosen = program.get_subcommands().front();
+    parsed.request.command = chosen->get_name();
+    for (const CliSubcommand& subcommand : CliSubcommands()) {
+        if (parsed.request.command == subcommand.name) {
+            parsed.request.given = GivenOptions(*chosen, subcommand);
+        }
+    }
+    if (const std::optional<std::string> clash = ExcludedPair(parsed.request.given)) {
+        return UsageError(*clash);
+    }
     return parsed;
 }
 

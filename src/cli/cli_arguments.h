@@ -13,11 +13,13 @@ struct CliRequest {
     std::string command;  // the subcommand's name
     MainWindowTexts texts;
     SectorTexts sector;
-    std::vector<std::string> vary;  // study: NAME=FROM:TO:COUNT, once or twice
-    std::string format;             // as given to --format; empty for the command's default
-    std::string lang;               // as given to --lang; empty where not given
-    bool fast = false;              // study: --fast, the vectorised evaluation
-    std::string jobs;               // study: --jobs as given; empty for the default
+    std::vector<std::string> vary;   // study: NAME=FROM:TO:COUNT, once or twice
+    std::string format;              // as given to --format; empty for the command's default
+    std::string lang;                // as given to --lang; empty where not given
+    bool fast = false;               // study: --fast, the vectorised evaluation
+    std::string jobs;                // study: --jobs as given; empty for the default
+    std::string ground;              // --ground: a preset's name, empty where not given
+    std::vector<std::string> given;  // the options given ("--length"), in the table's order
 };
 
 struct CliArguments {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/study_arguments.h"
+#include "commands/ground_presets.h"
 #include "commands/input_rules.h"
 #include "commands/language.h"
 #include "studies/study_grid.h"
@@ -48,6 +49,12 @@ std::vector<std::string> VaryStarts(const CliSubcommand&) {
     return starts;
 }
 
+std::vector<std::string> GroundNames(const CliSubcommand&) {
+    std::vector<std::string> names;
+    for (const GroundPreset& preset : GroundPresets()) names.emplace_back(preset.name);
+    return names;
+}
+
 const char* const FieldsSection = "Fields (read like the main window's, defaults shown)";
 const char* const SectorSection = "Efficiency sector (degrees, defaults shown)";
 const char* const StudySection = "Study";
@@ -86,6 +93,10 @@ std::vector<CliOption> OptionTable() {
     const std::vector<CliOption> others = {
         {"--ideal", Group::Antenna, FieldsSection, "ideal ground (the angle is taken as given)",
          MainWindowField<&MainWindowTexts::IdealGNDCheckBox>},
+        {"--ground", Group::Antenna, FieldsSection,
+         "EPS and Sigma of a standard ground, by its name (quandrel-cli grounds lists them)",
+         RequestPart<&CliRequest::ground>, /*values=*/GroundNames, /*onlyThese=*/false,
+         /*textName=*/"NAME", /*required=*/false, /*excludes=*/{"--eps", "--sigma"}},
         {"--from", Group::Sector, SectorSection, "start of the sector",
          SectorField<&SectorTexts::Theta0Field>},
         {"--to", Group::Sector, SectorSection, "end of the sector",
@@ -185,6 +196,14 @@ void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, Cl
     for (const CliOption* option : CliOptionsOf(subcommand)) {
         AddOption(command, *option, subcommand, request);
     }
+}
+
+std::vector<std::string> GivenOptions(const CLI::App& command, const CliSubcommand& subcommand) {
+    std::vector<std::string> given;
+    for (const CliOption* option : CliOptionsOf(subcommand)) {
+        if (command.get_option(option->name)->count() > 0) given.push_back(option->name);
+    }
+    return given;
 }
 
 }  // namespace quandrel

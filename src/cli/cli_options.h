@@ -34,6 +34,7 @@ struct CliOption {
     bool onlyThese = false;
     const char* textName = nullptr;  // the help's name for its text; null: the text it defaults to
     bool required = false;
+    std::vector<std::string> excludes = {};  // options it cannot be given with
 };
 
 // Every option, in the order the help lists them.
@@ -51,5 +52,8 @@ bool TakesText(const CliOption& option);
 // Registers the subcommand's options on its parser, bound to the request's
 // parts; each is given at most once, but for those that gather texts.
 void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, CliRequest& request);
+
+// The subcommand's options given on its parser once it has read the arguments.
+std::vector<std::string> GivenOptions(const CLI::App& command, const CliSubcommand& subcommand);
 
 }  // namespace quandrel

@@ -9,6 +9,7 @@
 #include "cli/cli_subcommand.h"
 #include "cli/exit_status.h"
 #include "cli/printable_text.h"
+#include "cli/request_sources.h"
 
 namespace quandrel {
 
@@ -36,11 +37,13 @@ int Run(const std::vector<std::string>& arguments, CliOutput output) {
     const LanguageRequest language = RequestedLanguage(option);
     if (language.refusal) return UsageError(PrintableText(*language.refusal), output);
     output.language = language.language.value_or(Language::Russian);
+    CliRequest request = parsed.request;
+    if (const std::optional<int> failed = ApplyRequestSources(request, output)) return *failed;
     const std::vector<CliSubcommand>& subcommands = CliSubcommands();
     const auto subcommand =
         std::find_if(subcommands.begin(), subcommands.end(),
-                     [&](const CliSubcommand& s) { return parsed.request.command == s.name; });
-    return subcommand->run(parsed.request, output);
+                     [&](const CliSubcommand& s) { return request.command == s.name; });
+    return subcommand->run(request, output);
 }
 
 // Output that did not reach its destination is never reported as success.

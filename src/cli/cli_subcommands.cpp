@@ -4,6 +4,7 @@
 
 #include "cli/calculation_commands.h"
 #include "cli/cli_subcommand.h"
+#include "cli/grounds_command.h"
 #include "cli/study_command.h"
 
 namespace quandrel {
@@ -14,8 +15,8 @@ bool CliSubcommand::Reads(CliOptionGroup group) const {
 
 const std::vector<CliSubcommand>& CliSubcommands() {
     static const std::vector<CliSubcommand> subcommands = {
-        GainSubcommand(),          MaxGainSubcommand(), EfficiencySubcommand(),
-        MaxEfficiencySubcommand(), PatternSubcommand(), StudySubcommand(),
+        GainSubcommand(),    MaxGainSubcommand(), EfficiencySubcommand(), MaxEfficiencySubcommand(),
+        PatternSubcommand(), StudySubcommand(),   GroundsSubcommand(),
     };
     return subcommands;
 }

@@ -265,6 +265,17 @@ std::string FormatGeneral(double value, char decimalSeparator) {
     return text;
 }
 
+std::string SwapFullStopWith(std::string text, char decimalSeparator) {
+    for (char& character : text) {
+        if (character == '.') {
+            character = decimalSeparator;
+        } else if (character == decimalSeparator) {
+            character = '.';
+        }
+    }
+    return text;
+}
+
 std::string RoundTripText(double value) {
     char buffer[32];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);

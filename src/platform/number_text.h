@@ -39,4 +39,11 @@ std::string RoundTripText(double value);
 // only when needed (0 -> "0", 20 -> "20", 12.5 -> "12.5").
 std::string FormatGeneral(double value, char decimalSeparator);
 
+// A text as typed under one locale, written for another: the full stop and
+// `decimalSeparator` trade places (nothing changes where the separator is the
+// full stop). Done twice it gives the text back, so a text kept with a full
+// stop for its separator reads the same under every locale, a character that
+// was no separator where it was typed included.
+std::string SwapFullStopWith(std::string text, char decimalSeparator);
+
 }  // namespace quandrel

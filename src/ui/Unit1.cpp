@@ -23,6 +23,7 @@
 #include "ui/controls.h"
 #include "ui/double_click.h"
 #include "ui/geometry.h"
+#include "ui/ground_menu.h"
 #include "ui/message.h"
 #include "ui/plot_image.h"
 #include "ui/program.h"
@@ -171,9 +172,19 @@ void TForm1::createControls() {
     EfficiencyWindowCallMenuItem->setEnabled(false);
     // Studies need no calculation first: they read the fields themselves.
     StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
-    MainPopupMenu->addSeparator();
+    groundMenu_ = new GroundMenu(this);
     createLanguageMenu();
-    MainPopupMenu->addMenu(LanguageMenu);
+    appendSharedItems(MainPopupMenu);
+    for (QLineEdit* groundField : {EPSField, SigmaField})
+        groundField->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+// The items the plot's and the memo's menus both end with: the grounds, then
+// the languages.
+void TForm1::appendSharedItems(QMenu* menu) {
+    menu->addSeparator();
+    menu->addMenu(groundMenu_);
+    menu->addMenu(LanguageMenu);
 }
 
 // The languages, each named in its own, the one shown ticked.
@@ -206,6 +217,8 @@ void TForm1::retranslate() {
         LanguageMenu->findChild<QAction*>(QLatin1String(item.name))
             ->setChecked(item.language == ShownLanguage());
     }
+    groundMenu_->Retranslate();
+    showGroundInToolTips();
 }
 
 // The layout anew from the design, with the room the captions now need.
@@ -251,6 +264,11 @@ void TForm1::connectHandlers() {
             [this](const QPoint& at) { MainPopupMenu->popup(GainPlotImage->mapToGlobal(at)); });
     connect(ResField, &QWidget::customContextMenuRequested, this, &TForm1::showMemoMenu);
     connect(EfficiencyWindowCallMenuItem, &QAction::triggered, this, &TForm1::ResFieldDblClick);
+    for (QLineEdit* groundField : {EPSField, SigmaField}) {
+        connect(groundField, &QWidget::customContextMenuRequested, this,
+                [this, groundField](const QPoint& at) { showGroundFieldMenu(groundField, at); });
+        connect(groundField, &QLineEdit::textChanged, this, &TForm1::showGroundInToolTips);
+    }
     connect(StudyWindowCallMenuItem, &QAction::triggered, this,
             &TForm1::StudyWindowCallMenuItemClick);
     OnLanguageChange(this, [this] {
@@ -269,9 +287,29 @@ void TForm1::showMemoMenu(const QPoint& at) {
     menu->addSeparator();
     menu->addAction(StudyWindowCallMenuItem);
     menu->addAction(EfficiencyWindowCallMenuItem);
-    menu->addSeparator();
-    menu->addMenu(LanguageMenu);
+    appendSharedItems(menu);
     menu->popup(ResField->viewport()->mapToGlobal(at));
+}
+
+// The field's own menu (undo, copy, paste...) and the grounds.
+void TForm1::showGroundFieldMenu(QLineEdit* field, const QPoint& at) {
+    QMenu* menu = field->createStandardContextMenu();
+    menu->setObjectName(field->objectName() + QStringLiteral("PopupMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addMenu(groundMenu_);
+    menu->popup(field->mapToGlobal(at));
+}
+
+void TForm1::showGroundInToolTips() {
+    const QString ground = MatchingGroundCaption(*this);
+    for (const EditBinding& edit : Edits) {
+        QLineEdit* field = this->*edit.control;
+        if (field != EPSField && field != SigmaField) continue;
+        const QString tip = tr(edit.toolTip);
+        field->setToolTip(ground.isEmpty() ? tip
+                                           : tip + QLatin1Char('\n') + tr("Грунт: %1").arg(ground));
+    }
 }
 
 void TForm1::centreOnDesktop() {

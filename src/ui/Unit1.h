@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace quandrel {
 
+class GroundMenu;
 class PlotImage;
 
 // The main window: every input of the calculator, the polar plot of the
@@ -87,8 +88,16 @@ class TForm1 : public QWidget {
     void setUpWindow();
     void centreOnDesktop();
     void showMemoMenu(const QPoint& at);
+    void showGroundFieldMenu(QLineEdit* field, const QPoint& at);
+    // The items the plot's and the memo's menus share after their own, in
+    // one order.
+    void appendSharedItems(QMenu* menu);
+    // The EPS and Sigma fields' tool tips name the ground their texts give.
+    void showGroundInToolTips();
     void applyMainWindowOutcome(const CommandOutcome& outcome);
     void openConverterUnless(const std::optional<MessageId>& message);
+
+    GroundMenu* groundMenu_;
 };
 
 // The one main window, set while it exists.

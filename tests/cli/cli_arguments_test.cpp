@@ -158,6 +158,12 @@ TEST(CliArguments, UsageErrors) {
         {"a value for the box", {"gain", "--ideal=maybe"}, "--ideal cannot be maybe"},
         {"a text twice", {"gain", "--angle", "5", "--angle=6"}, "--angle given more than once"},
         {"a box twice", {"gain", "--ideal", "--ideal"}, "--ideal given more than once"},
+        {"a ground and its EPS",
+         {"gain", "--eps", "4", "--ground", "sea-water"},
+         "--ground cannot be given with --eps"},
+        {"a ground and its Sigma",
+         {"study", "--vary", "length=1:2:2", "--ground=wet-ground", "--sigma", "1"},
+         "--ground cannot be given with --sigma"},
         {"an option after --", {"gain", "--", "--ideal"}, "unexpected argument: --ideal"},
         {"bytes no terminal shows",
          {"gain", "\xff\xfe\x1b[2J\x7f"},
@@ -197,9 +203,10 @@ std::set<std::string> HelpOptions(const std::string& help) {
 // Each command takes the options of what it reads, and its help lists those
 // alone; any other option is refused, naming it and the command.
 TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
+    const std::set<std::string> output = {"-h", "--help", "--format", "--lang"};
     const std::set<std::string> antenna = {"-h",       "--help",   "--format", "--lang",
                                            "--length", "--height", "--angle",  "--freq",
-                                           "--eps",    "--sigma",  "--ideal"};
+                                           "--eps",    "--sigma",  "--ideal",  "--ground"};
     const std::set<std::string> search = {"--step", "--accuracy"};
     const std::set<std::string> sector = {"--from", "--to"};
     const std::set<std::string> grid = {"--vary", "--fast", "--jobs"};
@@ -218,6 +225,7 @@ TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
         {"max-efficiency", with(antenna, {search, sector})},
         {"pattern", antenna},
         {"study", with(antenna, {sector, grid})},
+        {"grounds", output},
     };
     const std::set<std::string> every = with(antenna, {search, sector, grid});
     for (const auto& row : cases) {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/commands.h"
+#include "commands/ground_presets.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
 #include "platform/number_text.h"
@@ -245,6 +246,47 @@ TEST(CliEndToEnd, UsageErrorsAndHelp) {
     EXPECT_NE(help.out.find("Usage: quandrel-cli max-gain [OPTIONS]"), std::string::npos);
     EXPECT_NE(help.out.find("--accuracy 1E-5"), std::string::npos);
     EXPECT_EQ(help.err, "");
+}
+
+// `grounds` lists the presets as the table holds them, and --ground NAME is
+// the same as typing the preset's EPS and Sigma, under either separator.
+TEST(CliEndToEnd, GroundPresetsAreListedAndTakenByName) {
+    const CliRun json = RunCli({"grounds", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json listed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(listed.at("command"), "grounds");
+    ASSERT_EQ(listed.at("grounds").size(), GroundPresets().size());
+    for (std::size_t i = 0; i < GroundPresets().size(); ++i) {
+        const GroundPreset& preset = GroundPresets()[i];
+        const nlohmann::json& entry = listed.at("grounds").at(i);
+        SCOPED_TRACE(preset.name);
+        EXPECT_EQ(entry.at("name"), preset.name);
+        EXPECT_EQ(entry.at("eps").get<double>(), preset.Eps());
+        EXPECT_EQ(entry.at("sigma_s_per_m").get<double>(), preset.SigmaSPerM());
+        EXPECT_EQ(entry.at("source"), preset.source);
+        EXPECT_EQ(entry.size(), 4u);
+
+        const CliRun byName = RunCli({"gain", "--ground", preset.name, "--format", "json"});
+        const CliRun typed = RunCli(
+            {"gain", "--eps", preset.epsText, "--sigma", preset.sigmaText, "--format", "json"});
+        EXPECT_EQ(byName.status, 0) << byName.err;
+        EXPECT_EQ(byName.out, typed.out);
+    }
+    const std::string comma = "LC_ALL=ru_RU.UTF-8";
+    EXPECT_EQ(RunCli({"efficiency", "--ground=very-good-ground"}, comma).out,
+              RunCli({"efficiency", "--eps", "20", "--sigma", "0,0303"}, comma).out);
+    const Lines text = SplitLines(RunCli({"grounds"}, comma).out);
+    ASSERT_EQ(text.size(), 1 + GroundPresets().size());
+    EXPECT_EQ(text[0].rfind("name ", 0), 0u);
+    EXPECT_EQ(text[10], "very-good-ground   20   0,0303         antenna modelling category");
+    EXPECT_EQ(text[1],
+              "sea-water          70   5              ITU-R P.527-3, Fig. 1 (0,01 to 30 MHz)");
+
+    const CliRun unknown = RunCli({"gain", "--ground", "sand"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(SplitLines(unknown.err).at(0),
+              "quandrel-cli: --ground: unknown ground 'sand' (one of " + GroundPresetNames() + ")");
 }
 
 // The CSV holds, to the last bit, the table the gain calculation builds.

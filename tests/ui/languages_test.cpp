@@ -133,6 +133,7 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "метров",
                        "Расчет эффективности (КПД)",
                        "Исследование зависимостей…",
+                       "Грунт",
                        "Язык / Language"}
         << QStringList{"Расчет эффективности.", "Расчет эффективности (КПД) вертикала по ",
                        "OK (Рассчитать)"}
@@ -149,6 +150,7 @@ void LanguagesTest::mainPathsInEitherLanguage_data() {
                        "convert from metres",
                        "Efficiency calculation",
                        "Parameter studies…",
+                       "Ground",
                        "Язык / Language"}
         << QStringList{"Efficiency calculation.", "Efficiency of the vertical as the share of its ",
                        "OK (Calculate)"}

@@ -748,8 +748,12 @@ void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     QVERIFY(shown != nullptr);
     QStringList texts;
     for (const QAction* action : shown->actions()) texts.append(action->text());
-    QVERIFY2(texts.size() >= 6, qPrintable(texts.join(" | ")));
-    QCOMPARE(texts.at(texts.size() - 3), QStringLiteral("Расчет эффективности (КПД)"));
+    QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
+    // The last of the memo's own items; the items it shares with the plot's
+    // menu follow after a separator.
+    const int efficiency = texts.indexOf(QStringLiteral("Расчет эффективности (КПД)"));
+    QVERIFY2(efficiency >= 3, qPrintable(texts.join(" | ")));
+    QVERIFY(efficiency + 1 == texts.size() || shown->actions().at(efficiency + 1)->isSeparator());
     QCOMPARE(shown->actions().last()->menu(), form_->LanguageMenu);
     form_->EfficiencyWindowCallMenuItem->trigger();
     QVERIFY(KPDCalcForm->isVisible());

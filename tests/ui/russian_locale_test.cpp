@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +28,7 @@ class RussianLocaleTest : public QObject {
     void mainWindowReadsTheComma();
     void efficiencyWindowShowsTheSectorWithTheComma();
     void converterWritesTheComma();
+    void groundMenuWritesTheComma();
 
   private:
     QLineEdit* MainField(const char* name) const {
@@ -82,6 +85,20 @@ void RussianLocaleTest::converterWritesTheComma() {
     QTest::mouseClick(Find<QPushButton>(LabmdaFreqLengthForm, "OKLengthButton"), Qt::LeftButton);
     QCOMPARE(MainField("FreqField")->text(), QStringLiteral("7,500"));
     QCOMPARE(MainField("LField")->text(), QStringLiteral("0,2500000"));
+    QVERIFY(program->messages.isEmpty());
+}
+
+void RussianLocaleTest::groundMenuWritesTheComma() {
+    QMenu* grounds = Find<QMenu>(program->mainWindow, "GroundMenu");
+    QAction* veryGood =
+        grounds->findChild<QAction*>(QStringLiteral("GroundPresetMenuItem_very-good-ground"));
+    QVERIFY(veryGood != nullptr);
+    QVERIFY(veryGood->text().contains(QStringLiteral("Sigma 0,0303")));
+    veryGood->trigger();
+    QCOMPARE(MainField("EPSField")->text(), QStringLiteral("20"));
+    QCOMPARE(MainField("SigmaField")->text(), QStringLiteral("0,0303"));
+    QVERIFY(MainField("SigmaField")->toolTip().contains(QStringLiteral("Очень хорошая земля")));
+    QTest::mouseClick(Find<QPushButton>(program->mainWindow, "Button1"), Qt::LeftButton);
     QVERIFY(program->messages.isEmpty());
 }
 
