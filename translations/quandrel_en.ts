@@ -180,6 +180,13 @@
     </message>
 </context>
 <context>
+    <name>quandrel::StudyBars</name>
+    <message>
+        <source>%1 (нет расчета)</source>
+        <translation>%1 (not computed)</translation>
+    </message>
+</context>
+<context>
     <name>quandrel::StudyContext</name>
     <message>
         <source>%1 в зависимости от: %2</source>
@@ -237,6 +244,10 @@
     <message>
         <source>Sigma, См/м</source>
         <translation>Sigma, S/m</translation>
+    </message>
+    <message>
+        <source>Грунт</source>
+        <translation>Ground</translation>
     </message>
 </context>
 <context>
@@ -635,6 +646,14 @@
     <message>
         <source>прервано: %1 из %2 точек</source>
         <translation>cancelled: %1 of %2 points</translation>
+    </message>
+    <message>
+        <source>Грунт задает EPS и Sigma: вторая величина должна быть другой.</source>
+        <translation>The ground sets EPS and Sigma: the second input must be another.</translation>
+    </message>
+    <message>
+        <source>Грунты сравниваются над реальной землей: снимите отметку «Идеальная земля» в главном окне.</source>
+        <translation>Grounds are compared over real ground: untick “Ideal ground” in the main window.</translation>
     </message>
 </context>
 </TS>

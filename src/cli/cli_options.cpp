@@ -66,7 +66,8 @@ std::vector<CliOption> OptionTable() {
         {"--vary", Group::Grid, StudySection,
          "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map (the first "
          "varies slowest). NAME: " +
-             StudyInputNames(),
+             StudyInputNames() +
+             "; ground (every standard ground) or ground=NAME,NAME (those) for the ground",
          RequestPart<&CliRequest::vary>, /*values=*/VaryStarts, /*onlyThese=*/false,
          /*textName=*/"NAME=FROM:TO:COUNT", /*required=*/true},
         {"--fast", Group::Grid, StudySection,

@@ -32,8 +32,12 @@ class TerminalProgress {
 int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     const auto axes = ParseStudyAxes(request.vary, output.decimalSeparator);
     const auto jobs = ParseStudyJobs(request.jobs);
-    for (const std::string* error :
-         {std::get_if<std::string>(&axes), std::get_if<std::string>(&jobs)}) {
+    std::optional<std::string> clash;
+    if (const auto* parsed = std::get_if<std::vector<StudyAxis>>(&axes))
+        clash = GroundAxisClash(*parsed, request.given);
+    const std::string* errors[] = {std::get_if<std::string>(&axes), std::get_if<std::string>(&jobs),
+                                   clash ? &*clash : nullptr};
+    for (const std::string* error : errors) {
         if (error == nullptr) continue;
         output.err << "quandrel-cli: " << PrintableText(*error) << '\n' << CliUsageSummary();
         return ExitUsage;
@@ -70,7 +74,7 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     } else {
         WriteStudyCsvHeader(out, study);
         StreamStudy(study, output.decimalSeparator, control, [&](StudyRow&& row) {
-            WriteStudyCsvRow(out, row, output.language);
+            WriteStudyCsvRow(out, study, row, output.language);
             return written();
         });
     }

@@ -14,7 +14,12 @@ using json = nlohmann::ordered_json;
 json RowJson(const Study& study, const StudyRow& row, Language language) {
     json point = json::object();
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
-        point[StudyInputName(study.axes[a].input)] = row.values[a];
+        const StudyAxis& axis = study.axes[a];
+        if (VariesGround(axis.input)) {
+            point[StudyInputName(axis.input)] = StudyAxisValueText(axis, row.values[a]);
+        } else {
+            point[StudyInputName(axis.input)] = row.values[a];
+        }
     }
     if (row.figures) {
         AddFiguresJson(point, *row.figures);
@@ -29,13 +34,23 @@ json RowJson(const Study& study, const StudyRow& row, Language language) {
 std::string DocumentWithoutRows(const CliRequest& request, const Study& study,
                                 char decimalSeparator) {
     json inputs = InputsJson(request, InputsRead{false, true}, decimalSeparator);
-    for (const StudyAxis& axis : study.axes) inputs.erase(StudyInputField(axis.input).jsonKey);
+    for (const StudyAxis& axis : study.axes) {
+        for (InputRule rule : FactsOf(axis.input).rules) inputs.erase(FieldOf(rule).jsonKey);
+    }
     json axes = json::array();
     for (const StudyAxis& axis : study.axes) {
-        axes.push_back({{"name", StudyInputName(axis.input)},
-                        {"from", axis.from},
-                        {"to", axis.to},
-                        {"count", axis.count}});
+        if (VariesGround(axis.input)) {
+            json names = json::array();
+            for (const GroundPreset* ground : axis.grounds) names.push_back(ground->name);
+            axes.push_back({{"name", StudyInputName(axis.input)},
+                            {"grounds", std::move(names)},
+                            {"count", axis.count}});
+        } else {
+            axes.push_back({{"name", StudyInputName(axis.input)},
+                            {"from", axis.from},
+                            {"to", axis.to},
+                            {"count", axis.count}});
+        }
     }
     const json document = {
         {"command", "study"},

@@ -9,8 +9,9 @@ namespace quandrel {
 
 // A study as one json object: "command" "study", "inputs" (the inputs that
 // are not varied, as read, under the keys of the other commands' json),
-// "vary" (each axis's name, from, to and count), and "rows" in grid order:
-// each the varied inputs' values under their names, then either the figures
+// "vary" (each axis's name, from, to and count; the ground's name, its
+// grounds' names and their count), and "rows" in grid order: each the varied
+// inputs' values (a ground's name) under their names, then either the figures
 // of the `efficiency` command's json (gain_dbi, resistance_ohm,
 // resistance_kind, max_gain_dbi, takeoff_deg, beamwidth_deg, efficiency_pct)
 // or "message" (in `language`). Numbers at full precision.

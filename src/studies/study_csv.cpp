@@ -29,8 +29,10 @@ void WriteStudyCsvHeader(std::ostream& out, const Study& study) {
            "message\n";
 }
 
-void WriteStudyCsvRow(std::ostream& out, const StudyRow& row, Language language) {
-    for (double value : row.values) out << RoundTripText(value) << ',';
+void WriteStudyCsvRow(std::ostream& out, const Study& study, const StudyRow& row,
+                      Language language) {
+    for (std::size_t a = 0; a < study.axes.size(); ++a)
+        out << StudyAxisValueText(study.axes[a], row.values[a]) << ',';
     if (row.figures) {
         const CommandFigures& f = *row.figures;
         out << RoundTripText(f.gainDbi) << ',' << RoundTripText(f.resistanceOhm) << ','
@@ -49,11 +51,11 @@ void WriteStudyCsv(std::ostream& out, const Study& study, const StudyResult& res
     // reaches it: the rest is not even formatted.
     for (const StudyRow& row : result.rows) {
         if (!out) return;
-        WriteStudyCsvRow(out, row, language);
+        WriteStudyCsvRow(out, study, row, language);
     }
     if (!result.cancelled) return;
     for (std::size_t index = result.rows.size(); index < StudyPointCount(study) && out; ++index)
-        WriteStudyCsvRow(out, NotComputedRow(study, index), language);
+        WriteStudyCsvRow(out, study, NotComputedRow(study, index), language);
 }
 
 }  // namespace quandrel

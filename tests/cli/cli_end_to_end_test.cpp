@@ -788,6 +788,43 @@ TEST(CliEndToEnd, StudyOutputDoesNotDependOnTheThreads) {
     }
 }
 
+// The ground varied over the standard grounds: each row is the efficiency
+// command's at that point with --ground, the varied column the ground's name;
+// the json names the grounds of the axis.
+TEST(CliEndToEnd, StudyOverTheStandardGrounds) {
+    const CliRun all = RunCli({"study", "--vary", "ground"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    const Lines lines = SplitLines(all.out);
+    ASSERT_EQ(lines.size(), 1 + GroundPresets().size());
+    EXPECT_EQ(lines[0], "ground," + Header);
+    for (std::size_t i = 0; i < GroundPresets().size(); ++i) {
+        const GroundPreset& preset = GroundPresets()[i];
+        SCOPED_TRACE(preset.name);
+        const std::vector<std::string> fields = CsvFields(lines[i + 1]);
+        ASSERT_EQ(fields.size(), 8u);
+        EXPECT_EQ(fields[0], preset.name);
+        const CliRun single = RunCli({"efficiency", "--ground", preset.name, "--format", "json"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        const nlohmann::json expected = nlohmann::json::parse(single.out);
+        EXPECT_EQ(std::stod(fields[1]), expected.at("gain_dbi").get<double>());
+        EXPECT_EQ(std::stod(fields[6]), expected.at("efficiency_pct").get<double>());
+    }
+
+    const CliRun named = RunCli({"study", "--vary", "height=0:1:2", "--vary",
+                                 "ground=poor-ground,sea-water", "--format", "json"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    const nlohmann::json document = nlohmann::json::parse(named.out);
+    EXPECT_FALSE(document.at("inputs").contains("eps"));
+    EXPECT_FALSE(document.at("inputs").contains("sigma_s_per_m"));
+    EXPECT_EQ(document.at("vary").at(1),
+              (nlohmann::json{
+                  {"name", "ground"}, {"grounds", {"poor-ground", "sea-water"}}, {"count", 2}}));
+    const nlohmann::json& rows = document.at("rows");
+    ASSERT_EQ(rows.size(), 4u);
+    const char* grounds[] = {"poor-ground", "sea-water", "poor-ground", "sea-water"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows.at(i).at("ground"), grounds[i]);
+}
+
 TEST(CliEndToEnd, StudyARefusedPointIsARowWithItsMessage) {
     const CliRun run = RunCli({"study", "--vary", "eps=1:2:2"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -854,7 +891,25 @@ TEST(CliEndToEnd, StudyStatusesOfRefusedInputsAndUsage) {
          {"study", "--vary", "\x1b[31m=1:2:3"},
          2,
          "quandrel-cli: --vary: unknown input '\\x1b[31m' (one of length, height, angle, freq, "
-         "eps, sigma)"},
+         "eps, sigma, ground)"},
+        {"a ground there is not",
+         {"study", "--vary", "ground=sea-water,mud"},
+         2,
+         "quandrel-cli: --vary ground: unknown ground 'mud' (one of sea-water, wet-ground, "
+         "fresh-water, medium-dry-ground, very-dry-ground, ice-minus-1c, ice-minus-10c, "
+         "poor-ground, average-ground, very-good-ground)"},
+        {"the ground and EPS",
+         {"study", "--vary", "ground", "--eps", "5"},
+         2,
+         "quandrel-cli: --vary ground cannot be given with --eps"},
+        {"the ground over ideal ground",
+         {"study", "--vary", "ground", "--ideal"},
+         2,
+         "quandrel-cli: --vary ground cannot be given with --ideal"},
+        {"the ground and Sigma varied",
+         {"study", "--vary", "sigma=0:1:2", "--vary", "ground"},
+         2,
+         "quandrel-cli: --vary: the ground sets eps and sigma, which the other --vary varies"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

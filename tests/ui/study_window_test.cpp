@@ -31,15 +31,19 @@
 #include <QTest>
 #include <QToolTip>
 #include <QtCharts/QAreaSeries>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include "cli/cli_program.h"
+#include "commands/ground_presets.h"
 #include "commands/program_state.h"
 #include "platform/number_text.h"
 #include "ui/settings.h"
+#include "ui/study/study_bars.h"
 #include "ui/study/study_chart_data.h"
 #include "ui/study/study_curve.h"
 #include "ui/study/study_heat_map.h"
@@ -52,7 +56,7 @@ using namespace quandrel::testing;
 namespace {
 
 // The positions of the inputs in the window's lists.
-constexpr int Length = 0, Height = 1, Angle = 2;
+constexpr int Length = 0, Height = 1, Angle = 2, Eps = 4, Ground = 6;
 constexpr int NoSecondInput = 0;
 // The items of the view's list.
 constexpr int FamilyView = 0, MapView = 1;
@@ -127,6 +131,7 @@ class StudyWindowTest : public QObject {
     void buildsAMapWithGapsThatTellTheirMessage();
     void buildsAFamilyOfCurvesForASecondInputOfFewValues();
     void axesAndColourBarReadWell();
+    void variesTheGroundOverTheStandardGrounds();
     void clickingAPointWritesItsTextsIntoTheMainWindow();
     void exportsThePicturesAndTheCliCsv();
     void anExportThatCannotBeWrittenChangesNoFile_data();
@@ -554,6 +559,74 @@ void StudyWindowTest::axesAndColourBarReadWell() {
     }
 }
 
+// The ground varied over the standard grounds: alone, a bar per ground, the
+// optimum's bar marked; with another input, a curve per ground. Hovering
+// names the ground, a click writes its EPS and Sigma over real ground, and
+// the CSV is quandrel-cli's --vary ground.
+void StudyWindowTest::variesTheGroundOverTheStandardGrounds() {
+    Box("StudyParameterBox")->setCurrentIndex(Ground);
+    for (const char* name : {"StudyFromField", "StudyToField", "StudyCountField"})
+        QVERIFY(!Field(name)->isEnabled());
+    QCOMPARE(Field("StudyCountField")->text(), QString::number(GroundPresets().size()));
+    QVERIFY(BuildAndWait());
+    StudyBars* bars = Find<StudyBars>(StudyForm, "StudyBarsView");
+    QCOMPARE(Find<QStackedWidget>(StudyForm, "StudyChartStack")->currentWidget(),
+             static_cast<QWidget*>(bars));
+    QCOMPARE(bars->Data().categories.size(), qsizetype(GroundPresets().size()));
+    QCOMPARE(bars->Data().categories.front(), QStringLiteral("Морская вода"));
+    QCOMPARE(bars->Data().best, std::optional<std::size_t>(0));  // sea water, the most gain
+    auto* series = qobject_cast<QHorizontalBarSeries*>(bars->chart()->series().front());
+    QVERIFY(series != nullptr);
+    // Drawn bottom up: the first ground's bar is the last, and the one selected.
+    const QBarSet* set = series->barSets().front();
+    QCOMPARE(set->selectedBars(), QList<int>{set->count() - 1});
+    emit series->hovered(true, set->count() - 2, series->barSets().front());
+    QVERIFY2(Readout().startsWith(QStringLiteral("Грунт = Влажная почва: Усиление Ga, dBi = ")),
+             qPrintable(Readout()));
+    MainWindow()->IdealGNDCheckBox->setChecked(false);
+    emit series->clicked(set->count() - 1, series->barSets().front());
+    QCOMPARE(MainField("EPSField")->text(), QStringLiteral("70"));
+    QCOMPARE(MainField("SigmaField")->text(), QStringLiteral("5"));
+    QTemporaryDir dir;
+    QVERIFY(StudyForm->ExportCsv(dir.filePath("grounds.csv")));
+    std::ostringstream out, err;
+    QCOMPARE(
+        RunCliProgram({"study", "--vary", "ground", "--eps", "70", "--sigma", "5"}, '.', out, err),
+        2);
+    out.str("");
+    err.str("");
+    QCOMPARE(RunCliProgram({"study", "--vary", "ground"}, '.', out, err), 0);
+    QCOMPARE(FileBytes(dir.filePath("grounds.csv")).toStdString(), out.str());
+
+    // With another input, a curve per ground; the map is not offered.
+    Choose(Height, "0", "2", "9", 1 + Ground);
+    QVERIFY(!Box("StudyViewBox")->isEnabled());
+    QCOMPARE(Box("StudyViewBox")->currentIndex(), FamilyView);
+    QVERIFY(BuildAndWait());
+    QCOMPARE(Curve()->Data().lines.size(), GroundPresets().size());
+    QCOMPARE(Curve()->Data().lines[0].name, QStringLiteral("Грунт = Морская вода"));
+    // The ground first too: its curves run along the other input.
+    Choose(Ground, {}, {}, {}, 1 + Angle, "5", "45", "5");
+    QVERIFY(BuildAndWait());
+    QCOMPARE(Curve()->Data().x.size(), std::size_t(5));
+    QCOMPARE(Curve()->Data().lines.size(), GroundPresets().size());
+    HoverOver(Curve()->viewport(), Curve()->PointPosition(2 * 5 + 3));  // the third ground at 35
+    QVERIFY2(
+        Readout().startsWith(QStringLiteral("Грунт = Пресная вода; Угол возвышения, град. = 35: ")),
+        qPrintable(Readout()));
+
+    // Refused: over ideal ground, and beside EPS.
+    MainWindow()->IdealGNDCheckBox->setChecked(true);
+    Build();
+    MainWindow()->IdealGNDCheckBox->setChecked(false);
+    Choose(Ground, {}, {}, {}, 1 + Eps, "2", "3", "2");
+    Build();
+    QCOMPARE(program->messages,
+             (QStringList{"Грунты сравниваются над реальной землей: снимите отметку «Идеальная "
+                          "земля» в главном окне.",
+                          "Грунт задает EPS и Sigma: вторая величина должна быть другой."}));
+}
+
 void StudyWindowTest::clickingAPointWritesItsTextsIntoTheMainWindow() {
     // The base over ideal ground; the box is unticked before the click.
     MainWindow()->IdealGNDCheckBox->setChecked(true);
@@ -640,7 +713,8 @@ void StudyWindowTest::exportsThePicturesAndTheCliCsv() {
             svg.contains(QStringLiteral("<title>Усиление Ga, dBi в зависимости от: Длина "
                                         "вибратора, L; Угол возвышения, град.</title>")));
         QVERIFY2(svg.contains(QStringLiteral("<desc>Высота над землей, L = 0.3; Частота, МГц = "
-                                             "14; EPS = 13; Sigma, См/м = 0.005</desc>")),
+                                             "14; EPS = 13; Sigma, См/м = 0.005; Грунт = "
+                                             "Средняя земля</desc>")),
                  qPrintable(svg.left(600)));
         QCOMPARE(svg.contains(QStringLiteral("<image")), view == "map");
     }

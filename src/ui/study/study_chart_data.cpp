@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/decimal_separator.h"
-#include "platform/number_text.h"
-
 namespace quandrel {
 
 namespace {
@@ -27,28 +24,40 @@ std::vector<std::optional<double>> QuantityValues(const Study& study, const Stud
 CurveData StudyCurveData(const Study& study, const StudyResult& result,
                          const StudyQuantity& quantity, const QString& title) {
     CurveData curve;
-    const StudyAxis& along = study.axes[0];
+    // The curves run along the first input, one for each value of the second;
+    // along the other input where the first is the ground.
+    curve.linesSlowest = study.axes.size() == 2 && VariesGround(study.axes[0].input);
+    const StudyAxis& along = study.axes[curve.linesSlowest ? 1 : 0];
+    const StudyAxis* across =
+        study.axes.size() == 2 ? &study.axes[curve.linesSlowest ? 0 : 1] : nullptr;
     for (std::size_t i = 0; i < along.count; ++i) curve.x.push_back(StudyAxisValue(along, i));
     const std::vector<std::optional<double>> values = QuantityValues(study, result, quantity);
-    const std::size_t lines = study.axes.size() == 2 ? study.axes[1].count : 1;
-    curve.lines.resize(lines);
-    for (std::size_t l = 0; l < lines; ++l) {
+    curve.lines.resize(across != nullptr ? across->count : 1);
+    for (std::size_t l = 0; l < curve.lines.size(); ++l) {
         CurveLine& line = curve.lines[l];
-        if (lines == 1) {
-            line.name = title;
-        } else {
-            const StudyAxis& across = study.axes[1];
-            line.name = StudyInputCaption(across.input) + QStringLiteral(" = ") +
-                        QString::fromStdString(
-                            FormatGeneral(StudyAxisValue(across, l), SystemDecimalSeparator()));
-        }
+        line.name = across == nullptr ? title
+                                      : StudyInputCaption(across->input) + QStringLiteral(" = ") +
+                                            StudyValueShown(*across, StudyAxisValue(*across, l));
         line.y.reserve(along.count);
-        for (std::size_t i = 0; i < along.count; ++i) line.y.push_back(values[i * lines + l]);
+        for (std::size_t i = 0; i < along.count; ++i) line.y.push_back(values[curve.IndexOf(l, i)]);
     }
     curve.xTitle = StudyInputCaption(along.input);
     curve.yTitle = title;
     curve.best = BestPoint(values, quantity.best);
     return curve;
+}
+
+BarData StudyBarData(const Study& study, const StudyResult& result, const StudyQuantity& quantity,
+                     const QString& title) {
+    BarData bars;
+    const StudyAxis& grounds = study.axes[0];
+    for (std::size_t i = 0; i < grounds.count; ++i)
+        bars.categories << StudyValueShown(grounds, StudyAxisValue(grounds, i));
+    bars.values = QuantityValues(study, result, quantity);
+    bars.categoryTitle = StudyInputCaption(grounds.input);
+    bars.valueTitle = title;
+    bars.best = BestPoint(bars.values, quantity.best);
+    return bars;
 }
 
 HeatMapData StudyHeatMapData(const Study& study, const StudyResult& result,

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "studies/study.h"
+#include "ui/study/study_bars.h"
 #include "ui/study/study_curve.h"
 #include "ui/study/study_heat_map.h"
 #include "ui/study/study_quantities.h"
@@ -15,12 +16,15 @@ constexpr std::size_t FamilyLineLimit = 10;
 
 // What the charts show of a study's rows for one figure, titled `title`: a
 // curve for one varied input; for two, a family of curves (one per value of
-// the second input, each named by its caption and value in the locale's
-// form) or a heat map (its colour scale over the values, at most 40 dB deep
-// for levels); the optimum marked in each. The rows may be those of a
+// the second input, or of the ground where it is either, each named by its
+// caption and value in the locale's form) or a heat map (its colour scale
+// over the values, at most 40 dB deep for levels); for the ground alone, a
+// bar per ground. The optimum is marked in each. The rows may be those of a
 // cancelled study: its points not computed are gaps.
 CurveData StudyCurveData(const Study& study, const StudyResult& result,
                          const StudyQuantity& quantity, const QString& title);
+BarData StudyBarData(const Study& study, const StudyResult& result, const StudyQuantity& quantity,
+                     const QString& title);
 HeatMapData StudyHeatMapData(const Study& study, const StudyResult& result,
                              const StudyQuantity& quantity, const QString& title);
 

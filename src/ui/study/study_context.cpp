@@ -5,6 +5,7 @@
 
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
+#include "ui/ground_menu.h"
 #include "ui/study/study_quantities.h"
 
 namespace quandrel {
@@ -36,13 +37,21 @@ QString StudyFixedInputs(const Study& study, const StudyQuantity& quantity) {
     const char separator = SystemDecimalSeparator();
     const bool ideal = study.base.IdealGNDCheckBox;
     QStringList fixed;
+    const bool groundVaried = StudyVaries(study, StudyInput::Ground);
     for (StudyInput input : AllStudyInputs()) {
-        if (StudyVaries(study, input)) continue;
-        if (ideal && (input == StudyInput::Eps || input == StudyInput::Sigma)) continue;
+        if (StudyVaries(study, input) || VariesGround(input)) continue;
+        const bool soil = input == StudyInput::Eps || input == StudyInput::Sigma;
+        if (soil && (ideal || groundVaried)) continue;
         fixed << StudyInputCaption(input) + QStringLiteral(" = ") +
                      Value(study.base.*StudyInputField(input).text, separator);
     }
-    if (ideal) fixed << Translated(QT_TRANSLATE_NOOP("quandrel::StudyContext", "земля идеальная"));
+    if (ideal) {
+        fixed << Translated(QT_TRANSLATE_NOOP("quandrel::StudyContext", "земля идеальная"));
+    } else if (const GroundPreset* preset = GroundPresetMatching(study.base, separator);
+               preset != nullptr && !groundVaried) {
+        fixed << StudyInputCaption(StudyInput::Ground) + QStringLiteral(" = ") +
+                     GroundCaption(*preset);
+    }
     if (quantity.ofSector) {
         fixed << Translated(QT_TRANSLATE_NOOP("quandrel::StudyContext", "сектор %1–%2 град."))
                      .arg(Value(study.sector.Theta0Field, separator),

@@ -61,6 +61,18 @@ std::pair<double, double> Widened(double low, double high) {
 
 }  // namespace
 
+std::size_t CurveData::IndexOf(std::size_t line, std::size_t i) const {
+    return linesSlowest ? line * x.size() + i : i * lines.size() + line;
+}
+
+std::size_t CurveData::LineOf(std::size_t index) const {
+    return linesSlowest ? index / x.size() : index % lines.size();
+}
+
+std::size_t CurveData::PointOf(std::size_t index) const {
+    return linesSlowest ? index % x.size() : index / lines.size();
+}
+
 QPen FamilyPen(std::size_t l, std::size_t count) {
     if (count == 1) return QPen(CurveColour, 2);
     constexpr std::size_t colours = std::size(FamilyColours);
@@ -131,9 +143,9 @@ void StudyCurve::setAxes() {
 }
 
 QPointF StudyCurve::valueAt(std::size_t index) const {
-    const std::size_t lines = data_.lines.size();
-    const std::optional<double>& y = data_.lines[index % lines].y[index / lines];
-    return {data_.x[index / lines], y ? *y : gapLevel_};
+    const std::size_t i = data_.PointOf(index);
+    const std::optional<double>& y = data_.lines[data_.LineOf(index)].y[i];
+    return {data_.x[i], y ? *y : gapLevel_};
 }
 
 // Each series is attached first and then handed all its points in one call:
@@ -148,7 +160,7 @@ void StudyCurve::drawPoints() {
     for (std::size_t l = 0; l < count; ++l) {
         const CurveLine& line = data_.lines[l];
         std::optional<std::size_t> keep;
-        if (data_.best && *data_.best % count == l) keep = *data_.best / count;
+        if (data_.best && data_.LineOf(*data_.best) == l) keep = data_.PointOf(*data_.best);
         const CurvePoints drawn =
             PointsToDraw(data_.x, line.y, xAxis_->min(), xAxis_->max(), drawnColumns_, keep);
         // One series per run of points with figures, so that a gap breaks the
@@ -254,18 +266,17 @@ int StudyCurve::pointNear(const QPoint& position) const {
         if (std::fabs(data_.x[i] - x) < std::fabs(data_.x[nearest] - x)) nearest = i;
     }
     // Across, the line drawn nearest the mouse there (a gap in its band).
-    const std::size_t lines = data_.lines.size();
     std::size_t line = 0;
     double closest = qInf();
-    for (std::size_t l = 0; l < lines; ++l) {
+    for (std::size_t l = 0; l < data_.lines.size(); ++l) {
         const double distance =
-            std::fabs(chart()->mapToPosition(valueAt(nearest * lines + l)).y() - inChart.y());
+            std::fabs(chart()->mapToPosition(valueAt(data_.IndexOf(l, nearest))).y() - inChart.y());
         if (distance < closest) {
             closest = distance;
             line = l;
         }
     }
-    return static_cast<int>(nearest * lines + line);
+    return static_cast<int>(data_.IndexOf(line, nearest));
 }
 
 void StudyCurve::mouseMoveEvent(QMouseEvent* event) {

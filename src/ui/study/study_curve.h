@@ -18,13 +18,19 @@ struct CurveLine {
 };
 
 // What a curve chart shows: one line of a one-input study, or a family of
-// lines, one per value of a second input. The point i of line l is the
-// study's point i * lines.size() + l (the first input varies slowest).
+// lines, one per value of another input. The point i of line l is the
+// study's point i * lines.size() + l, or where the lines' input varies
+// slowest, l * x.size() + i.
 struct CurveData {
-    std::vector<double> x;  // the first input's values in grid order
+    std::vector<double> x;  // the values along the curves' input, in grid order
     std::vector<CurveLine> lines;
+    bool linesSlowest = false;
     QString xTitle, yTitle;
     std::optional<std::size_t> best;  // the point marked as the optimum
+
+    std::size_t IndexOf(std::size_t line, std::size_t i) const;
+    std::size_t LineOf(std::size_t index) const;
+    std::size_t PointOf(std::size_t index) const;
 };
 
 // A curve chart: each line through its points with figures, broken where a

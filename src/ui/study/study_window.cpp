@@ -26,6 +26,7 @@
 #include "ui/message.h"
 #include "ui/program.h"
 #include "ui/secondary_window.h"
+#include "ui/study/study_bars.h"
 #include "ui/study/study_chart_data.h"
 #include "ui/study/study_curve.h"
 #include "ui/study/study_heat_map.h"
@@ -173,9 +174,12 @@ void TStudyForm::createCharts() {
     StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
     StudyHeatMapView = new StudyHeatMap(StudyChartStack);
     StudyHeatMapView->setObjectName(QStringLiteral("StudyHeatMapView"));
+    StudyBarsView = new StudyBars(StudyChartStack);
+    StudyBarsView->setObjectName(QStringLiteral("StudyBarsView"));
     StudyCurveView->viewport()->installEventFilter(new KeepsPointTip(StudyCurveView));
     StudyChartStack->addWidget(StudyCurveView);
     StudyChartStack->addWidget(StudyHeatMapView);
+    StudyChartStack->addWidget(StudyBarsView);
 }
 
 void TStudyForm::createReadout() {
@@ -324,6 +328,8 @@ void TStudyForm::connectHandlers() {
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyHeatMapView, &StudyHeatMap::PointClicked, this, &TStudyForm::pointClicked);
+    connect(StudyBarsView, &StudyBars::PointHovered, this, &TStudyForm::pointHovered);
+    connect(StudyBarsView, &StudyBars::PointClicked, this, &TStudyForm::pointClicked);
     connectExports();
 }
 
@@ -339,32 +345,56 @@ void TStudyForm::setRunning(bool running) {
         button->setEnabled(haveRows);
 }
 
+StudyInput TStudyForm::firstInput() const {
+    return AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
+}
+
+std::optional<StudyInput> TStudyForm::secondInput() const {
+    const int index = StudySecondParameterBox->currentIndex();
+    if (index == 0) return std::nullopt;
+    return AllStudyInputs()[static_cast<std::size_t>(index - 1)];
+}
+
+// The ground takes every standard ground: it has no range to type.
 void TStudyForm::StudyParameterBoxChange() {
-    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, false},
-                     AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
+    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, false}, firstInput());
+    for (QLineEdit* field : {StudyFromField, StudyToField, StudyCountField})
+        field->setEnabled(!VariesGround(firstInput()));
+    updateViewChoice();
 }
 
 void TStudyForm::StudySecondParameterBoxChange() {
-    const int index = StudySecondParameterBox->currentIndex();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             StudySecondFromField, StudySecondToField, StudySecondCountField, StudyViewBox})
-        control->setEnabled(index > 0);
-    if (index > 0) {
+    const std::optional<StudyInput> second = secondInput();
+    for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
+        field->setEnabled(second && !VariesGround(*second));
+    if (second) {
         FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, true},
-                         AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
+                         *second);
     }
+    updateViewChoice();
 }
 
-// A family has a curve for each value of the second input: it is offered
-// while the count typed allows one. A count too large for it shows the map,
-// and a count that allows it again the family, unless the map was chosen.
 void TStudyForm::StudySecondCountFieldChange() {
+    updateViewChoice();
+}
+
+// A study of two inputs is a family of curves or a map. With the ground it
+// is always a family, a curve for each ground. Else the family is offered
+// while the second input's count allows one: a count too large for it shows
+// the map, and a count that allows it again the family, unless the map was
+// chosen.
+void TStudyForm::updateViewChoice() {
+    const std::optional<StudyInput> second = secondInput();
+    const bool ground = VariesGround(firstInput()) || (second && VariesGround(*second));
+    StudyViewBox->setEnabled(second && !ground);
     const std::optional<std::size_t> count =
         ParseStudyCount(StudySecondCountField->text().toStdString());
-    const bool family = !count || *count <= FamilyLineLimit;
+    const bool family = ground || !count || *count <= FamilyLineLimit;
     auto* items = qobject_cast<QStandardItemModel*>(StudyViewBox->model());
     items->item(FamilyView)->setEnabled(family);
-    if (!family && StudyViewBox->currentIndex() == FamilyView) {
+    if (ground) {
+        StudyViewBox->setCurrentIndex(FamilyView);
+    } else if (!family && StudyViewBox->currentIndex() == FamilyView) {
         StudyViewBox->setCurrentIndex(MapView);
         mapForced_ = true;
     } else if (family && mapForced_) {
@@ -375,8 +405,7 @@ void TStudyForm::StudySecondCountFieldChange() {
 
 std::optional<Study> TStudyForm::readStudy() {
     std::vector<StudyAxis> axes;
-    const StudyInput first =
-        AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
+    const StudyInput first = firstInput();
     std::variant<StudyAxis, QString> range =
         ReadRange({StudyFromField, StudyToField, StudyCountField, false}, first);
     if (const auto* refusal = std::get_if<QString>(&range)) {
@@ -384,8 +413,8 @@ std::optional<Study> TStudyForm::readStudy() {
         return std::nullopt;
     }
     axes.push_back(std::get<StudyAxis>(range));
-    if (const int second = StudySecondParameterBox->currentIndex(); second > 0) {
-        const StudyInput input = AllStudyInputs()[static_cast<std::size_t>(second - 1)];
+    if (const std::optional<StudyInput> second = secondInput()) {
+        const StudyInput input = *second;
         if (input == first) {
             ShowMessage(tr("Вторая величина должна отличаться от первой."));
             return std::nullopt;
@@ -398,9 +427,22 @@ std::optional<Study> TStudyForm::readStudy() {
         }
         axes.push_back(std::get<StudyAxis>(range));
     }
-    if (CheckStudyAxes(axes) == StudyAxesFault::TooManyPoints) {
+    const StudyAxesFault fault = CheckStudyAxes(axes);
+    if (fault == StudyAxesFault::TooManyPoints) {
         ShowMessage(tr("Слишком много точек: не более %1 на карту.")
                         .arg(static_cast<qulonglong>(StudyPointLimit)));
+        return std::nullopt;
+    }
+    if (fault == StudyAxesFault::SharedField) {
+        ShowMessage(tr("Грунт задает EPS и Sigma: вторая величина должна быть другой."));
+        return std::nullopt;
+    }
+    const bool ground = std::any_of(axes.begin(), axes.end(),
+                                    [](const StudyAxis& axis) { return VariesGround(axis.input); });
+    if (ground && Form1->IdealGNDCheckBox->isChecked()) {
+        ShowMessage(
+            tr("Грунты сравниваются над реальной землей: снимите отметку «Идеальная "
+               "земля» в главном окне."));
         return std::nullopt;
     }
     const char separator = SystemDecimalSeparator();
@@ -424,6 +466,7 @@ void TStudyForm::StudyBuildButtonClick() {
     rows_ = {};
     StudyCurveView->SetData({});
     StudyHeatMapView->SetData({});
+    StudyBarsView->SetData({});
     StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
     StudyProgressBar->setValue(0);
     showReadout([] { return tr("Идет расчет…"); });
@@ -495,13 +538,23 @@ const StudyQuantity& TStudyForm::shownQuantity() const {
 // A study of two inputs shows a family of curves where it is chosen and the
 // second input has few enough points; a map otherwise.
 bool TStudyForm::showsFamily() const {
-    return shown_->axes.size() == 2 && StudyViewBox->currentIndex() == FamilyView &&
-           shown_->axes[1].count <= FamilyLineLimit;
+    if (shown_->axes.size() != 2) return false;
+    const bool ground = std::any_of(shown_->axes.begin(), shown_->axes.end(),
+                                    [](const StudyAxis& axis) { return VariesGround(axis.input); });
+    return ground ||
+           (StudyViewBox->currentIndex() == FamilyView && shown_->axes[1].count <= FamilyLineLimit);
 }
 
 // The chart of the shown study's chosen figure; its optimum, where it has one.
 std::optional<std::size_t> TStudyForm::drawChart() {
     const StudyQuantity& quantity = shownQuantity();
+    if (shown_->axes.size() == 1 && VariesGround(shown_->axes[0].input)) {
+        BarData bars = StudyBarData(*shown_, rows_, quantity, quantityTitle(quantity));
+        const std::optional<std::size_t> best = bars.best;
+        StudyBarsView->SetData(std::move(bars));
+        StudyChartStack->setCurrentWidget(StudyBarsView);
+        return best;
+    }
     if (shown_->axes.size() == 1 || showsFamily()) {
         CurveData curve = StudyCurveData(*shown_, rows_, quantity, quantityTitle(quantity));
         const std::optional<std::size_t> best = curve.best;
@@ -533,7 +586,7 @@ QString TStudyForm::pointText(std::size_t index) const {
     QStringList inputs;
     for (std::size_t a = 0; a < shown_->axes.size(); ++a) {
         inputs << StudyInputCaption(shown_->axes[a].input) + QStringLiteral(" = ") +
-                      Text(FormatGeneral(row.values[a], separator));
+                      StudyValueShown(shown_->axes[a], row.values[a]);
     }
     QString text = inputs.join(QStringLiteral("; ")) + QStringLiteral(": ");
     if (!row.figures) return text + MessageShown(*row.message);
@@ -560,6 +613,8 @@ void TStudyForm::pointClicked(int index) {
     if (Form1->IdealGNDCheckBox->isChecked() != texts.IdealGNDCheckBox)
         Form1->IdealGNDCheckBox->setChecked(texts.IdealGNDCheckBox);
     for (StudyInput input : AllStudyInputs()) {
+        // The ground's fields are EPS's and Sigma's.
+        if (VariesGround(input)) continue;
         const InputField& field = StudyInputField(input);
         Form1->findChild<QLineEdit*>(QString::fromLatin1(field.objectName))
             ->setText(Text(texts.*field.text));

@@ -22,6 +22,7 @@ class QStackedWidget;
 
 namespace quandrel {
 
+class StudyBars;
 class StudyCurve;
 struct ChartPage;
 class StudyHeatMap;
@@ -59,6 +60,7 @@ class TStudyForm : public QWidget {
     QStackedWidget* StudyChartStack;
     StudyCurve* StudyCurveView;
     StudyHeatMap* StudyHeatMapView;
+    StudyBars* StudyBarsView;  // the ground alone: a bar per ground
     QLabel* StudyReadoutLabel;
     QComboBox* StudyPngScaleBox;  // the PNG's pixels per window pixel: 1, 2 (at first) or 4
     QPushButton* StudyExportPngButton;
@@ -99,6 +101,9 @@ class TStudyForm : public QWidget {
     void placeControls();
     void retranslate();
     void connectHandlers();
+    StudyInput firstInput() const;
+    std::optional<StudyInput> secondInput() const;
+    void updateViewChoice();
     std::optional<std::size_t> drawChart();
     bool showsFamily() const;
     void showProgress();

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <sstream>
 
@@ -87,13 +87,14 @@ ChartPage TStudyForm::exportPage() const {
     } else {
         // The chart laid out anew at the page's size and on white for the
         // picture, then as it was.
-        page.paintChart = [this](QPainter& painter, const QRect& area) {
-            QChart* chart = StudyCurveView->chart();
+        auto* view = qobject_cast<QChartView*>(shownChart());
+        page.paintChart = [view](QPainter& painter, const QRect& area) {
+            QChart* chart = view->chart();
             const QRectF shown = chart->geometry();
             const QBrush background = chart->backgroundBrush();
             chart->setBackgroundBrush(Qt::white);
             chart->setGeometry(QRectF(QPointF(0, 0), area.size()));
-            StudyCurveView->scene()->render(&painter, area, QRectF(QPointF(0, 0), area.size()));
+            view->scene()->render(&painter, area, QRectF(QPointF(0, 0), area.size()));
             chart->setGeometry(shown);
             chart->setBackgroundBrush(background);
         };
