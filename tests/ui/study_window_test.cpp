@@ -127,6 +127,7 @@ class StudyWindowTest : public QObject {
     void opensBesideTheMainWindowWhereverItSits();
     void remembersItsSizeAndPlaceButNotAPlaceOffTheScreens();
     void showsEveryTextAtItsSmallest();
+    void tabGoesThroughTheControlsRowByRow();
     void buildsACurveWithAxesAndTheOptimum();
     void buildsAMapWithGapsThatTellTheirMessage();
     void buildsAFamilyOfCurvesForASecondInputOfFewValues();
@@ -317,6 +318,20 @@ void StudyWindowTest::remembersItsSizeAndPlaceButNotAPlaceOffTheScreens() {
     StartAndOpen();
     QVERIFY2(area.contains(StudyForm->frameGeometry()),
              qPrintable(Described(StudyForm->frameGeometry())));
+}
+
+void StudyWindowTest::tabGoesThroughTheControlsRowByRow() {
+    Box("StudySecondParameterBox")->setCurrentIndex(1 + Height);
+    QStringList expected{"StudyParameterBox",    "StudyFromField",          "StudyToField",
+                         "StudyCountField",      "StudySecondParameterBox", "StudySecondFromField",
+                         "StudySecondToField",   "StudySecondCountField",   "StudyViewBox",
+                         "StudyContourBox",      "StudyQuantityBox",        "StudyBuildButton",
+                         "StudyCancelButton",    "StudyPngScaleBox",        "StudyExportPngButton",
+                         "StudyExportSvgButton", "StudyExportCsvButton"};
+    QStringList visited = TabCycleFrom(Box("StudyParameterBox"));
+    // The charts take no keyboard focus of their own.
+    visited.removeIf([&expected](const QString& name) { return !expected.contains(name); });
+    QCOMPARE(visited, expected);
 }
 
 // At its smallest the window still shows every text whole.

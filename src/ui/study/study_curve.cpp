@@ -32,6 +32,8 @@ const QColor FamilyColours[] = {{0x00, 0x72, 0xb2}, {0xd5, 0x5e, 0x00}, {0x00, 0
 constexpr int WantedTicks = 6;
 // The band of gaps takes this share of the figure's span below its ticks.
 constexpr double GapBandShare = 0.08;
+// The values keep this share of their span clear of the axis's ends.
+constexpr double MarkRoom = 0.025;
 // A point without figures is a block at least this many pixels wide.
 constexpr double GapBlockPixels = 6;
 
@@ -130,16 +132,37 @@ void StudyCurve::setAxes() {
             yHigh = std::max(yHigh.value_or(*y), *y);
         }
     }
-    const auto [yFrom, yTo] = Widened(yLow.value_or(0), yHigh.value_or(0));
-    const double yStep = TickStep(yFrom, yTo, WantedTicks);
-    const double yBottom = std::floor(yFrom / yStep) * yStep;
-    const double yTop = std::ceil(yTo / yStep) * yStep;
-    const double band = anyGap() ? GapBandShare * (yTop - yBottom) : 0;
-    gapLevel_ = yBottom - band / 2;
+    figures_ = Widened(yLow.value_or(0), yHigh.value_or(0));
     xAxis_ = NewAxis(data_.xTitle, xFrom, xTo, TickStep(xFrom, xTo, WantedTicks), font());
-    yAxis_ = NewAxis(data_.yTitle, yBottom - band, yTop, yStep, font());
+    yAxis_ = NewAxis(data_.yTitle, figures_.first, figures_.second, 1, font());
+    figureTicks_ = 0;
+    fitFigureAxis();
     chart()->addAxis(xAxis_, Qt::AlignBottom);
     chart()->addAxis(yAxis_, Qt::AlignLeft);
+}
+
+// The figure's round ticks as many as the plot's height has room for, about
+// one every three lines of labels, so that a short plot still labels each;
+// a little room above and below the values for the marks drawn on them, and
+// the band of gaps below. Whether the axis changed.
+bool StudyCurve::fitFigureAxis() {
+    const qreal height =
+        chart()->plotArea().height() > 0 ? chart()->plotArea().height() : viewport()->height();
+    const int room = static_cast<int>(height / (3 * QFontMetrics(font()).lineSpacing()));
+    const int ticks = std::clamp(room, 2, WantedTicks);
+    if (ticks == figureTicks_) return false;
+    figureTicks_ = ticks;
+    const auto [from, to] = figures_;
+    const double step = TickStep(from, to, ticks);
+    const double margin = MarkRoom * (to - from);
+    const double bottom = std::floor((from - margin) / step) * step;
+    const double top = std::ceil((to + margin) / step) * step;
+    const double band = anyGap() ? GapBandShare * (top - bottom) : 0;
+    gapLevel_ = bottom - band / 2;
+    yAxis_->setRange(bottom - band, top);
+    yAxis_->setTickInterval(step);
+    yAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(step)));
+    return true;
 }
 
 QPointF StudyCurve::valueAt(std::size_t index) const {
@@ -245,8 +268,14 @@ int StudyCurve::plotColumns() const {
 // A curve drawn from its pixel columns, or to be drawn so now, is drawn
 // again for the new width.
 void StudyCurve::plotAreaChanged() {
+    if (xAxis_ == nullptr) return;
+    // The band of gaps moves with the figure's axis.
+    if (fitFigureAxis()) {
+        drawPoints();
+        return;
+    }
     const int columns = plotColumns();
-    if (xAxis_ == nullptr || columns == drawnColumns_) return;
+    if (columns == drawnColumns_) return;
     if (data_.x.size() > 2 * static_cast<std::size_t>(std::min(columns, drawnColumns_)))
         drawPoints();
 }

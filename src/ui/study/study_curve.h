@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -65,6 +66,7 @@ class StudyCurve : public QChartView {
 
   private:
     void setAxes();
+    bool fitFigureAxis();
     void drawPoints();
     void plotAreaChanged();
     int plotColumns() const;
@@ -77,8 +79,10 @@ class StudyCurve : public QChartView {
     CurveData data_;
     QValueAxis* xAxis_ = nullptr;  // owned by the chart, while data_ has points
     QValueAxis* yAxis_ = nullptr;
-    double gapLevel_ = 0;   // where the band of gaps lies on the figure's axis
-    int drawnColumns_ = 0;  // the plot's width the points were drawn for
+    std::pair<double, double> figures_;  // the lowest and highest figure (a single one widened)
+    int figureTicks_ = 0;                // the ticks the figure's axis was fitted for
+    double gapLevel_ = 0;                // where the band of gaps lies on the figure's axis
+    int drawnColumns_ = 0;               // the plot's width the points were drawn for
     int hovered_ = -1;
 };
 

@@ -47,9 +47,10 @@ constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
 // Where the window's size and place are kept between starts.
 const QString KeptPlaceKey = QStringLiteral("StudyWindow");
-// The charts' smallest size, in pixels at 96 per inch.
+// The charts' smallest size, in pixels at 96 per inch: a curve with its
+// legend and both axes' titles still readable.
 constexpr int ChartMinimumWidth = 360;
-constexpr int ChartMinimumHeight = 160;
+constexpr int ChartMinimumHeight = 190;
 // The items of StudyViewBox.
 constexpr int FamilyView = 0;
 constexpr int MapView = 1;
@@ -92,6 +93,7 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
     resize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     createControls();
     placeControls();
+    orderTabs();
     readout_ = [] {
         return tr(
             "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля "
@@ -287,6 +289,19 @@ void TStudyForm::retranslate() {
 void TStudyForm::showReadout(std::function<QString()> text) {
     readout_ = std::move(text);
     StudyReadoutLabel->setText(readout_());
+}
+
+// Tab goes through the controls as they are laid out, row by row.
+void TStudyForm::orderTabs() {
+    QWidget* const tabOrder[] = {
+        StudyParameterBox,    StudyFromField,          StudyToField,
+        StudyCountField,      StudySecondParameterBox, StudySecondFromField,
+        StudySecondToField,   StudySecondCountField,   StudyViewBox,
+        StudyContourBox,      StudyQuantityBox,        StudyBuildButton,
+        StudyCancelButton,    StudyPngScaleBox,        StudyExportPngButton,
+        StudyExportSvgButton, StudyExportCsvButton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TStudyForm::connectHandlers() {

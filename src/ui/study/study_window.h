@@ -99,6 +99,7 @@ class TStudyForm : public QWidget {
     void createExports();
     QLabel* newCaption(const char* source);
     void placeControls();
+    void orderTabs();
     void retranslate();
     void connectHandlers();
     StudyInput firstInput() const;
