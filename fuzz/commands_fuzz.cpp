@@ -32,6 +32,7 @@
 #include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
+#include "model/wire_steps.h"
 #include "model_digits.h"
 #include "oracle_judge.h"
 #include "pattern_checks.h"
@@ -86,7 +87,7 @@ struct Run {
     CommandOutcome outcome;
     double theta0 = 0;
     double theta1 = 0;
-    std::uint32_t steps = 0;
+    std::uint32_t steps = 0;  // the program-wide count the command started from
 };
 
 Run RunCommand(Command command, const MainWindowTexts& fields, const SectorTexts& sector,
@@ -213,9 +214,10 @@ double Decibels(double gain) {
 }
 
 // The result's figures against the model's routines at the same inputs, and
-// the search objectives against the plain routines.
+// the search objectives against the plain routines; `least` is the
+// program-wide count the command started from.
 void CheckFigures(Command command, const CommandResult& result, const MainWindowTexts& fields,
-                  const SectorTexts& sector, char separator, std::uint32_t n) {
+                  const SectorTexts& sector, char separator, std::uint32_t least) {
     const InputCheck check = ApplyInputRules(
         fields, IsSearch(command) ? LengthSearchRules : GainCalculationRules,
         IsMainWindowCommand(command) ? AngleWording::MainWindow : AngleWording::MainPanel,
@@ -234,20 +236,22 @@ void CheckFigures(Command command, const CommandResult& result, const MainWindow
         Fail("the arc-level line does not show the pattern's maximum", result.lines[1]);
 
     if (IsSearch(command)) {
-        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, n);
+        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, least);
         const SectorCheck sectorCheck = CheckSector(sector, separator);
         for (double kL : {in.kL, in.kL + in.step}) {
             if (!(kL > 0)) continue;
             try {
+                const std::uint32_t n = IntegrationStepsFor(least, kL, in.kH);
+                if (gainAt.StepsAt(kL) != n) Fail("the gain objective takes another count", "");
                 const double plain = Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, n);
-                if (gainAt(kL) != plain) Fail("the gain objective differs from Gain", "");
+                if (gainAt(kL, n) != plain) Fail("the gain objective differs from Gain", "");
                 if (command == Command::SectorSearch) {
                     const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma,
                                                                  in.f, sectorCheck.theta0,
-                                                                 sectorCheck.theta1, n);
-                    if (efficiencyAt(kL) != SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma,
-                                                             in.f, sectorCheck.theta0,
-                                                             sectorCheck.theta1, n))
+                                                                 sectorCheck.theta1, least);
+                    if (efficiencyAt(kL, n) != SectorEfficiency(in.Ideal, kL, in.kH, in.eps,
+                                                                in.sigma, in.f, sectorCheck.theta0,
+                                                                sectorCheck.theta1, n))
                         Fail("the sector objective differs from SectorEfficiency", "");
                 }
             } catch (const FloatingPointFault&) {
@@ -257,6 +261,7 @@ void CheckFigures(Command command, const CommandResult& result, const MainWindow
     }
     const std::string& gainLine = result.lines[0];
     CheckBeamEdges(in, in.kL, result.figures.pattern, gainLine);
+    const std::uint32_t n = IntegrationStepsFor(least, in.kL, in.kH);
     const double gain = Gain(in.Ideal, in.theta, in.kL, in.kH, in.eps, in.sigma, in.f, n);
     if (!ShowsRounded(oracle::Between(gainLine, "Ga = ", " dBi"), Decibels(gain), 10, separator))
         Fail("Ga is not the model's gain", gainLine);
@@ -303,7 +308,7 @@ void CheckAgainstTheOracle(const Run& run, const MainWindowTexts& fields, char s
     for (std::string& line : result.lines) {
         if (separator == ',') line = SwapNumberSeparators(line);
     }
-    oracle::Models models(point.Exact(), run.steps);
+    oracle::Models models(point.Exact(), IntegrationStepsFor(run.steps, in.kL, in.kH));
     oracle::Verdict verdict;
     oracle::JudgeGainResult(point.Describe(), models, result, verdict, nullptr);
     if (!verdict.wrong.empty()) Fail("a figure is not the model's", verdict.wrong.front());

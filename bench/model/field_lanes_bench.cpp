@@ -59,7 +59,8 @@ void BM_FieldsOfColumns(benchmark::State& state) {
     ground.Set(angles, vibrator.eps, vibrator.epsIm);
     std::vector<double> fields(thetas.size());
     for (auto _ : state) {
-        fast::FieldsOfColumns(vibrator, angles, ground, fields.data());
+        fast::FieldsOfColumns(vibrator, angles, ground, unchecked::Zones::SpecialForms,
+                              fields.data());
         benchmark::DoNotOptimize(fields.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(thetas.size()));

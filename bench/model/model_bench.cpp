@@ -28,6 +28,7 @@ class Steps {
         IntegrationSteps = static_cast<std::uint32_t>(state.range(0));
     }
     ~Steps() { IntegrationSteps = saved_; }
+    std::uint32_t Count() const { return IntegrationSteps; }
 
   private:
     std::uint32_t saved_;
@@ -118,7 +119,7 @@ void BM_GainObjective(benchmark::State& state) {
     const GainObjective objective(false, Theta, kH, Eps, Sigma, Frequency);
     double kLength = 1.2;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(objective(NextLength(kLength)));
+        benchmark::DoNotOptimize(objective(NextLength(kLength), steps.Count()));
     }
 }
 BENCHMARK(BM_GainObjective)->ArgName("N")->Arg(180)->Arg(1440);
@@ -128,7 +129,7 @@ void BM_SectorEfficiencyObjective(benchmark::State& state) {
     const SectorEfficiencyObjective objective(false, kH, Eps, Sigma, Frequency, 0, SectorTop);
     double kLength = 1.2;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(objective(NextLength(kLength)));
+        benchmark::DoNotOptimize(objective(NextLength(kLength), steps.Count()));
     }
 }
 BENCHMARK(BM_SectorEfficiencyObjective)->ArgName("N")->Arg(180)->Arg(1440);

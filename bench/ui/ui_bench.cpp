@@ -40,6 +40,34 @@ void BM_MaximumGainButton(benchmark::State& state) {
 }
 BENCHMARK(BM_MaximumGainButton)->Unit(benchmark::kMillisecond);
 
+// The same at the longest wire and the greatest height the rules accept,
+// where each evaluation takes 46080 intervals; the search from 1000
+// wavelengths downwards.
+void TypeLongestAndHighest(quandrel::TForm1& form) {
+    form.LField->setText(QStringLiteral("1000"));
+    form.DField->setText(QStringLiteral("10000"));
+}
+
+void BM_CalculateButtonLongestAndHighest(benchmark::State& state) {
+    quandrel::TForm1 form;
+    TypeLongestAndHighest(form);
+    for (auto _ : state) form.Button1Click();
+}
+BENCHMARK(BM_CalculateButtonLongestAndHighest)->Unit(benchmark::kMillisecond);
+
+void BM_MaximumGainButtonLongestAndHighest(benchmark::State& state) {
+    quandrel::TForm1 form;
+    TypeLongestAndHighest(form);
+    form.Step0Field->setText(QStringLiteral("-1E-1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.LField->setText(QStringLiteral("1000"));
+        state.ResumeTiming();
+        form.Button2Click();
+    }
+}
+BENCHMARK(BM_MaximumGainButtonLongestAndHighest)->Unit(benchmark::kMillisecond);
+
 // The rows of a length study of `count` points, with figures that wander
 // from point to point as a long wire's do, so that every pixel column of the
 // curve has its own lowest and highest value.

@@ -4,6 +4,7 @@
 
 #include "commands/point_figures.h"
 #include "model/power_integrals.h"
+#include "model/wire_steps.h"
 #include "plot/pattern_table.h"
 
 namespace quandrel {
@@ -32,9 +33,9 @@ namespace {
 // goes into `result` (its table, gains and arc level) as it is formed.
 class PlainEvaluation {
   public:
-    PlainEvaluation(const ValidatedInputs& in, double kL, std::uint32_t steps,
+    PlainEvaluation(const ValidatedInputs& in, double kL, std::uint32_t leastSteps,
                     CommandResult& result)
-        : in_(in), kL_(kL), steps_(steps), result_(result) {}
+        : in_(in), kL_(kL), steps_(IntegrationStepsFor(leastSteps, kL, in.kH)), result_(result) {}
 
     double TotalPower() const {
         return RadiatedPower(kL_, in_.kH, in_.eps, in_.sigma, in_.f, steps_);
@@ -91,7 +92,8 @@ CommandFigures EfficiencyFigures(const ValidatedInputs& in, const SectorCheck& s
 double SectorEfficiencyAt(const ValidatedInputs& in, double kL, const SectorCheck& sector,
                           std::uint32_t steps, double totalPower) {
     return SectorEfficiencyOverPower(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, sector.theta0,
-                                     sector.theta1, steps, totalPower);
+                                     sector.theta1, IntegrationStepsFor(steps, kL, in.kH),
+                                     totalPower);
 }
 
 CommandResult GainReport(const ValidatedInputs& in, ArcLevelEnding ending, char decimalSeparator,

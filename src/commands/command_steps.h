@@ -23,7 +23,10 @@ CommandOutcome SearchGaveUp(ClimbStop stop, MessageId outOfRange, MessageId pass
 CommandOutcome ResultOutcome(CommandResult result);
 
 // Every step reads the integration step count from its `steps` argument and
-// nothing global, so that study points may run them in parallel threads.
+// nothing global, so that study points may run them in parallel threads:
+// `steps` is the count the evaluations start from (the program-wide
+// IntegrationSteps, or a study point's for its height), and each evaluation
+// at a length kL takes IntegrationStepsFor(steps, kL, kH) (model/wire_steps.h).
 
 // The pattern at the typed length and the gain line and arc-level line for it
 // (the gain calculation and the sector efficiency command). `totalPower`, when

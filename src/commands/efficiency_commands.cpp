@@ -2,7 +2,6 @@
 // KPDCalcButton) and the sector-optimum length search (its
 // MaxSectorRadiadionButton). Both store the sector as soon as it passes its
 // checks, before any main-window field is read.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -86,7 +85,8 @@ CommandOutcome SectorOptimumSearch(const MainWindowTexts& texts, const SectorTex
     try {
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
                                                      read.sector.theta0, read.sector.theta1);
-        const ClimbOutcome climb = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
+        const ClimbOutcome climb =
+            HillClimb(SearchObjective(efficiencyAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) {
             return SearchGaveUp(climb.stop, MessageId::SectorSearchOutOfRange,
                                 MessageId::SectorSearchPassLimit);

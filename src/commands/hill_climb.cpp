@@ -1,5 +1,6 @@
 #include "commands/hill_climb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,7 +34,10 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
     double p = static_cast<double>(static_cast<long double>(x) - step);
     double s = step;
     std::uint32_t passes = 0;
+    // The last pass's new point: its own count, and its value over that pass's count.
+    std::optional<std::uint32_t> stepsAtLastX;
     std::optional<double> valueAtLastX;
+    std::uint32_t lastPassSteps = 0;
     while (std::fabs(static_cast<long double>(x) - p) > accuracy) {
         p = x;
         x = static_cast<double>(static_cast<long double>(p) + s);
@@ -41,9 +45,15 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
         if (!WithinLengthRange(p) || !WithinLengthRange(x)) {
             return Stopped(ClimbStop::OutOfRange, x, p, passes);
         }
-        const double valueAtX = objective(x);
-        const double valueAtP = valueAtLastX ? *valueAtLastX : objective(p);
+        const std::uint32_t stepsAtX = objective.stepsAt(x);
+        const std::uint32_t stepsAtP = stepsAtLastX ? *stepsAtLastX : objective.stepsAt(p);
+        const std::uint32_t steps = std::max(stepsAtX, stepsAtP);
+        const double valueAtX = objective.valueAt(x, steps);
+        const double valueAtP =
+            valueAtLastX && lastPassSteps == steps ? *valueAtLastX : objective.valueAt(p, steps);
+        stepsAtLastX = stepsAtX;
         valueAtLastX = valueAtX;
+        lastPassSteps = steps;
         // Equal values keep the direction: only a fall reverses and shrinks the step.
         if (valueAtX < valueAtP) s = static_cast<double>(-static_cast<long double>(s) / 5);
         if (passes > ClimbPassLimit) {

@@ -5,8 +5,20 @@
 
 namespace quandrel {
 
-// A quantity to maximise as a function of the electrical length (radians).
-using LengthObjective = std::function<double(double)>;
+// A quantity to maximise as a function of the electrical length (radians):
+// valueAt(kL, steps) is its value at kL integrated over `steps` trapezoid
+// intervals, stepsAt(kL) the count an evaluation at kL takes on its own.
+struct LengthObjective {
+    std::function<double(double, std::uint32_t)> valueAt;
+    std::function<std::uint32_t(double)> stepsAt;
+};
+
+// The search's objective of a model objective (model/length_objectives.h),
+// which it refers to.
+template <class ModelObjective>
+LengthObjective SearchObjective(const ModelObjective& objective) {
+    return {std::cref(objective), [&objective](double kL) { return objective.StepsAt(kL); }};
+}
 
 // How the climb stopped: it converged, a point left the lengths the Length
 // rule accepts (0 or below, or beyond LongestLength), or the 1001st pass was
@@ -29,9 +41,12 @@ constexpr std::uint32_t ClimbPassLimit = 1000;
 // the result is the midpoint of that move, (x + p) / 2. A move to a point
 // at or below 0, or beyond the longest vibrator the Length rule accepts,
 // ends the climb before that point is evaluated, so a search never reports a
-// length the rule would refuse. Each pass evaluates the
-// objective at the new point only: its value at the old point is the new
-// point's value of the pass before (both are computed on the first pass).
+// length the rule would refuse. Each pass compares the two points over one
+// count, the larger of their own, so that it compares values of one
+// integral. It evaluates the objective at the new point first; its value at
+// the old point is the new point's value of the pass before when that was
+// over the same count (so on every pass over one count only the new point is
+// evaluated), else it is evaluated afresh.
 ClimbOutcome HillClimb(const LengthObjective& objective, double start, double step,
                        double accuracy);
 

@@ -1,6 +1,5 @@
 // The main window's two commands: the gain calculation (its Button1) and the
 // maximum-gain length search (Button2).
-#include <functional>
 #include <string>
 
 #include "commands/command_steps.h"
@@ -35,7 +34,7 @@ CommandOutcome MaximumGainSearch(const MainWindowTexts& texts, char decimalSepar
     const ValidatedInputs& in = check.inputs;
     try {
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
-        const ClimbOutcome climb = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
+        const ClimbOutcome climb = HillClimb(SearchObjective(gainAt), in.kL, in.step, in.accuracy);
         if (climb.stop != ClimbStop::Converged) {
             return SearchGaveUp(climb.stop, MessageId::GainSearchOutOfRange,
                                 MessageId::GainSearchPassLimit);

@@ -337,10 +337,23 @@ inline BasicCurrentIntegrals<T> ZoneCurrentIntegrals(const BasicWireAngleTerms<T
     return integrals;
 }
 
+// What the integrals are inside the zones: the model's special forms, the
+// values of the field at an angle asked for (FieldPattern, the pattern table,
+// the gain at the typed angle), or the exact integrals, which the samples of
+// the power integrals take. Those integrate the field of the current itself,
+// and the special forms are no value of it: the integrals' samples come
+// within 1e-7 of s = 1 only at counts above 3512 (or in sectors at the zenith
+// narrower than 4.6 degrees per 180 intervals), where the special forms would
+// leave out of the total power a share that grows with kL^2 (nine units of
+// the resistance's last digit at 400 wavelengths).
+enum class Zones { SpecialForms, ExactIntegrals };
+
 template <class T>
 [[gnu::always_inline]] inline BasicCurrentIntegrals<T> CurrentIntegralsOf(
-    const BasicAngleTerms<T>& angle, double kL, double kH, const LengthTerms& length) {
+    const BasicAngleTerms<T>& angle, double kL, double kH, const LengthTerms& length,
+    Zones zones = Zones::SpecialForms) {
     const BasicWireAngleTerms<T> w = WireAngleTermsOf(angle, kL);
+    if (zones == Zones::ExactIntegrals) return ExactCurrentIntegrals(w, kL, kH, length);
     const auto away = AwayFromZones(w.s);
     if (AllLanes(away)) return ExactCurrentIntegrals(w, kL, kH, length);
     const BasicCurrentIntegrals<T> zone = ZoneCurrentIntegrals(w, kL, kH, length);
@@ -495,8 +508,8 @@ inline T FieldOfIntegrals(bool ideal, const BasicAngleTerms<T>& angle,
 template <class T>
 inline T FieldKernel(bool ideal, const BasicAngleTerms<T>& angle,
                      const BasicGroundFactors<T>& ground, double kL, double kH,
-                     const LengthTerms& length) {
-    return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH, length),
+                     const LengthTerms& length, Zones zones = Zones::SpecialForms) {
+    return FieldOfIntegrals(ideal, angle, ground, CurrentIntegralsOf(angle, kL, kH, length, zones),
                             length.divisor);
 }
 

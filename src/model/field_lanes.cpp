@@ -67,11 +67,11 @@ void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {
 }
 
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
-                     const GroundColumns& ground, double* fields) {
+                     const GroundColumns& ground, unchecked::Zones zones, double* fields) {
     if (VectorFieldAvailable()) {
-        vector::FieldsOfColumns(vibrator, angles, ground, fields);
+        vector::FieldsOfColumns(vibrator, angles, ground, zones, fields);
     } else {
-        steps::FieldsOfColumns<double>(vibrator, angles, ground, fields);
+        steps::FieldsOfColumns<double>(vibrator, angles, ground, zones, fields);
     }
 }
 

@@ -79,9 +79,9 @@ class GroundColumns {
 
 // fields[k] receives the field of `vibrator` at sample k of `angles`, over
 // `ground` formed at the same samples for the vibrator's ground (not read over
-// ideal ground).
+// ideal ground), with the zones' values `zones` says (unchecked::Zones).
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
-                     const GroundColumns& ground, double* fields);
+                     const GroundColumns& ground, unchecked::Zones zones, double* fields);
 
 // fields[k] receives the field at the elevation theta[k] (radians), every term
 // formed afresh.

@@ -61,14 +61,14 @@ void SetGround(const AngleColumns& angles, double eps, double epsIm, GroundColum
 
 template <class T>
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
-                     const GroundColumns& ground, double* fields) {
+                     const GroundColumns& ground, unchecked::Zones zones, double* fields) {
     ForEachGroup<T>(angles.Size(), [&](std::size_t k, std::size_t count) {
         const unchecked::BasicGroundFactors<T> g = vibrator.ideal
                                                        ? unchecked::IdealGroundFactors<T>()
                                                        : GroundOfColumns<T>(ground, k, count);
         Store(fields + k,
               unchecked::FieldKernel(vibrator.ideal, AngleTermsOfColumns<T>(angles, k, count), g,
-                                     vibrator.kL, vibrator.kH, vibrator.length),
+                                     vibrator.kL, vibrator.kH, vibrator.length, zones),
               count);
     });
 }

@@ -17,8 +17,9 @@ QUANDREL_LANES_ENTRY void SetGround(const AngleColumns& angles, double eps, doub
 }
 
 QUANDREL_LANES_ENTRY void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
-                                          const GroundColumns& ground, double* fields) {
-    steps::FieldsOfColumns<lanes::Lanes>(vibrator, angles, ground, fields);
+                                          const GroundColumns& ground, unchecked::Zones zones,
+                                          double* fields) {
+    steps::FieldsOfColumns<lanes::Lanes>(vibrator, angles, ground, zones, fields);
 }
 
 QUANDREL_LANES_ENTRY void FieldsAtAngles(const Vibrator& vibrator, const double* theta,

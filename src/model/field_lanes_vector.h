@@ -12,7 +12,7 @@ namespace quandrel::fast::vector {
 void SetGround(const AngleColumns& angles, double eps, double epsIm, GroundColumns& ground);
 
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
-                     const GroundColumns& ground, double* fields);
+                     const GroundColumns& ground, unchecked::Zones zones, double* fields);
 
 void FieldsAtAngles(const Vibrator& vibrator, const double* theta, std::size_t count,
                     double* fields);

@@ -13,10 +13,11 @@ namespace quandrel::unchecked {
 // loop, then every sample's arithmetic, which has no calls left to hold the
 // processor up and overlaps from sample to sample. Each field is formed by
 // FieldKernel's own steps on the same values, so it is FieldKernel's bit for
-// bit; samples inside the zones around s = +-1 go through FieldKernel itself,
-// and the few samples whose p and q take sincos of their own (short wires,
-// near the zenith) or whose sine integral takes its grazing form (near the
-// horizon) take WireTrigOf in the first sweep.
+// bit (with the same `zones`); samples inside the zones around s = +-1 that
+// take the special forms go through FieldKernel itself, and the few samples
+// whose p and q take sincos of their own (short wires, near the zenith) or
+// whose sine integral takes its grazing form (near the horizon) take
+// WireTrigOf in the first sweep.
 //
 // fields[k] receives the field at angles[k] over groundAt(k) (which must be
 // IdealGroundFactors() over ideal ground). The fault flags the sweeps raise
@@ -49,15 +50,20 @@ inline bool TrigFromHalfLengthInTheLoop(const WireAngleTerms& w) {
     return TrigFromHalfLength(w) && !GrazingSine(w);
 }
 
+// Whether a sample takes the special forms of a zone (so FieldKernel itself).
+inline bool InSpecialZone(const AngleTerms& angle, Zones zones) {
+    return zones == Zones::SpecialForms && !AwayFromZones(angle.s);
+}
+
 template <bool ideal, class GroundAt>
 void FieldArithmeticSweep(const AngleTerms* angles, std::size_t count, GroundAt groundAt, double kL,
-                          double kH, const LengthTerms& length, const SweepTrig& trig,
+                          double kH, const LengthTerms& length, Zones zones, const SweepTrig& trig,
                           double* fields) {
     std::size_t fromHalfLength = 0;
     std::size_t ofTheirOwn = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const AngleTerms& angle = angles[k];
-        if (!AwayFromZones(angle.s)) {
+        if (InSpecialZone(angle, zones)) {
             fields[k] = FieldKernel(ideal, angle, groundAt(k), kL, kH, length);
             continue;
         }
@@ -75,13 +81,13 @@ void FieldArithmeticSweep(const AngleTerms* angles, std::size_t count, GroundAt 
 
 template <class GroundAt>
 void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundAt groundAt,
-                double kL, double kH, const LengthTerms& length, double* fields) {
+                double kL, double kH, const LengthTerms& length, Zones zones, double* fields) {
     thread_local SweepTrig trig;
     trig.Reserve(count);
     std::size_t fromHalfLength = 0;
     std::size_t ofTheirOwn = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        if (!AwayFromZones(angles[k].s)) continue;
+        if (InSpecialZone(angles[k], zones)) continue;
         const WireAngleTerms w = WireAngleTermsOf(angles[k], kL);
         if (TrigFromHalfLengthInTheLoop(w)) {
             const std::size_t i = fromHalfLength++;
@@ -99,9 +105,9 @@ void FieldSweep(bool ideal, const AngleTerms* angles, std::size_t count, GroundA
     }
     HalfLengthIntegrals(length, fromHalfLength, trig);
     if (ideal) {
-        FieldArithmeticSweep<true>(angles, count, groundAt, kL, kH, length, trig, fields);
+        FieldArithmeticSweep<true>(angles, count, groundAt, kL, kH, length, zones, trig, fields);
     } else {
-        FieldArithmeticSweep<false>(angles, count, groundAt, kL, kH, length, trig, fields);
+        FieldArithmeticSweep<false>(angles, count, groundAt, kL, kH, length, zones, trig, fields);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/power_kernel.h"
 #include "model/sector_samples.h"
 #include "model/total_power_samples.h"
+#include "model/wire_steps.h"
 #include "platform/fp_fault.h"
 
 namespace quandrel {
@@ -75,21 +76,23 @@ double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, d
 }
 
 double RadiatedPower(double kL, double kH, double eps, double sigma, double f) {
-    return RadiatedPower(kL, kH, eps, sigma, f, IntegrationSteps);
+    return RadiatedPower(kL, kH, eps, sigma, f, IntegrationStepsFor(IntegrationSteps, kL, kH));
 }
 
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                    double theta0, double theta1) {
-    return SectorPower(Ideal, kL, kH, eps, sigma, f, theta0, theta1, IntegrationSteps);
+    return SectorPower(Ideal, kL, kH, eps, sigma, f, theta0, theta1,
+                       IntegrationStepsFor(IntegrationSteps, kL, kH));
 }
 
 double Gain(bool Ideal, double theta, double kL, double kH, double eps, double sigma, double f) {
-    return Gain(Ideal, theta, kL, kH, eps, sigma, f, IntegrationSteps);
+    return Gain(Ideal, theta, kL, kH, eps, sigma, f, IntegrationStepsFor(IntegrationSteps, kL, kH));
 }
 
 double SectorEfficiency(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                         double theta0, double theta1) {
-    return SectorEfficiency(Ideal, kL, kH, eps, sigma, f, theta0, theta1, IntegrationSteps);
+    return SectorEfficiency(Ideal, kL, kH, eps, sigma, f, theta0, theta1,
+                            IntegrationStepsFor(IntegrationSteps, kL, kH));
 }
 
 }  // namespace quandrel

@@ -5,9 +5,12 @@
 namespace quandrel {
 
 // Trapezoid integrals of the squared field over the elevation angle with
-// `steps` intervals; each reads nothing but its arguments. The windows and the
-// CLI call the forms without `steps` at the end of this header. All four raise
-// FloatingPointFault instead of returning an infinity or a NaN.
+// exactly `steps` intervals; each reads nothing but its arguments. The count
+// an evaluation takes comes from IntegrationStepsFor (model/wire_steps.h);
+// the forms without `steps` at the end of this header take it themselves. All
+// four raise FloatingPointFault instead of returning an infinity or a NaN. The
+// integrals' samples take the field of the current's exact integrals also
+// within the zone of the zenith (unchecked::Zones).
 
 // Total power into the upper half-space, always over ideal ground.
 // RadiatedPower * 15 / pi is the radiation resistance in ohms.
@@ -32,9 +35,10 @@ double SectorEfficiencyOverPower(bool Ideal, double kL, double kH, double eps, d
                                  double f, double theta0, double theta1, std::uint32_t steps,
                                  double radiatedPower);
 
-// The same four over the program-wide IntegrationSteps read at the call: the
-// windows' and the CLI's routines. Work on other threads is compiled without
-// them (QUANDREL_THREADED_WORK, see model/integration_steps.h).
+// The same four over IntegrationStepsFor(IntegrationSteps, kL, kH), the
+// program-wide count read at the call and raised where this wire needs more.
+// Work on other threads is compiled without them (QUANDREL_THREADED_WORK, see
+// model/integration_steps.h).
 #ifndef QUANDREL_THREADED_WORK
 double RadiatedPower(double kL, double kH, double eps, double sigma, double f);
 double SectorPower(bool Ideal, double kL, double kH, double eps, double sigma, double f,

@@ -23,7 +23,7 @@ double SectorSamples::Power(double kL, double kH, const LengthTerms& length) con
     fields.resize(angles.size());
     FieldSweep(
         ideal, angles.data(), angles.size(), [&](std::size_t k) { return ground[k]; }, kL, kH,
-        length, fields.data());
+        length, Zones::ExactIntegrals, fields.data());
     return SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
         return FieldSample{fields[k], angles[k].c};
     });

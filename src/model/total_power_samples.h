@@ -22,7 +22,7 @@ struct TotalPowerSamples {
         fields.resize(angles.size());
         FieldSweep(
             true, angles.data(), angles.size(), [&](std::size_t) { return ideal; }, kL, kH, length,
-            fields.data());
+            Zones::ExactIntegrals, fields.data());
         return RadiatedPowerSum(n, [&](std::uint32_t i) {
             return FieldSample{fields[i], angles[i].c};
         });

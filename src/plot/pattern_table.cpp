@@ -7,6 +7,7 @@
 #include "model/integration_steps.h"
 #include "model/per_thread_cache.h"
 #include "model/power_integrals.h"
+#include "model/wire_steps.h"
 #include "platform/extended_pi.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
@@ -41,7 +42,7 @@ void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigm
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi) {
     BuildPatternTable(Ideal, kL, kH, eps, sigma, f, table, OuterArcLevel, gainsDbi,
-                      IntegrationSteps);
+                      IntegrationStepsFor(IntegrationSteps, kL, kH));
 }
 
 namespace {
@@ -90,7 +91,7 @@ bool GainsInOneSweep(const FpFaultWatch& watch, double totalPower, bool ideal, d
     PatternTable fields;
     unchecked::FieldSweep(
         ideal, PatternAngles().data(), PatternPoints, [&](std::size_t i) { return ground[i]; }, kL,
-        kH, length, fields.data());
+        kH, length, unchecked::Zones::SpecialForms, fields.data());
     PatternTable linear;
     bool finite = true;
     for (int i = 0; i < PatternPoints; ++i) {

@@ -12,14 +12,15 @@ using PatternTable = std::array<double, PatternPoints>;
 // [0, 1] of the top 30 dB of the pattern (1 at the maximum, 0 at 30 dB below
 // it or lower), `OuterArcLevel` the maximum gain in dBi, and `gainsDbi`, when
 // given, each gain in dBi before the window (-200 where the linear gain is at
-// most 1e-20). The total power takes `steps` trapezoid intervals. Raises
-// FloatingPointFault like the model does.
+// most 1e-20). The total power takes exactly `steps` trapezoid intervals.
+// Raises FloatingPointFault like the model does.
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel, PatternTable* gainsDbi,
                        std::uint32_t steps);
 
-// The same over the program-wide IntegrationSteps: the windows' and the CLI's
-// form, hidden from threaded work as in model/power_integrals.h.
+// The same over IntegrationStepsFor(IntegrationSteps, kL, kH), as the forms
+// without a count in model/power_integrals.h, and hidden from threaded work
+// as they are.
 #ifndef QUANDREL_THREADED_WORK
 void BuildPatternTable(bool Ideal, double kL, double kH, double eps, double sigma, double f,
                        PatternTable& table, double& OuterArcLevel,

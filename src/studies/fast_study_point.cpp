@@ -9,6 +9,7 @@
 #include "model/field_lanes.h"
 #include "model/per_thread_cache.h"
 #include "model/power_kernel.h"
+#include "model/wire_steps.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
 
@@ -52,11 +53,14 @@ class KeptSamples {
     fast::GroundColumns noGround_;
 };
 
-// The fields at every sample, in a buffer of the thread.
-const std::vector<double>& FieldsAt(const fast::Vibrator& vibrator, const Samples& samples) {
+// The fields at every sample, in a buffer of the thread, with the zones'
+// values `zones` says: the exact integrals for the samples of the power
+// integrals, the special forms for the pattern's angles.
+const std::vector<double>& FieldsAt(const fast::Vibrator& vibrator, const Samples& samples,
+                                    unchecked::Zones zones) {
     thread_local std::vector<double> fields;
     fields.resize(samples.angles.Size());
-    fast::FieldsOfColumns(vibrator, samples.angles, samples.ground, fields.data());
+    fast::FieldsOfColumns(vibrator, samples.angles, samples.ground, zones, fields.data());
     return fields;
 }
 
@@ -77,9 +81,9 @@ int HighestSampleOfFields(const VectorPower& power, const std::vector<double>& f
 // it. Unchecked: the caller watches the flags over the whole point.
 class VectorEvaluation {
   public:
-    VectorEvaluation(const ValidatedInputs& in, std::uint32_t steps)
+    VectorEvaluation(const ValidatedInputs& in, std::uint32_t leastSteps)
         : in_(in),
-          steps_(steps),
+          steps_(IntegrationStepsFor(leastSteps, in.kL, in.kH)),
           vibrator_(fast::VibratorOf(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f)),
           power_(in, in.kL, vibrator_) {}
 
@@ -99,7 +103,8 @@ class VectorEvaluation {
                 return thetas;
             },
             overIdeal);
-        const std::vector<double>& fields = FieldsAt(overIdeal, total);
+        const std::vector<double>& fields =
+            FieldsAt(overIdeal, total, unchecked::Zones::ExactIntegrals);
         return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
             return unchecked::FieldSample{fields[i], total.angles.Cosine(i)};
         });
@@ -122,7 +127,8 @@ class VectorEvaluation {
                 return thetas;
             },
             vibrator_);
-        const std::vector<double>& fields = FieldsAt(vibrator_, pattern);
+        const std::vector<double>& fields =
+            FieldsAt(vibrator_, pattern, unchecked::Zones::SpecialForms);
         // Beyond the zenith cos(theta), and with it the field, is negative.
         double largest = 0;
         for (double field : fields)
@@ -158,7 +164,8 @@ class VectorEvaluation {
                 return thetas;
             },
             vibrator_);
-        const std::vector<double>& fields = FieldsAt(vibrator_, samples);
+        const std::vector<double>& fields =
+            FieldsAt(vibrator_, samples, unchecked::Zones::ExactIntegrals);
         const double sectorPower =
             unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
                 return unchecked::FieldSample{fields[k], samples.angles.Cosine(k)};

@@ -16,7 +16,8 @@ namespace quandrel {
 // plain kernel itself (fast::VectorFieldAvailable). Nothing where the plain
 // routines must give the point: where the evaluation raised a fault flag or
 // met a value that is not finite (the plain routines then give their own
-// message). Reads nothing global; keeps the sample tables of the last point
+// message). `steps` as for EfficiencyFigures (commands/command_steps.h).
+// Reads nothing global; keeps the sample tables of the last point
 // per thread, so that the next point with the same step count, sector and
 // ground reuses them.
 std::optional<CommandFigures> FastEfficiencyFigures(const ValidatedInputs& inputs,

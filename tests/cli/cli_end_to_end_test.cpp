@@ -319,10 +319,12 @@ TEST(CliEndToEnd, PatternRoundTripsTheTable) {
     }
 }
 
-// The height text raises the integration step count as typing it would.
+// The height text raises the integration step count as typing it would: at
+// 25 wavelengths to 1440, above the 180 the quarter wave there needs, which
+// gives the same lines but not the same resistance to the last bit.
 TEST(CliEndToEnd, HeightSetsTheIntegrationSteps) {
     MainWindowTexts tall;
-    tall.DField = "100";
+    tall.DField = "25";
     ResetProgramState();
     IntegrationSteps = 1440;
     const CommandOutcome fineOutcome = GainCalculation(tall, '.');
@@ -331,11 +333,12 @@ TEST(CliEndToEnd, HeightSetsTheIntegrationSteps) {
     const CommandResult* fine = std::get_if<CommandResult>(&fineOutcome);
     const CommandResult* coarse = std::get_if<CommandResult>(&coarseOutcome);
     ASSERT_TRUE(fine && coarse);
-    ASSERT_NE(fine->lines, coarse->lines);
+    ASSERT_NE(fine->figures.resistanceOhm, coarse->figures.resistanceOhm);
 
-    const CliRun run = RunCli({"gain", "--height", "100"});
+    const CliRun run = RunCli({"gain", "--height", "25", "--format", "json"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Joined(fine->lines));
+    EXPECT_EQ(nlohmann::json::parse(run.out).at("resistance_ohm").get<double>(),
+              fine->figures.resistanceOhm);
 }
 
 bool Shows(const std::string& line, const std::string& text) {
@@ -487,6 +490,10 @@ TEST(CliEndToEnd, MessagesAsJsonObjectsInEitherLanguage) {
          MessageId::SectorSearchOutOfRange},
         {{"max-efficiency", "--step", "1E-4"}, MessageId::SectorSearchPassLimit},
         {{"max-efficiency", "--length", "1E-200", "--height", "0", "--from", "60", "--to", "90"},
+         MessageId::InvalidOperation},
+        // The field at an angle in the zenith's zone, in its special form, over a total power
+        // that vanishes.
+        {{"max-gain", "--length", "1E-200", "--height", "0.25", "--angle", "89.9999"},
          MessageId::DivisionByZero},
         {{"gain", "--length", "1E-200", "--height", "0"}, MessageId::InvalidOperation},
         {{"gain", "--eps", "1E200"}, MessageId::Overflow},

@@ -2,20 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "commands/input_rules.h"
 #include "fresh_program_state.h"
+#include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
+#include "model/wire_steps.h"
 
 namespace quandrel {
 namespace {
 
+// An objective that integrates nothing: the same value over any count, and
+// the same count at every length.
+LengthObjective OverOneCount(std::function<double(double)> value) {
+    return {[value](double y, std::uint32_t) { return value(y); },
+            [](double) { return std::uint32_t{180}; }};
+}
+
 // A peak at `top`: rising with slope 1 below it, falling with slope 1 above.
 LengthObjective PeakAt(double top) {
-    return [top](double y) { return y <= top ? y : 2 * top - y; };
+    return OverOneCount([top](double y) { return y <= top ? y : 2 * top - y; });
 }
 
 TEST(HillClimb, ThePassLimit) {
@@ -27,8 +38,8 @@ TEST(HillClimb, ThePassLimit) {
         ClimbStop expectedStop;
         std::uint32_t expectedPasses;
     } cases[] = {
-        {"flat objective: the step never shrinks", [](double) { return 1.0; }, ClimbStop::PassLimit,
-         1001},
+        {"flat objective: the step never shrinks", OverOneCount([](double) { return 1.0; }),
+         ClimbStop::PassLimit, 1001},
         {"last move within the accuracy on pass 1000", PeakAt(999.4), ClimbStop::Converged, 1000},
         {"last move within the accuracy on pass 1001", PeakAt(1000.4), ClimbStop::PassLimit, 1001},
     };
@@ -47,7 +58,7 @@ TEST(HillClimb, StopsWhenAPointLeavesTheLengthRange) {
     const struct {
         const char* name;
         double start, step;
-        LengthObjective objective;
+        std::function<double(double)> objective;
     } cases[] = {
         // Rising towards shorter lengths: from 1 by -0.3 the fourth move lands below 0.
         {"towards 0", 1, -0.3, [](double y) { return -y; }},
@@ -57,12 +68,11 @@ TEST(HillClimb, StopsWhenAPointLeavesTheLengthRange) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         std::vector<double> evaluated;
-        const ClimbOutcome climb = HillClimb(
-            [&](double y) {
-                evaluated.push_back(y);
-                return row.objective(y);
-            },
-            row.start, row.step, 0.01);
+        const ClimbOutcome climb = HillClimb(OverOneCount([&](double y) {
+                                                 evaluated.push_back(y);
+                                                 return row.objective(y);
+                                             }),
+                                             row.start, row.step, 0.01);
         EXPECT_EQ(climb.stop, ClimbStop::OutOfRange);
         EXPECT_EQ(climb.passes, 4u);
         EXPECT_TRUE(climb.x <= 0 || climb.x > longest) << climb.x;
@@ -75,12 +85,11 @@ TEST(HillClimb, StopsWhenAPointLeavesTheLengthRange) {
 
 TEST(HillClimb, EvaluatesEachNewPointOnce) {
     std::vector<double> evaluated;
-    const ClimbOutcome climb = HillClimb(
-        [&evaluated](double y) {
-            evaluated.push_back(y);
-            return -(y - 2) * (y - 2);
-        },
-        1, 0.1, 1e-5);
+    const ClimbOutcome climb = HillClimb(OverOneCount([&evaluated](double y) {
+                                             evaluated.push_back(y);
+                                             return -(y - 2) * (y - 2);
+                                         }),
+                                         1, 0.1, 1e-5);
     ASSERT_EQ(climb.stop, ClimbStop::Converged);
     EXPECT_LE(std::fabs(climb.x - climb.p), 1e-5);
     EXPECT_NEAR(ClimbMidpoint(climb), 2, 1e-4);
@@ -89,6 +98,61 @@ TEST(HillClimb, EvaluatesEachNewPointOnce) {
     ASSERT_EQ(evaluated.size(), climb.passes + 1);
     EXPECT_EQ(evaluated[0], 1.1);
     EXPECT_EQ(evaluated[1], 1);
+}
+
+// Lengths from 1.5 on take 360 intervals, shorter ones 180; the value records
+// the count it was given. Climbing from 1 by 0.2 towards a peak at 2 crosses
+// into the longer lengths: every pass compares its two points over
+// one count, the larger of their own, and the old point is evaluated afresh
+// exactly where the count differs from that of the pass before.
+TEST(HillClimb, ComparesBothPointsOverOneCount) {
+    struct Evaluation {
+        double y;
+        std::uint32_t steps;
+    };
+    std::vector<Evaluation> evaluated;
+    const auto stepsAt = [](double y) { return std::uint32_t{y < 1.5 ? 180u : 360u}; };
+    const ClimbOutcome climb = HillClimb({[&evaluated](double y, std::uint32_t steps) {
+                                              evaluated.push_back({y, steps});
+                                              return -(y - 2) * (y - 2);
+                                          },
+                                          stepsAt},
+                                         1, 0.2, 1e-3);
+    ASSERT_EQ(climb.stop, ClimbStop::Converged);
+    // Replay the passes: each evaluates its new point, and its old point where
+    // the count changed from the pass before.
+    std::size_t next = 0;
+    double x = 1;
+    double s = 0.2;
+    std::uint32_t lastSteps = 0;
+    for (std::uint32_t pass = 1; pass <= climb.passes; ++pass) {
+        SCOPED_TRACE(::testing::Message() << "pass " << pass);
+        const double p = x;
+        x = static_cast<double>(static_cast<long double>(p) + s);
+        const std::uint32_t steps = std::max(stepsAt(x), stepsAt(p));
+        ASSERT_LT(next, evaluated.size());
+        EXPECT_EQ(evaluated[next].y, x);
+        EXPECT_EQ(evaluated[next].steps, steps);
+        ++next;
+        if (steps != lastSteps) {
+            ASSERT_LT(next, evaluated.size());
+            EXPECT_EQ(evaluated[next].y, p);
+            EXPECT_EQ(evaluated[next].steps, steps);
+            ++next;
+        }
+        lastSteps = steps;
+        if (-(x - 2) * (x - 2) < -(p - 2) * (p - 2)) {
+            s = static_cast<double>(-static_cast<long double>(s) / 5);
+        }
+    }
+    EXPECT_EQ(next, evaluated.size());
+    // The climb crossed the change of count: some pass compared over 180, some over 360.
+    const auto over = [&](std::uint32_t steps) {
+        return std::any_of(evaluated.begin(), evaluated.end(),
+                           [steps](const Evaluation& e) { return e.steps == steps; });
+    };
+    EXPECT_TRUE(over(180));
+    EXPECT_TRUE(over(360));
 }
 
 // The searches over the main window's initial texts, with the fast objectives
@@ -122,11 +186,12 @@ TEST_F(ClimbOverTheModel, GainSearch) {
         SCOPED_TRACE(row.name);
         const ValidatedInputs in = Inputs(row.ideal);
         const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
-        const ClimbOutcome fast = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
+        const ClimbOutcome fast = HillClimb(SearchObjective(gainAt), in.kL, in.step, in.accuracy);
         const ClimbOutcome plain = HillClimb(
-            [&in](double kL) {
-                return Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f);
-            },
+            {[&in](double kL, std::uint32_t n) {
+                 return Gain(in.Ideal, in.theta, kL, in.kH, in.eps, in.sigma, in.f, n);
+             },
+             [&in](double kL) { return IntegrationStepsFor(IntegrationSteps, kL, in.kH); }},
             in.kL, in.step, in.accuracy);
         ExpectSameClimb(fast, plain);
         EXPECT_EQ(fast.stop, ClimbStop::Converged);
@@ -143,11 +208,13 @@ TEST_F(ClimbOverTheModel, SectorSearch) {
         const double theta1 = 20 * std::acos(-1.0) / 180;
         const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f, 0,
                                                      theta1);
-        const ClimbOutcome fast = HillClimb(std::cref(efficiencyAt), in.kL, in.step, in.accuracy);
+        const ClimbOutcome fast =
+            HillClimb(SearchObjective(efficiencyAt), in.kL, in.step, in.accuracy);
         const ClimbOutcome plain = HillClimb(
-            [&in, theta1](double kL) {
-                return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, 0, theta1);
-            },
+            {[&in, theta1](double kL, std::uint32_t n) {
+                 return SectorEfficiency(in.Ideal, kL, in.kH, in.eps, in.sigma, in.f, 0, theta1, n);
+             },
+             [&in](double kL) { return IntegrationStepsFor(IntegrationSteps, kL, in.kH); }},
             in.kL, in.step, in.accuracy);
         ExpectSameClimb(fast, plain);
         EXPECT_EQ(fast.stop, ClimbStop::Converged);

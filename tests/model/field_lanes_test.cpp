@@ -62,12 +62,13 @@ QUANDREL_TEST_LANES_ENTRY void FieldsAtAngles(const fast::Vibrator& vibrator, co
 }
 
 QUANDREL_TEST_LANES_ENTRY void FieldsOfColumns(const fast::Vibrator& vibrator,
-                                               const fast::AngleColumns& angles, double* fields) {
+                                               const fast::AngleColumns& angles,
+                                               unchecked::Zones zones, double* fields) {
     fast::GroundColumns ground;
     if (!vibrator.ideal) {
         fast::steps::SetGround<Lanes>(angles, vibrator.eps, vibrator.epsIm, ground);
     }
-    fast::steps::FieldsOfColumns<Lanes>(vibrator, angles, ground, fields);
+    fast::steps::FieldsOfColumns<Lanes>(vibrator, angles, ground, zones, fields);
 }
 
 }  // namespace quandrel::library_sines
@@ -152,7 +153,8 @@ VectorFields FieldsOf(const fast::Vibrator& vibrator, const std::vector<double>&
     angles.Set(theta);
     fast::GroundColumns ground;
     if (!vibrator.ideal) ground.Set(angles, vibrator.eps, vibrator.epsIm);
-    fast::FieldsOfColumns(vibrator, angles, ground, fields.ofColumns.data());
+    fast::FieldsOfColumns(vibrator, angles, ground, unchecked::Zones::SpecialForms,
+                          fields.ofColumns.data());
     return fields;
 }
 
@@ -199,8 +201,17 @@ TEST(FieldLanes, WithinTheBoundOfThePlainKernel) {
     }
 }
 
+// The plain kernel's field at theta, with the zones' values `zones` says.
+double PlainField(const fast::Vibrator& vibrator, double theta, unchecked::Zones zones) {
+    const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
+    return unchecked::FieldKernel(
+        vibrator.ideal, angle,
+        unchecked::GroundFactorsAt(vibrator.ideal, angle, vibrator.eps, vibrator.epsIm),
+        vibrator.kL, vibrator.kH, vibrator.length, zones);
+}
+
 // The lanes with the C library's sines give the plain kernel's bits at every
-// wire and elevation, over three grounds.
+// wire and elevation, over three grounds, with either values in the zones.
 TEST(FieldLanes, AreThePlainKernelButForTheirSines) {
     if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "the lanes do not run here";
     const std::vector<double> theta = Elevations();
@@ -220,13 +231,19 @@ TEST(FieldLanes, AreThePlainKernelButForTheirSines) {
             library_sines::FieldsAtAngles(vibrator, theta.data(), theta.size(), atAngles.data());
             fast::AngleColumns angles;
             angles.Set(theta);
-            std::vector<double> ofColumns(theta.size());
-            library_sines::FieldsOfColumns(vibrator, angles, ofColumns.data());
+            for (const unchecked::Zones zones :
+                 {unchecked::Zones::SpecialForms, unchecked::Zones::ExactIntegrals}) {
+                std::vector<double> ofColumns(theta.size());
+                library_sines::FieldsOfColumns(vibrator, angles, zones, ofColumns.data());
+                for (std::size_t k = 0; k < theta.size(); ++k) {
+                    EXPECT_TRUE(SameBits(ofColumns[k], PlainField(vibrator, theta[k], zones)))
+                        << theta[k];
+                }
+            }
             for (std::size_t k = 0; k < theta.size(); ++k) {
                 const double plain =
                     unchecked::FieldPatternOf(wire.ideal, theta[k], kL, kH, g.eps, g.sigma, g.f);
                 EXPECT_TRUE(SameBits(atAngles[k], plain)) << theta[k];
-                EXPECT_TRUE(SameBits(ofColumns[k], plain)) << theta[k];
             }
         }
     }
@@ -289,7 +306,8 @@ TEST(FieldLanes, ColumnsFollowTheirGround) {
         const fast::Vibrator vibrator = fast::VibratorOf(false, kL, kH, eps, 5e-3, 14);
         ground.Set(angles, vibrator.eps, vibrator.epsIm);
         std::vector<double> fast(theta.size());
-        fast::FieldsOfColumns(vibrator, angles, ground, fast.data());
+        fast::FieldsOfColumns(vibrator, angles, ground, unchecked::Zones::SpecialForms,
+                              fast.data());
         std::vector<double> plain;
         for (double t : theta)
             plain.push_back(unchecked::FieldPatternOf(false, t, kL, kH, eps, 5e-3, 14));

@@ -24,6 +24,12 @@ const double Lengths[] = {
 const double Heights[] = {0, In::kH, 2 * Pi * 2};
 const std::uint32_t StepCounts[] = {180, 1440};
 
+// An objective's value at kL over the count it takes there on its own.
+template <class Objective>
+double AtItsOwnCount(const Objective& objective, double kL) {
+    return objective(kL, objective.StepsAt(kL));
+}
+
 // Angles include the zenith zone of the current integrals (within 4.5e-4 rad).
 TEST(LengthObjectives, GainObjectiveMatchesGainBitForBit) {
     const double angles[] = {0, In::theta, 45 * Degree, 1.5705, 1.5706, Pi / 2};
@@ -39,7 +45,7 @@ TEST(LengthObjectives, GainObjectiveMatchesGainBitForBit) {
                                      << theta << " kH " << kH << " kL " << kL);
                         const double expected =
                             Gain(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
-                        EXPECT_TRUE(SameBits(objective(kL), expected));
+                        EXPECT_TRUE(SameBits(AtItsOwnCount(objective, kL), expected));
                     }
                 }
             }
@@ -65,7 +71,7 @@ TEST(LengthObjectives, SectorObjectiveMatchesSectorEfficiencyBitForBit) {
                                      << " kL " << kL);
                         const double expected = SectorEfficiency(
                             ideal, kL, kH, In::eps, In::sigma, In::f, sector.theta0, sector.theta1);
-                        EXPECT_TRUE(SameBits(objective(kL), expected));
+                        EXPECT_TRUE(SameBits(AtItsOwnCount(objective, kL), expected));
                     }
                 }
             }
@@ -82,8 +88,8 @@ TEST(LengthObjectives, StepCountIsTakenAtConstruction) {
     const double efficiencyAt180 =
         SectorEfficiency(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, 20 * Degree);
     const StepsOverride more(1440);
-    EXPECT_TRUE(SameBits(gain(In::kL), gainAt180));
-    EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyAt180));
+    EXPECT_TRUE(SameBits(AtItsOwnCount(gain, In::kL), gainAt180));
+    EXPECT_TRUE(SameBits(AtItsOwnCount(efficiency, In::kL), efficiencyAt180));
 }
 
 TEST(LengthObjectives, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
@@ -98,8 +104,8 @@ TEST(LengthObjectives, GivenStepCountIsUsedInPlaceOfTheProgramWideOne) {
         const GainObjective gain(false, In::theta, In::kH, In::eps, In::sigma, In::f, n);
         const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
                                                    20 * Degree, n);
-        EXPECT_TRUE(SameBits(gain(In::kL), gainExpected));
-        EXPECT_TRUE(SameBits(efficiency(In::kL), efficiencyExpected));
+        EXPECT_TRUE(SameBits(AtItsOwnCount(gain, In::kL), gainExpected));
+        EXPECT_TRUE(SameBits(AtItsOwnCount(efficiency, In::kL), efficiencyExpected));
     }
 }
 
@@ -107,12 +113,13 @@ TEST(LengthObjectives, FaultsAreRaisedPerCall) {
     const double vanishing = 2 * Pi * 1e-200;
     const GainObjective gain(true, In::theta, 0, In::eps, In::sigma, In::f);
     const SectorEfficiencyObjective efficiency(true, 0, In::eps, In::sigma, In::f, 0, 20 * Degree);
-    EXPECT_TRUE(RaisesFault([&] { return gain(vanishing); }, "Invalid floating point operation"));
-    EXPECT_TRUE(
-        RaisesFault([&] { return efficiency(vanishing); }, "Invalid floating point operation"));
+    EXPECT_TRUE(RaisesFault([&] { return AtItsOwnCount(gain, vanishing); },
+                            "Invalid floating point operation"));
+    EXPECT_TRUE(RaisesFault([&] { return AtItsOwnCount(efficiency, vanishing); },
+                            "Invalid floating point operation"));
     // The fault of one call leaves the next one unaffected.
-    EXPECT_TRUE(
-        SameBits(gain(In::kL), Gain(true, In::theta, In::kL, 0, In::eps, In::sigma, In::f)));
+    EXPECT_TRUE(SameBits(AtItsOwnCount(gain, In::kL),
+                         Gain(true, In::theta, In::kL, 0, In::eps, In::sigma, In::f)));
 }
 
 TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
@@ -120,8 +127,9 @@ TEST(LengthObjectives, ZeroStepsRaiseAFaultWithoutReadingPastTheSamples) {
     const GainObjective gain(true, In::theta, In::kH, In::eps, In::sigma, In::f);
     const SectorEfficiencyObjective efficiency(false, In::kH, In::eps, In::sigma, In::f, 0,
                                                20 * Degree);
-    EXPECT_TRUE(RaisesFault([&] { return gain(In::kL); }, "Floating point division by zero"));
-    EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, "Floating point division by zero"));
+    EXPECT_TRUE(RaisesFault([&] { return gain(In::kL, 0); }, "Floating point division by zero"));
+    EXPECT_TRUE(
+        RaisesFault([&] { return efficiency(In::kL, 0); }, "Floating point division by zero"));
 }
 
 // Grounds that pass the input rules yet overflow in the reflection coefficient,
@@ -141,8 +149,8 @@ TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
         EXPECT_TRUE(RaisesFault(
             [&] { return Gain(false, In::theta, In::kL, In::kH, g.eps, g.sigma, g.f); }, overflow));
         const GainObjective gain(false, In::theta, In::kH, g.eps, g.sigma, g.f);
-        EXPECT_TRUE(RaisesFault([&] { return gain(In::kL); }, overflow));
-        EXPECT_TRUE(RaisesFault([&] { return gain(2 * In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return AtItsOwnCount(gain, In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return gain(2 * In::kL, 1440); }, overflow));
         EXPECT_TRUE(RaisesFault(
             [&] {
                 return SectorEfficiency(false, In::kL, In::kH, g.eps, g.sigma, g.f, 0, 20 * Degree);
@@ -150,8 +158,8 @@ TEST(LengthObjectives, PrecomputedGroundFaultsAsTheFirstEvaluationWould) {
             overflow));
         const SectorEfficiencyObjective efficiency(false, In::kH, g.eps, g.sigma, g.f, 0,
                                                    20 * Degree);
-        EXPECT_TRUE(RaisesFault([&] { return efficiency(In::kL); }, overflow));
-        EXPECT_TRUE(RaisesFault([&] { return efficiency(2 * In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return AtItsOwnCount(efficiency, In::kL); }, overflow));
+        EXPECT_TRUE(RaisesFault([&] { return efficiency(2 * In::kL, 1440); }, overflow));
     }
 }
 

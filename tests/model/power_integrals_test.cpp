@@ -232,13 +232,20 @@ TEST(PowerIntegrals, FaultsEndTheComputationInsteadOfANaNOrInfinity) {
 }
 
 // Zero steps would divide by zero: a fault, neither a crash nor an infinity.
+// The forms that read the program-wide count never take fewer than the wire
+// needs, so a program-wide 0 gives the figures at the wire's own count.
 TEST(PowerIntegrals, ZeroStepsRaiseAFault) {
-    const StepsOverride steps(0);
-    EXPECT_TRUE(RaisesFault([] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f); },
-                            "Floating point division by zero"));
+    EXPECT_TRUE(
+        RaisesFault([] { return RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, 0); },
+                    "Floating point division by zero"));
     EXPECT_TRUE(RaisesFault(
-        [] { return SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, SectorTop); },
+        [] {
+            return SectorPower(false, In::kL, In::kH, In::eps, In::sigma, In::f, 0, SectorTop, 0);
+        },
         "Floating point division by zero"));
+    const StepsOverride steps(0);
+    EXPECT_EQ(RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f),
+              RadiatedPower(In::kL, In::kH, In::eps, In::sigma, In::f, 180));
 }
 
 // A step count given as a value is what the routines use, whatever the

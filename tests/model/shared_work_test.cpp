@@ -3,6 +3,7 @@
 // command forms the total power once for its pattern, gain and efficiency.
 // Each shared piece must give the very bits of the plain trapezoid sums over
 // FieldPattern, written here step by step as the model defines them.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/field_kernel.h"
 #include "model/field_pattern.h"
+#include "model/near_zero_threshold.h"
 #include "model/power_integrals.h"
 #include "model_test_support.h"
 #include "platform/fp_fault.h"
@@ -23,12 +26,26 @@ using test::InitialInputs;
 using test::SameBits;
 using In = InitialInputs;
 
+// The field the integrals take at a sample: FieldPattern's, but for the
+// current's exact integrals within 1e-7 of s = +-1, where FieldPattern takes
+// the special forms (unchecked::Zones).
+double IntegrandField(bool ideal, double theta, double kL, double kH) {
+    if (std::fabs(std::sin(theta) - 1) > NearZeroThreshold) {
+        return FieldPattern(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
+    }
+    const unchecked::AngleTerms angle = unchecked::AngleTermsAt(theta);
+    const double epsIm = unchecked::PermittivityImag(ideal, In::sigma, In::f);
+    return unchecked::FieldKernel(ideal, angle,
+                                  unchecked::GroundFactorsAt(ideal, angle, In::eps, epsIm), kL, kH,
+                                  unchecked::LengthTermsOf(kL), unchecked::Zones::ExactIntegrals);
+}
+
 double PlainRadiatedPower(double kL, double kH, std::uint32_t n) {
-    const double f0 = FieldPattern(true, 0, kL, kH, In::eps, In::sigma, In::f);
+    const double f0 = IntegrandField(true, 0, kL, kH);
     double sum = 0.5 * f0 * f0;
     for (std::uint32_t i = 1; i < n; ++i) {
         const double theta = i * Pi / (2.0 * n);
-        const double fi = FieldPattern(true, theta, kL, kH, In::eps, In::sigma, In::f);
+        const double fi = IntegrandField(true, theta, kL, kH);
         sum = sum + std::cos(theta) * (fi * fi);
     }
     return 2 * sum * Pi * Pi / n;
@@ -36,13 +53,13 @@ double PlainRadiatedPower(double kL, double kH, std::uint32_t n) {
 
 double PlainSectorPower(bool ideal, double kL, double kH, double theta0, double theta1,
                         std::uint32_t n) {
-    const double fa = FieldPattern(ideal, theta0, kL, kH, In::eps, In::sigma, In::f);
+    const double fa = IntegrandField(ideal, theta0, kL, kH);
     double sum = std::cos(theta0) * (0.5 * fa * fa);
-    const double fb = FieldPattern(ideal, theta1, kL, kH, In::eps, In::sigma, In::f);
+    const double fb = IntegrandField(ideal, theta1, kL, kH);
     sum = sum + std::cos(theta1) * (0.5 * fb * fb);
     for (std::uint32_t i = 1; i < n; ++i) {
         const double theta = (theta1 - theta0) * i / n + theta0;
-        const double fi = FieldPattern(ideal, theta, kL, kH, In::eps, In::sigma, In::f);
+        const double fi = IntegrandField(ideal, theta, kL, kH);
         sum = sum + std::cos(theta) * (fi * fi);
     }
     return 4 * sum * Pi * (theta1 - theta0) / n;
@@ -78,8 +95,9 @@ std::vector<Case> Cases() {
 }
 
 // Step counts alternate, as the windows' and a study's threads may ask for
-// them, so every table is fetched afresh at least once.
-const std::uint32_t StepCounts[] = {180, 1, 1440, 7, 360, 180, 720};
+// them, so every table is fetched afresh at least once; 5760 and more put
+// samples of the total power into the zenith's zone.
+const std::uint32_t StepCounts[] = {180, 1, 1440, 7, 360, 180, 720, 5760};
 
 TEST(SharedWork, PowerIntegralsGiveTheBitsOfThePlainSums) {
     for (std::uint32_t n : StepCounts) {

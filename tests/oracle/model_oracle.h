@@ -65,37 +65,59 @@ inline const Real& Threshold() {
     return threshold;
 }
 
+// Which values the current integrals take within 1e-7 of s = +-1: the
+// model's special forms (the field at an angle asked for), or the integrals
+// themselves (the samples of the power integrals).
+enum class Zones { SpecialForms, Integrals };
+
+// The closed-form term with the pole at s = 1, [f(s (kL + kH)) - f(kL + s kH)]
+// / (1 - s) for f = cos or sin, carried to 50 digits; at s = 1 its limit,
+// -kL f'(kL + kH).
+inline Real PoleTerm(const Real& s, const Real& kL, const Real& kH, bool cosine) {
+    using std::cos;
+    using std::sin;
+    if (s == 1) return cosine ? kL * sin(kL + kH) : -kL * cos(kL + kH);
+    if (cosine) return (cos(s * (kL + kH)) - cos(kL + s * kH)) / (1 - s);
+    return (sin(s * (kL + kH)) - sin(kL + s * kH)) / (1 - s);
+}
+
 // The integral of the current against cos(z s): both closed-form terms, each
-// left out within 1e-7 of its pole.
-inline Real RadIntegralCos(const Real& s, const Real& kL, const Real& kH) {
+// left out within 1e-7 of its pole where the special forms hold.
+inline Real RadIntegralCos(const Real& s, const Real& kL, const Real& kH, Zones zones) {
     using std::abs;
     using std::cos;
+    const bool special = zones == Zones::SpecialForms;
     Real r = 0;
-    if (abs(s - 1) > Threshold()) r = (cos(s * (kL + kH)) - cos(kL + s * kH)) / (1 - s);
-    if (abs(s + 1) > Threshold()) r += (cos(s * (kL + kH)) - cos(kL - s * kH)) / (1 + s);
+    if (!special || abs(s - 1) > Threshold()) r = PoleTerm(s, kL, kH, true);
+    if (!special || abs(s + 1) > Threshold())
+        r += (cos(s * (kL + kH)) - cos(kL - s * kH)) / (1 + s);
     return r / 2;
 }
 
-// The integral against sin(z s), with the fixed forms inside the two zones.
-inline Real RadIntegralSin(const Real& s, const Real& kL, const Real& kH) {
+// The integral against sin(z s), with the fixed forms inside the two zones
+// where the special forms hold.
+inline Real RadIntegralSin(const Real& s, const Real& kL, const Real& kH, Zones zones) {
     using std::abs;
     using std::cos;
     using std::sin;
-    if (abs(s - 1) < Threshold()) {
-        return -cos(kL + kH) / 2 + (sin(kL + kH) + sin(kL - kH)) / 4;
-    }
-    if (abs(s + 1) < Threshold()) {
-        return cos(kL + kH) / 2 - (sin(kL + kH) + sin(kL - kH)) / 4;
+    if (zones == Zones::SpecialForms) {
+        if (abs(s - 1) < Threshold()) {
+            return -cos(kL + kH) / 2 + (sin(kL + kH) + sin(kL - kH)) / 4;
+        }
+        if (abs(s + 1) < Threshold()) {
+            return cos(kL + kH) / 2 - (sin(kL + kH) + sin(kL - kH)) / 4;
+        }
     }
     const Real x = sin(s * (kL + kH));
-    return ((x - sin(s * kH - kL)) / (1 + s) + (x - sin(kL + s * kH)) / (1 - s)) / 2;
+    return ((x - sin(s * kH - kL)) / (1 + s) + PoleTerm(s, kL, kH, false)) / 2;
 }
 
 // The field at one angle: image theory with the Fresnel coefficient for
 // vertical polarisation, referred to the base current (the loop current where
 // |sin kL| < 1e-7).
 inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Real& kH,
-                         const Real& eps, const Real& sigma, const Real& f) {
+                         const Real& eps, const Real& sigma, const Real& f,
+                         Zones zones = Zones::SpecialForms) {
     using std::abs;
     using std::atan;
     using std::cos;
@@ -103,7 +125,7 @@ inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Re
     using std::sqrt;
     const Real s = sin(theta);
     const Real c = cos(theta);
-    const Real cosIntegral = RadIntegralCos(s, kL, kH);
+    const Real cosIntegral = RadIntegralCos(s, kL, kH, zones);
     Real eRe = 2 * cosIntegral;
     Real eIm = 0;
     if (!ideal) {
@@ -121,7 +143,7 @@ inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Re
         const Real d = dRe * dRe + dIm * dIm;
         const Real gRe = (nRe * dRe + nIm * dIm) / d;
         const Real gIm = (nIm * dRe - nRe * dIm) / d;
-        const Real sinIntegral = RadIntegralSin(s, kL, kH);
+        const Real sinIntegral = RadIntegralSin(s, kL, kH, zones);
         // E = C (1 + Gamma) + j S (1 - Gamma)
         eRe = cosIntegral * (1 + gRe) + sinIntegral * gIm;
         eIm = cosIntegral * gIm + sinIntegral * (1 - gRe);
@@ -135,7 +157,8 @@ inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
     Real sum = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
         const Real theta = in.Angle(Pi() * i / (2 * n));
-        const Real F = FieldPattern(true, theta, in.kL, in.kH, in.eps, in.sigma, in.f);
+        const Real F =
+            FieldPattern(true, theta, in.kL, in.kH, in.eps, in.sigma, in.f, Zones::Integrals);
         sum += (i == 0 ? Real(0.5) : cos(theta)) * F * F;
     }
     return 4 * Pi() * (Pi() / (2 * n)) * sum;
@@ -148,7 +171,8 @@ inline Real SectorPower(const Inputs& in, const Real& exactTheta0, const Real& e
     Real sum = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
         const Real theta = in.Angle(theta0 + (theta1 - theta0) * i / n);
-        const Real F = FieldPattern(in.ideal, theta, in.kL, in.kH, in.eps, in.sigma, in.f);
+        const Real F =
+            FieldPattern(in.ideal, theta, in.kL, in.kH, in.eps, in.sigma, in.f, Zones::Integrals);
         sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * cos(theta) * F * F;
     }
     return 4 * Pi() * ((theta1 - theta0) / n) * sum;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/input_rules.h"
 #include "commands/program_state.h"
 #include "model/integration_steps.h"
+#include "model/wire_steps.h"
 #include "model_oracle.h"
 #include "platform/number_text.h"
 
@@ -46,10 +49,18 @@ struct Point {
 };
 
 // The step count a fresh window reaches for the point's height text.
-inline std::uint32_t StepsAt(const Point& point) {
+inline std::uint32_t ProgramWideStepsAt(const Point& point) {
     ResetProgramState();
     RaiseIntegrationStepsForHeight(point.height, '.');
     return IntegrationSteps;
+}
+
+// The step count of the program's evaluation at the point: that count, or
+// more where the wire needs it.
+inline std::uint32_t StepsAt(const Point& point) {
+    const ValidatedInputs in =
+        ApplyInputRules(point.Texts(), GainCalculationRules, AngleWording::MainWindow, '.').inputs;
+    return IntegrationStepsFor(ProgramWideStepsAt(point), in.kL, in.kH);
 }
 
 // The texts that a value within 1e-13 relative of the model's rounds to: one
@@ -80,6 +91,9 @@ inline std::string Between(const std::string& line, const std::string& before,
 class ModelAt {
   public:
     ModelAt(const Inputs& in, std::uint32_t steps) : in_(in), steps_(steps) {}
+    // With the total power given (a converged value, say) instead.
+    ModelAt(const Inputs& in, std::uint32_t steps, const Real& power)
+        : in_(in), steps_(steps), power_(power) {}
     const Inputs& In() const { return in_; }
     std::uint32_t Steps() const { return steps_; }
     const Real& Power() {
@@ -100,31 +114,63 @@ class ModelAt {
 struct Models {
     Models(const Inputs& exact, std::uint32_t steps)
         : exact(exact, steps), nearest(NearestDoubles(exact), steps) {}
+    // Both with the same given total power, which the rounding of the inputs
+    // to doubles moves by far less than any figure shows.
+    Models(const Inputs& exact, std::uint32_t steps, const Real& power)
+        : exact(exact, steps, power), nearest(NearestDoubles(exact), steps, power) {}
     ModelAt exact;
     ModelAt nearest;
 };
+
+// The unit of the last digit a number text shows (a full stop as its
+// separator): 10^-d for d digits after the separator, scaled by its exponent
+// where it has one.
+inline double LastDigitUnit(const std::string& text) {
+    const std::size_t exponent = text.find_first_of("eE");
+    const std::string mantissa = text.substr(0, exponent);
+    const std::size_t point = mantissa.find('.');
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int scale = exponent == std::string::npos ? 0 : std::stoi(text.substr(exponent + 1));
+    return std::pow(10.0, scale - decimals);
+}
+
+// How a shown figure must match the model's value: rounded from it, or
+// within one unit of its last digit (the figures against a converged
+// integral, which the program's own count resolves to that).
+enum class Match { Rounded, WithinOneUnit };
 
 // The tally of one judged run: how many figures were shown and which were wrong.
 struct Verdict {
     int figures = 0;
     std::vector<std::string> wrong;
+    Match match = Match::Rounded;
 
     // `figure` gives the model's unrounded value at a ModelAt.
     template <class Figure>
     void Judge(const std::string& what, const std::string& shown, Models& models, int precision,
                int digits, Figure figure) {
         ++figures;
-        const std::vector<std::string> exact =
-            RoundedTexts(figure(models.exact), precision, digits);
-        for (const std::string& text : exact) {
-            if (shown == text) return;
-        }
-        for (const std::string& text : RoundedTexts(figure(models.nearest), precision, digits)) {
-            if (shown == text) return;
-        }
+        const Real atExact = figure(models.exact);
+        const std::vector<std::string> exact = RoundedTexts(atExact, precision, digits);
+        if (Matches(shown, atExact, exact)) return;
+        const Real atNearest = figure(models.nearest);
+        if (Matches(shown, atNearest, RoundedTexts(atNearest, precision, digits))) return;
         std::ostringstream message;
         message << what << ": shown '" << shown << "', the model gives '" << exact.front() << "'";
         wrong.push_back(message.str());
+    }
+
+  private:
+    // Whether `shown` matches the model's `value`, rounded as `rounded`.
+    bool Matches(const std::string& shown, const Real& value,
+                 const std::vector<std::string>& rounded) const {
+        for (const std::string& text : rounded) {
+            if (shown == text) return true;
+        }
+        if (match != Match::WithinOneUnit || shown.empty()) return false;
+        const Real distance = abs(Real(std::strtod(shown.c_str(), nullptr)) - value);
+        return distance <= LastDigitUnit(shown) * (1 + 1e-9);
     }
 };
 
@@ -195,8 +241,9 @@ void JudgeInParallel(std::size_t count, Judge judge, Verdict& shown, Verdict& pa
     // logarithm's series reads it): filled here, the threads only read it.
     using boost::multiprecision::et_on;
     std::numeric_limits<boost::multiprecision::number<Real::backend_type, et_on>>::epsilon();
-    std::vector<Verdict> shownParts(count);
-    std::vector<Verdict> patternParts(count);
+    // Each part judges as its total does.
+    std::vector<Verdict> shownParts(count, Verdict{0, {}, shown.match});
+    std::vector<Verdict> patternParts(count, Verdict{0, {}, pattern.match});
     std::atomic<std::size_t> next{0};
     const unsigned threadCount = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;

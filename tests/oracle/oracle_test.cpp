@@ -134,7 +134,7 @@ TEST(Oracle, SearchOptimum) {
         point.length = row.length;
         point.height = row.height;
         point.angle = row.angle;
-        const std::uint32_t n = StepsAt(point);
+        const std::uint32_t least = ProgramWideStepsAt(point);
         const MainWindowTexts texts = point.Texts();
         const CommandOutcome outcome = MaximumGainSearch(texts, '.');
         const CommandResult* result = std::get_if<CommandResult>(&outcome);
@@ -142,11 +142,11 @@ TEST(Oracle, SearchOptimum) {
                             << MessageText(std::get<CommandMessage>(outcome).id);
         const ValidatedInputs in =
             ApplyInputRules(texts, LengthSearchRules, AngleWording::MainWindow, '.').inputs;
-        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, n);
-        const ClimbOutcome climb = HillClimb(std::cref(gainAt), in.kL, in.step, in.accuracy);
+        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f, least);
+        const ClimbOutcome climb = HillClimb(SearchObjective(gainAt), in.kL, in.step, in.accuracy);
         Inputs atOptimum = point.Exact();
         atOptimum.kL = Real(ClimbMidpoint(climb));
-        Models models(atOptimum, n);
+        Models models(atOptimum, IntegrationStepsFor(least, ClimbMidpoint(climb), in.kH));
         const Real optimum = (Real(climb.x) + Real(climb.p)) / (4 * Pi());
         shown.Judge(point.Describe() + " Lopt", *result->lengthText, models, 10, 7,
                     [&](ModelAt&) { return optimum; });

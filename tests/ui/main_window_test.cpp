@@ -88,6 +88,7 @@ class MainWindowTest : public QObject {
     void typedHeightRaisesTheStepCount_data();
     void typedHeightRaisesTheStepCount();
     void stepCountIsNeverLowered();
+    void typedLengthLeavesTheStepCount();
 
     void fieldDoubleClickChecksBeforeOpeningTheConverter_data();
     void fieldDoubleClickChecksBeforeOpeningTheConverter();
@@ -532,6 +533,24 @@ void MainWindowTest::stepCountIsNeverLowered() {
     ResetProgramState();
     height->setText(QStringLiteral("20.5"));
     QCOMPARE(IntegrationSteps, 1440u);
+}
+
+// No handler reacts to the length: typing one, even the longest, changes no
+// count, and the calculation at it takes its own count for its evaluation
+// without storing it (the closed form of the wire on the ground gives
+// 440.27755372 ohms).
+void MainWindowTest::typedLengthLeavesTheStepCount() {
+    auto* length = Field("LField");
+    length->clear();
+    QTest::keyClicks(length, QStringLiteral("999"));
+    Field("DField")->setText(QStringLiteral("0"));
+    QCOMPARE(IntegrationSteps, 180u);
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(Messages().isEmpty());
+    QVERIFY(Find<QPlainTextEdit>("ResField")
+                ->toPlainText()
+                .contains(QStringLiteral("Zrad = 440.2775537 Ohm;")));
+    QCOMPARE(IntegrationSteps, 180u);
 }
 
 void MainWindowTest::fieldDoubleClickChecksBeforeOpeningTheConverter_data() {
