@@ -41,6 +41,8 @@ std::string& FieldOf(MainWindowTexts& texts, StudyInput input) {
             return texts.EPSField;
         case StudyInput::Sigma:
             return texts.SigmaField;
+        case StudyInput::Ground:  // two fields; these checks do not vary it
+            break;
     }
     return texts.LField;
 }
@@ -59,6 +61,8 @@ std::string NameOf(StudyInput input) {
             return "eps";
         case StudyInput::Sigma:
             return "sigma";
+        case StudyInput::Ground:
+            return "ground";
     }
     return "";
 }

@@ -209,6 +209,11 @@
         <translation>Floating point overflow</translation>
     </message>
     <message>
+        <source>Точка не вычислена: расчет прерван.</source>
+        <comment>not_computed</comment>
+        <translation>Point not computed: the study was cancelled.</translation>
+    </message>
+    <message>
         <source>Не удалось прочитать файл %1.</source>
         <comment>design_unreadable</comment>
         <translation>Could not read the file %1.</translation>
@@ -348,6 +353,28 @@
     </message>
 </context>
 <context>
+    <name>quandrel::StudyBars</name>
+    <message>
+        <source>%1 (нет расчета)</source>
+        <translation>%1 (not computed)</translation>
+    </message>
+</context>
+<context>
+    <name>quandrel::StudyContext</name>
+    <message>
+        <source>%1 в зависимости от: %2</source>
+        <translation>%1 against: %2</translation>
+    </message>
+    <message>
+        <source>земля идеальная</source>
+        <translation>ideal ground</translation>
+    </message>
+    <message>
+        <source>сектор %1–%2 град.</source>
+        <translation>sector %1–%2 deg.</translation>
+    </message>
+</context>
+<context>
     <name>quandrel::StudyCurve</name>
     <message>
         <source>нет расчета</source>
@@ -356,6 +383,13 @@
     <message>
         <source>оптимум</source>
         <translation>optimum</translation>
+    </message>
+</context>
+<context>
+    <name>quandrel::StudyHeatMap</name>
+    <message>
+        <source>нет расчета</source>
+        <translation>not computed</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,10 @@
     <message>
         <source>Sigma, См/м</source>
         <translation>Sigma, S/m</translation>
+    </message>
+    <message>
+        <source>Грунт</source>
+        <translation>Ground</translation>
     </message>
 </context>
 <context>
@@ -663,10 +701,6 @@
         <translation>Varied input:</translation>
     </message>
     <message>
-        <source>Вторая величина (карта):</source>
-        <translation>Second input (map):</translation>
-    </message>
-    <message>
         <source>Показать:</source>
         <translation>Show:</translation>
     </message>
@@ -731,10 +765,6 @@
         <translation>Computing…</translation>
     </message>
     <message>
-        <source>Построение прервано.</source>
-        <translation>Plotting cancelled.</translation>
-    </message>
-    <message>
         <source>КПД в секторе %1–%2 град., %</source>
         <translation>Efficiency in the sector %1–%2 deg., %</translation>
     </message>
@@ -753,6 +783,50 @@
     <message>
         <source>В главное окно перенесена точка %1</source>
         <translation>Written into the main window: the point %1</translation>
+    </message>
+    <message>
+        <source>Вторая величина:</source>
+        <translation>Second input:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>семейство кривых</source>
+        <translation>family of curves</translation>
+    </message>
+    <message>
+        <source>карта</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Семейство кривых: по кривой на каждое значение второй величины, если их не больше %1; карта: цветом по обеим величинам</source>
+        <translation>Family of curves: a curve for each value of the second input, when it has at most %1; map: both inputs in colour</translation>
+    </message>
+    <message>
+        <source>изолинии</source>
+        <translation>contour lines</translation>
+    </message>
+    <message>
+        <source>Линии равных значений на карте, с круглым шагом</source>
+        <translation>Lines of equal value on the map, at round steps</translation>
+    </message>
+    <message>
+        <source>Во сколько раз больше пикселей, чем на экране, в PNG</source>
+        <translation>How many times the screen&apos;s pixels the PNG has</translation>
+    </message>
+    <message>
+        <source>прервано: %1 из %2 точек</source>
+        <translation>cancelled: %1 of %2 points</translation>
+    </message>
+    <message>
+        <source>Грунт задает EPS и Sigma: вторая величина должна быть другой.</source>
+        <translation>The ground sets EPS and Sigma: the second input must be another.</translation>
+    </message>
+    <message>
+        <source>Грунты сравниваются над реальной землей: снимите отметку «Идеальная земля» в главном окне.</source>
+        <translation>Grounds are compared over real ground: untick “Ideal ground” in the main window.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // The two studies whose speed users meet: a 201 x 201 map of length by height
-// with every figure, at 1, 2, 4, 8 threads and one per core (the speed-up is
-// the time at 1 thread over the time at n), and a 1001-point curve over
+// with every figure, at every thread count from 1 to one per CPU the process
+// may run on (the speed-up is the time at 1 thread over the time at n; the
+// machine's load average beside each, since other work on the CPUs lowers
+// it), and a 1001-point curve over
 // height 0 to 25 wavelengths, where the step count grows to 1440; the map
 // through the vector field (quandrel-cli study --fast) at one thread, and one
 // of its points plain and fast. The studies on threads also give the CPU time
@@ -8,8 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <thread>
+#include <cstdlib>
 
+#include "studies/allowed_cpus.h"
 #include "studies/study.h"
 
 namespace quandrel {
@@ -37,6 +40,8 @@ void RunStudyWithThreads(benchmark::State& state, const Study& study) {
     state.counters["points"] = points;
     state.counters["cpu_us_per_point"] =
         (ProcessCpuMicroseconds() - cpuBefore) / (points * static_cast<double>(state.iterations()));
+    double load = 0;
+    if (getloadavg(&load, 1) == 1) state.counters["load_1min"] = load;
 }
 
 void BM_LengthByHeightMap(benchmark::State& state) {
@@ -76,11 +81,22 @@ void BM_HeightCurve(benchmark::State& state) {
 }
 
 void ThreadCounts(benchmark::internal::Benchmark* benchmark) {
-    for (int threads : {1, 2, 4, 8}) benchmark->Arg(threads);
-    benchmark->Arg(static_cast<int>(std::thread::hardware_concurrency()));
+    const int allowed = static_cast<int>(AllowedCpuCount());
+    for (int threads : {1, 2, 4, 8}) {
+        if (threads < allowed) benchmark->Arg(threads);
+    }
+    benchmark->Arg(allowed);
 }
 
-BENCHMARK(BM_LengthByHeightMap)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+void EveryThreadCount(benchmark::internal::Benchmark* benchmark) {
+    for (int threads = 1; threads <= static_cast<int>(AllowedCpuCount()); ++threads)
+        benchmark->Arg(threads);
+}
+
+BENCHMARK(BM_LengthByHeightMap)
+    ->Apply(EveryThreadCount)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_LengthByHeightMapFast)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StudyPoint)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeightCurve)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();

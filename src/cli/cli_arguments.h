@@ -18,6 +18,7 @@ struct CliRequest {
     std::string lang;                // as given to --lang; empty where not given
     bool fast = false;               // study: --fast, the vectorised evaluation
     std::string design;              // --design: the design file's path
+    std::string jobs;                // study: --jobs as given; empty for the default
     std::string ground;              // --ground: a preset's name, empty where not given
     std::string units = "wl";        // --units: the unit of the lengths given as options
     std::string convertedLength;     // convert: the length of --metres, --feet or --wavelengths

@@ -73,13 +73,20 @@ std::vector<CliOption> OptionTable() {
         {"--vary", Group::Grid, StudySection,
          "COUNT evenly spaced values of NAME from FROM to TO; once, or twice for a map (the first "
          "varies slowest). NAME: " +
-             StudyInputNames(),
+             StudyInputNames() +
+             "; ground (every standard ground) or ground=NAME,NAME (those) for the ground",
          RequestPart<&CliRequest::vary>, /*values=*/VaryStarts, /*onlyThese=*/false,
          /*textName=*/"NAME=FROM:TO:COUNT", /*required=*/true},
         {"--fast", Group::Grid, StudySection,
          "vectorised evaluation, figures within 1e-13 relative of the plain ones; rows then need "
          "not equal the json exactly",
          RequestPart<&CliRequest::fast>},
+        {"--jobs", Group::Grid, StudySection,
+         "the threads the points are computed on, " + StudyJobsInWords() +
+             "; by default one per CPU the process may run on (its affinity mask, as taskset "
+             "or a container sets it)",
+         RequestPart<&CliRequest::jobs>, /*values=*/nullptr, /*onlyThese=*/false,
+         /*textName=*/"N"},
     };
     // The main window's fields, from the table of inputs; step and accuracy
     // are read by the length searches alone.

@@ -1,5 +1,8 @@
 #include "cli/study_arguments.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/number_text.h"
 
 namespace quandrel {
@@ -8,12 +11,38 @@ namespace {
 
 using AxisOrError = std::variant<StudyAxis, std::string>;
 
+// "ground" for every standard ground, in their order, or "ground=NAME,NAME"
+// for those named.
+AxisOrError ParseGroundAxis(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+        std::vector<const GroundPreset*> all;
+        for (const GroundPreset& preset : GroundPresets()) all.push_back(&preset);
+        return GroundAxis(std::move(all));
+    }
+    std::vector<const GroundPreset*> named;
+    for (std::size_t start = equals + 1;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma - start);
+        const GroundPreset* preset = GroundPresetNamed(name);
+        if (preset == nullptr) {
+            return "--vary ground: unknown ground '" + name + "' (one of " + GroundPresetNames() +
+                   ")";
+        }
+        named.push_back(preset);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return GroundAxis(std::move(named));
+}
+
 AxisOrError ParseAxis(const std::string& text, char decimalSeparator) {
     const std::string wanted = "--vary " + text + ": wants NAME=FROM:TO:COUNT";
     const std::size_t equals = text.find('=');
-    if (equals == std::string::npos) return wanted;
     const std::string name = text.substr(0, equals);
     const std::optional<StudyInput> input = StudyInputNamed(name);
+    if (input && VariesGround(*input)) return ParseGroundAxis(text);
+    if (equals == std::string::npos) return wanted;
     if (!input) return "--vary: unknown input '" + name + "' (one of " + StudyInputNames() + ")";
     std::vector<std::string> parts;
     for (std::size_t start = equals + 1;;) {
@@ -48,6 +77,8 @@ std::string AxesFaultText(StudyAxesFault fault) {
             return "--vary is given once or twice";
         case StudyAxesFault::RepeatedInput:
             return "--vary: the two inputs must differ";
+        case StudyAxesFault::SharedField:
+            return "--vary: the ground sets eps and sigma, which the other --vary varies";
         case StudyAxesFault::EndNotFinite:
             return "--vary: FROM and TO must be finite";
         case StudyAxesFault::NoPoints:
@@ -65,6 +96,33 @@ std::string StudyInputNames() {
         names += (names.empty() ? "" : ", ") + std::string(StudyInputName(input));
     }
     return names;
+}
+
+std::optional<std::string> GroundAxisClash(const std::vector<StudyAxis>& axes,
+                                           const std::vector<std::string>& given) {
+    const bool ground = std::any_of(axes.begin(), axes.end(),
+                                    [](const StudyAxis& axis) { return VariesGround(axis.input); });
+    if (!ground) return std::nullopt;
+    for (const char* option : {"--eps", "--sigma", "--ground", "--ideal"}) {
+        if (std::find(given.begin(), given.end(), option) != given.end())
+            return std::string("--vary ground cannot be given with ") + option;
+    }
+    return std::nullopt;
+}
+
+std::string StudyJobsInWords() {
+    return "a whole number from 1 to " + std::to_string(StudyJobsLimit);
+}
+
+std::variant<unsigned, std::string> ParseStudyJobs(const std::string& jobsText) {
+    if (jobsText.empty()) return 0u;
+    unsigned jobs = 0;
+    const bool digitsOnly = jobsText.find_first_not_of("0123456789") == std::string::npos;
+    const std::from_chars_result read =
+        std::from_chars(jobsText.data(), jobsText.data() + jobsText.size(), jobs);
+    if (!digitsOnly || read.ec != std::errc() || jobs < 1 || jobs > StudyJobsLimit)
+        return "--jobs is " + StudyJobsInWords() + ", not " + jobsText;
+    return jobs;
 }
 
 std::variant<std::vector<StudyAxis>, std::string> ParseStudyAxes(

@@ -1,5 +1,6 @@
 #include "cli/study_command.h"
 
+#include <cerrno>
 #include <string>
 #include <variant>
 
@@ -30,7 +31,14 @@ class TerminalProgress {
 
 int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
     const auto axes = ParseStudyAxes(request.vary, output.decimalSeparator);
-    if (const auto* error = std::get_if<std::string>(&axes)) {
+    const auto jobs = ParseStudyJobs(request.jobs);
+    std::optional<std::string> clash;
+    if (const auto* parsed = std::get_if<std::vector<StudyAxis>>(&axes))
+        clash = GroundAxisClash(*parsed, request.given);
+    const std::string* errors[] = {std::get_if<std::string>(&axes), std::get_if<std::string>(&jobs),
+                                   clash ? &*clash : nullptr};
+    for (const std::string* error : errors) {
+        if (error == nullptr) continue;
         output.err << "quandrel-cli: " << PrintableText(*error) << '\n' << CliUsageSummary();
         return ExitUsage;
     }
@@ -41,14 +49,36 @@ int RunStudyCommand(const CliRequest& request, const CliOutput& output) {
         return ExitMessage;
     }
     ParallelControl control;
+    control.threads = std::get<unsigned>(jobs);
     if (output.errIsTerminal) control.progress = TerminalProgress(output.err);
-    const StudyResult result = RunStudy(study, output.decimalSeparator, control);
+    // Each row is written as soon as the rows before it are, so that the
+    // memory held stays the same whatever the study's size. A stream that
+    // fails stops the study. The write runs on a worker thread, and the
+    // program reads why the output failed from errno on this one: it is
+    // carried over.
+    std::ostream& out = output.out;
+    int failedWrite = 0;
+    const auto written = [&] {
+        if (out) return true;
+        failedWrite = errno;
+        return false;
+    };
     if (request.format == "json") {
-        WriteStudyJson(output.out, request, study, result, output.decimalSeparator,
-                       output.language);
+        StudyJsonStream document(out, request, study, output.decimalSeparator, output.language);
+        const StudyStreamEnd end =
+            StreamStudy(study, output.decimalSeparator, control, [&](StudyRow&& row) {
+                document.Row(row);
+                return written();
+            });
+        if (!end.stopped) document.Finish();
     } else {
-        WriteStudyCsv(output.out, study, result, output.language);
+        WriteStudyCsvHeader(out, study);
+        StreamStudy(study, output.decimalSeparator, control, [&](StudyRow&& row) {
+            WriteStudyCsvRow(out, study, row, output.language);
+            return written();
+        });
     }
+    if (failedWrite != 0) errno = failedWrite;
     return ExitSuccess;
 }
 

@@ -14,7 +14,12 @@ using json = nlohmann::ordered_json;
 json RowJson(const Study& study, const StudyRow& row, Language language) {
     json point = json::object();
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
-        point[StudyInputName(study.axes[a].input)] = row.values[a];
+        const StudyAxis& axis = study.axes[a];
+        if (VariesGround(axis.input)) {
+            point[StudyInputName(axis.input)] = StudyAxisValueText(axis, row.values[a]);
+        } else {
+            point[StudyInputName(axis.input)] = row.values[a];
+        }
     }
     if (row.figures) {
         AddFiguresJson(point, *row.figures);
@@ -24,28 +29,64 @@ json RowJson(const Study& study, const StudyRow& row, Language language) {
     return point;
 }
 
-}  // namespace
-
-void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
-                    const StudyResult& result, char decimalSeparator, Language language) {
+// The document with no rows yet: "rows" is its last key, so that its text
+// ends in the rows' empty array and the closing brace, "[]}".
+std::string DocumentWithoutRows(const CliRequest& request, const Study& study,
+                                char decimalSeparator) {
     json inputs = InputsJson(request, InputsRead{false, true}, decimalSeparator);
-    for (const StudyAxis& axis : study.axes) inputs.erase(StudyInputField(axis.input).jsonKey);
+    for (const StudyAxis& axis : study.axes) {
+        for (InputRule rule : FactsOf(axis.input).rules) inputs.erase(FieldOf(rule).jsonKey);
+    }
     json axes = json::array();
     for (const StudyAxis& axis : study.axes) {
-        axes.push_back({{"name", StudyInputName(axis.input)},
-                        {"from", axis.from},
-                        {"to", axis.to},
-                        {"count", axis.count}});
+        if (VariesGround(axis.input)) {
+            json names = json::array();
+            for (const GroundPreset* ground : axis.grounds) names.push_back(ground->name);
+            axes.push_back({{"name", StudyInputName(axis.input)},
+                            {"grounds", std::move(names)},
+                            {"count", axis.count}});
+        } else {
+            axes.push_back({{"name", StudyInputName(axis.input)},
+                            {"from", axis.from},
+                            {"to", axis.to},
+                            {"count", axis.count}});
+        }
     }
-    json rows = json::array();
-    for (const StudyRow& row : result.rows) rows.push_back(RowJson(study, row, language));
     const json document = {
         {"command", "study"},
         {"inputs", std::move(inputs)},
         {"vary", std::move(axes)},
-        {"rows", std::move(rows)},
+        {"rows", json::array()},
     };
-    out << document.dump() << '\n';
+    return document.dump();
+}
+
+const std::string RowsEnd = "]}";
+
+}  // namespace
+
+StudyJsonStream::StudyJsonStream(std::ostream& out, const CliRequest& request, const Study& study,
+                                 char decimalSeparator, Language language)
+    : out_(out), study_(study), language_(language) {
+    const std::string opening = DocumentWithoutRows(request, study, decimalSeparator);
+    out_ << opening.substr(0, opening.size() - RowsEnd.size());
+}
+
+void StudyJsonStream::Row(const StudyRow& row) {
+    if (!first_) out_ << ',';
+    first_ = false;
+    out_ << RowJson(study_, row, language_).dump();
+}
+
+void StudyJsonStream::Finish() {
+    out_ << RowsEnd << '\n';
+}
+
+void WriteStudyJson(std::ostream& out, const CliRequest& request, const Study& study,
+                    const StudyResult& result, char decimalSeparator, Language language) {
+    StudyJsonStream document(out, request, study, decimalSeparator, language);
+    for (const StudyRow& row : result.rows) document.Row(row);
+    document.Finish();
 }
 
 }  // namespace quandrel

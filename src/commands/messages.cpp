@@ -120,6 +120,9 @@ const MessageEntry Messages[] = {
                         "Файл %1 не открыт: sector в нем — не сектор углов (два текста, от 0 до 90 "
                         "градусов, начальный меньше конечного).",
                         "design_sector_invalid")},
+    {MessageId::NotComputed, nullptr,
+     QT_TRANSLATE_NOOP3("quandrel::Message", "Точка не вычислена: расчет прерван.",
+                        "not_computed")},
     {MessageId::DivisionByZero, nullptr,
      QT_TRANSLATE_NOOP3("quandrel::Message", "Floating point division by zero",
                         "division_by_zero")},

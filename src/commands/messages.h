@@ -45,6 +45,8 @@ enum class MessageId {
     DesignFieldNotText,  // %2: the field
     DesignIdealNotBoolean,
     DesignSectorInvalid,
+    // A study's point that a cancel left without figures.
+    NotComputed,
     // A floating-point fault abandoned the computation.
     DivisionByZero,
     InvalidOperation,
@@ -57,7 +59,7 @@ const char* MessageKey(MessageId id);
 
 // The object name of the field the message concerns ("LField", "Theta1Field"),
 // or nullptr where it concerns no one field (the searches, the converter's
-// values, the faults).
+// values, a point not computed, the faults).
 const char* MessageField(MessageId id);
 
 // The text shown, in the source language, UTF-8: Russian, and for the faults

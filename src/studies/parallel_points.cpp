@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "studies/allowed_cpus.h"
+
 namespace quandrel {
 
 namespace {
@@ -72,8 +74,7 @@ class PointRun {
 };
 
 unsigned WorkerCount(unsigned requested, std::size_t total) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned wanted = requested == 0 ? cores : requested;
+    const unsigned wanted = requested == 0 ? AllowedCpuCount() : requested;
     return static_cast<unsigned>(std::min<std::size_t>(wanted, total));
 }
 

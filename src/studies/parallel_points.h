@@ -8,7 +8,8 @@ namespace quandrel {
 
 // How a run over independent points is carried out and watched.
 struct ParallelControl {
-    unsigned threads = 0;                       // worker threads; 0 means one per core
+    unsigned threads =
+        0;  // worker threads; 0: one per CPU the process may run on (AllowedCpuCount)
     const std::atomic<bool>* cancel = nullptr;  // when set, no further point is started
     // Called as points complete with the count done so far and the total: never
     // two calls at once, the counts never decrease, at most about a thousand

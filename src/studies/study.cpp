@@ -1,11 +1,14 @@
 #include "studies/study.h"
 
+#include <algorithm>
+
 #include "commands/command_steps.h"
 #include "commands/input_rules.h"
 #include "commands/messages.h"
 #include "commands/program_state.h"
 #include "platform/fp_fault.h"
 #include "studies/fast_study_point.h"
+#include "studies/ordered_rows.h"
 
 namespace quandrel {
 
@@ -34,17 +37,38 @@ StudyRow ComputeStudyPoint(const Study& study, std::size_t index, char decimalSe
     return row;
 }
 
+StudyRow NotComputedRow(const Study& study, std::size_t index) {
+    return {StudyPointValues(study, index), std::nullopt, MessageId::NotComputed};
+}
+
+StudyStreamEnd StreamStudy(const Study& study, char decimalSeparator,
+                           const ParallelControl& control, const StudyRowSink& sink) {
+    const std::size_t total = StudyPointCount(study);
+    OrderedRows rows(std::clamp<std::size_t>(total, 1, StudyRowWindow), sink);
+    StudyStreamEnd end;
+    try {
+        const std::size_t done = RunPointsInParallel(
+            total,
+            [&](std::size_t index) {
+                rows.WaitForRoom(index);
+                rows.Put(index, ComputeStudyPoint(study, index, decimalSeparator));
+            },
+            control);
+        end.cancelled = done < total;
+    } catch (const StudyOutputStopped&) {
+        end.stopped = true;
+    }
+    end.rows = rows.Delivered();
+    return end;
+}
+
 StudyResult RunStudy(const Study& study, char decimalSeparator, const ParallelControl& control) {
     StudyResult result;
-    result.rows.resize(StudyPointCount(study));
-    const std::size_t done = RunPointsInParallel(
-        result.rows.size(),
-        [&](std::size_t index) {
-            result.rows[index] = ComputeStudyPoint(study, index, decimalSeparator);
-        },
-        control);
-    result.cancelled = done < result.rows.size();
-    result.rows.resize(done);
+    result.rows.reserve(StudyPointCount(study));
+    result.cancelled = StreamStudy(study, decimalSeparator, control, [&](StudyRow&& row) {
+                           result.rows.push_back(std::move(row));
+                           return true;
+                       }).cancelled;
     return result;
 }
 

@@ -11,10 +11,21 @@ namespace quandrel {
 
 namespace {
 
+bool Sets(StudyInput input, InputRule rule) {
+    const std::vector<InputRule>& rules = FactsOf(input).rules;
+    return std::find(rules.begin(), rules.end(), rule) != rules.end();
+}
+
 // Whether the study varies the field that a rule reads.
 bool Varies(const Study& study, InputRule rule) {
     return std::any_of(study.axes.begin(), study.axes.end(),
-                       [rule](const StudyAxis& axis) { return FactsOf(axis.input).rule == rule; });
+                       [rule](const StudyAxis& axis) { return Sets(axis.input, rule); });
+}
+
+// Whether two inputs set a field in common.
+bool ShareAField(StudyInput a, StudyInput b) {
+    const std::vector<InputRule>& rules = FactsOf(a).rules;
+    return std::any_of(rules.begin(), rules.end(), [b](InputRule rule) { return Sets(b, rule); });
 }
 
 // The double nearest to `value` written with 15 significant digits.
@@ -46,8 +57,12 @@ std::optional<std::size_t> ParseStudyCount(const std::string& text) {
 StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes) {
     if (axes.empty() || axes.size() > 2) return StudyAxesFault::AxisCount;
     if (axes.size() == 2 && axes[0].input == axes[1].input) return StudyAxesFault::RepeatedInput;
+    if (axes.size() == 2 && ShareAField(axes[0].input, axes[1].input))
+        return StudyAxesFault::SharedField;
     std::size_t points = 1;
     for (const StudyAxis& axis : axes) {
+        if (VariesGround(axis.input) && axis.grounds.size() != axis.count)
+            return StudyAxesFault::NoPoints;
         if (!std::isfinite(axis.from) || !std::isfinite(axis.to)) {
             return StudyAxesFault::EndNotFinite;
         }
@@ -58,7 +73,17 @@ StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes) {
     return StudyAxesFault::None;
 }
 
+StudyAxis GroundAxis(std::vector<const GroundPreset*> grounds) {
+    StudyAxis axis;
+    axis.input = StudyInput::Ground;
+    axis.count = grounds.size();
+    axis.to = axis.count > 0 ? static_cast<double>(axis.count - 1) : 0;
+    axis.grounds = std::move(grounds);
+    return axis;
+}
+
 double StudyAxisValue(const StudyAxis& axis, std::size_t i) {
+    if (VariesGround(axis.input)) return static_cast<double>(i);
     if (i == 0 || axis.count < 2) return axis.from;
     if (i + 1 == axis.count) return axis.to;
     // Weighted ends rather than from + i * step: no overflow for any finite
@@ -83,6 +108,11 @@ std::vector<double> StudyPointValues(const Study& study, std::size_t index) {
     return values;
 }
 
+std::string StudyAxisValueText(const StudyAxis& axis, double value) {
+    if (VariesGround(axis.input)) return axis.grounds[static_cast<std::size_t>(value)]->name;
+    return RoundTripText(value);
+}
+
 std::string StudyValueText(double value, char decimalSeparator) {
     std::string text = RoundTripText(value);
     std::replace(text.begin(), text.end(), '.', decimalSeparator);
@@ -93,8 +123,14 @@ MainWindowTexts StudyPointTexts(const Study& study, std::size_t index, char deci
     MainWindowTexts texts = study.base;
     const std::vector<double> values = StudyPointValues(study, index);
     for (std::size_t a = 0; a < study.axes.size(); ++a) {
-        texts.*StudyInputField(study.axes[a].input).text =
-            StudyValueText(values[a], decimalSeparator);
+        const StudyAxis& axis = study.axes[a];
+        if (VariesGround(axis.input)) {
+            SetGroundTexts(texts, *axis.grounds[static_cast<std::size_t>(values[a])],
+                           decimalSeparator);
+            texts.IdealGNDCheckBox = false;
+        } else {
+            texts.*StudyInputField(axis.input).text = StudyValueText(values[a], decimalSeparator);
+        }
     }
     return texts;
 }

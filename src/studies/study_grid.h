@@ -6,19 +6,25 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/ground_presets.h"
 #include "commands/messages.h"
 #include "studies/study_inputs.h"
 
 namespace quandrel {
 
 // One varied input: `count` evenly spaced values from `from` to `to`, both
-// included (`from` alone when count is 1).
+// included (`from` alone when count is 1); for the ground, the standard
+// grounds `grounds` in their order (GroundAxis).
 struct StudyAxis {
     StudyInput input = StudyInput::Length;
     double from = 0;
     double to = 0;
     std::size_t count = 1;
+    std::vector<const GroundPreset*> grounds = {};
 };
+
+// The axis of the ground over those presets.
+StudyAxis GroundAxis(std::vector<const GroundPreset*> grounds);
 
 // A count of points as typed: digits only (no sign, blanks or exponent), from
 // 1 to StudyPointLimit; nothing otherwise.
@@ -48,6 +54,7 @@ enum class StudyAxesFault {
     None,
     AxisCount,      // not one or two axes
     RepeatedInput,  // the same input on both axes
+    SharedField,    // the ground and EPS or Sigma, both of which it sets
     EndNotFinite,   // a from or to beyond the double range
     NoPoints,       // a count of 0
     TooManyPoints,  // more than StudyPointLimit points in all
@@ -57,8 +64,13 @@ StudyAxesFault CheckStudyAxes(const std::vector<StudyAxis>& axes);
 // The value of point i (0 .. count-1) on an axis. The ends are exactly `from`
 // and `to`; the points between are rounded to 15 significant digits, so that
 // they read as the short texts a user would type (0.05475, not
-// 0.054750000000000007).
+// 0.054750000000000007). On the ground's axis, i itself, the place of its
+// ground in `grounds`.
 double StudyAxisValue(const StudyAxis& axis, std::size_t i);
+
+// A value of the axis as the study's CSV and json write it: the shortest
+// form that reads back to it, with a full stop; the ground's name.
+std::string StudyAxisValueText(const StudyAxis& axis, double value);
 
 // Whether one of the study's axes varies the input.
 bool StudyVaries(const Study& study, StudyInput input);
@@ -69,7 +81,8 @@ std::size_t StudyPointCount(const Study& study);
 std::vector<double> StudyPointValues(const Study& study, std::size_t index);
 // The main window's texts at a point: the base with each varied field holding
 // its value in the shortest text that reads back to it, with the given
-// decimal separator.
+// decimal separator; a ground's EPS and Sigma as its figures are typed, over
+// real ground.
 MainWindowTexts StudyPointTexts(const Study& study, std::size_t index, char decimalSeparator);
 // The field text of a value, as StudyPointTexts writes it.
 std::string StudyValueText(double value, char decimalSeparator);

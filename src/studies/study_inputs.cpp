@@ -12,30 +12,36 @@ namespace {
 
 const StudyInputFacts StudyInputs[] = {
     {StudyInput::Length,
-     InputRule::Length,
+     {InputRule::Length},
      QT_TRANSLATE_NOOP("quandrel::StudyInput", "Длина вибратора, L"),
      {0.05, 1, 96}},
     {StudyInput::Height,
-     InputRule::Height,
+     {InputRule::Height},
      QT_TRANSLATE_NOOP("quandrel::StudyInput", "Высота над землей, L"),
      {0, 2, 101}},
     {StudyInput::Angle,
-     InputRule::Angle,
+     {InputRule::Angle},
      QT_TRANSLATE_NOOP("quandrel::StudyInput", "Угол возвышения, град."),
      {1, 89, 89}},
     {StudyInput::Freq,
-     InputRule::Frequency,
+     {InputRule::Frequency},
      QT_TRANSLATE_NOOP("quandrel::StudyInput", "Частота, МГц"),
      {1, 30, 59}},
     {StudyInput::Eps,
-     InputRule::Permittivity,
+     {InputRule::Permittivity},
      QT_TRANSLATE_NOOP("quandrel::StudyInput", "EPS"),
      {2, 80, 79}},
     {StudyInput::Sigma,
-     InputRule::Conductivity,
+     {InputRule::Conductivity},
      QT_TRANSLATE_NOOP("quandrel::StudyInput", "Sigma, См/м"),
      {0, 0.05, 51}},
+    {StudyInput::Ground,
+     {InputRule::Permittivity, InputRule::Conductivity},
+     QT_TRANSLATE_NOOP("quandrel::StudyInput", "Грунт"),
+     {0, 0, 0}},
 };
+
+const char* const GroundName = "ground";
 
 }  // namespace
 
@@ -56,11 +62,15 @@ const StudyInputFacts& FactsOf(StudyInput input) {
 }
 
 const InputField& StudyInputField(StudyInput input) {
-    return FieldOf(FactsOf(input).rule);
+    return FieldOf(FactsOf(input).rules.front());
+}
+
+bool VariesGround(StudyInput input) {
+    return input == StudyInput::Ground;
 }
 
 const char* StudyInputName(StudyInput input) {
-    return StudyInputField(input).name;
+    return VariesGround(input) ? GroundName : StudyInputField(input).name;
 }
 
 std::optional<StudyInput> StudyInputNamed(std::string_view name) {

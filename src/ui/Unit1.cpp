@@ -160,6 +160,9 @@ void TForm1::createControls() {
 
     ResField = Named(new QPlainTextEdit(this), "ResField");
     ResField->setReadOnly(true);
+    // A cursor shows where the keyboard is when Tab reaches the memo, and the
+    // keys select its lines for copying as the mouse does.
+    ResField->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ResField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ResField->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -169,11 +172,10 @@ void TForm1::createControls() {
     // A click gives the plot the focus, so that the menu key opens its menu.
     GainPlotImage->setFocusPolicy(Qt::ClickFocus);
     MainPopupMenu = Named(new QMenu(this), "MainPopupMenu");
-    EfficiencyWindowCallMenuItem =
-        Named(MainPopupMenu->addAction(QString()), "EfficiencyWindowCallMenuItem");
+    EfficiencyWindowCallMenuItem = Named(new QAction(this), "EfficiencyWindowCallMenuItem");
     EfficiencyWindowCallMenuItem->setEnabled(false);
     // Studies need no calculation first: they read the fields themselves.
-    StudyWindowCallMenuItem = Named(MainPopupMenu->addAction(QString()), "StudyWindowCallMenuItem");
+    StudyWindowCallMenuItem = Named(new QAction(this), "StudyWindowCallMenuItem");
     groundMenu_ = new GroundMenu(this);
     designs_ = new DesignFiles(this);
     patterns_ = new ShownPatterns(this);
@@ -183,9 +185,12 @@ void TForm1::createControls() {
         groundField->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-// The items the plot's and the memo's menus both end with: the grounds,
-// the design files, the pattern's, then the languages.
+// The items of the plot's menu, which the memo's lists in the same order after
+// its own: the efficiency window's first, the study window's, then the
+// grounds, the design files, the pattern's and the languages.
 void TForm1::appendSharedItems(QMenu* menu) {
+    menu->addAction(EfficiencyWindowCallMenuItem);
+    menu->addAction(StudyWindowCallMenuItem);
     menu->addSeparator();
     menu->addMenu(groundMenu_);
     menu->addSeparator();
@@ -296,16 +301,13 @@ void TForm1::connectHandlers() {
     });
 }
 
-// The memo's own menu (copy, select all) with the study window's item and
-// the item that opens the efficiency window, as its last line invites; then
-// the languages.
+// The memo's own menu (copy, select all), then the plot's items in the plot's
+// order: the efficiency window's first, as the memo's last line invites.
 void TForm1::showMemoMenu(const QPoint& at) {
     QMenu* menu = ResField->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("ResFieldPopupMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    menu->addAction(StudyWindowCallMenuItem);
-    menu->addAction(EfficiencyWindowCallMenuItem);
     appendSharedItems(menu);
     menu->popup(ResField->viewport()->mapToGlobal(at));
 }

@@ -40,6 +40,84 @@ QRect FittedInto(const QRect& wanted, const QSize& minimum, const QRect& area) {
 
 namespace {
 
+// The pixels two rectangles share.
+qint64 SharedArea(const QRect& a, const QRect& b) {
+    const QRect shared = a.intersected(b);
+    return shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+}
+
+// How far apart two rectangles lie: the gap across plus the gap down.
+int Gap(const QRect& a, const QRect& b) {
+    const int across = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
+    const int down = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+    return across + down;
+}
+
+// The lengths worth trying along one side: the whole wanted length, the
+// room before and after the other window, and the minimum.
+std::vector<int> Lengths(int wanted, int minimum, int before, int after) {
+    std::vector<int> lengths;
+    for (int length : {wanted, before, after, minimum}) {
+        if (length >= minimum && length <= wanted) lengths.push_back(length);
+    }
+    return lengths;
+}
+
+// The starts worth trying along one side for a length: against the other
+// window's far and near edge, in line with it, and at the area's two ends.
+std::vector<int> Starts(int length, int otherFirst, int otherLast, int areaFirst, int areaLast) {
+    return {otherLast + 1, otherFirst - length, otherFirst, areaFirst, areaLast + 1 - length};
+}
+
+}  // namespace
+
+QRect PlacedBeside(const QRect& other, const QSize& wanted, const QSize& minimum,
+                   const QRect& area) {
+    const QSize largest = wanted.boundedTo(area.size());
+    if (minimum.width() > area.width() || minimum.height() > area.height())
+        return FittedInto(QRect(area.topLeft(), wanted), minimum, area);
+    const QSize smallest = minimum.boundedTo(largest);
+    // The best place has the least overlap; then, beside the other window,
+    // the largest size, and over it the smallest; then it lies closest to
+    // the other window; then it comes first in the order tried.
+    QRect best;
+    auto better = [&](const QRect& place) {
+        if (best.isNull()) return true;
+        const qint64 overlap = SharedArea(place, other), bestOverlap = SharedArea(best, other);
+        if (overlap != bestOverlap) return overlap < bestOverlap;
+        const qint64 size = qint64(place.width()) * place.height();
+        const qint64 bestSize = qint64(best.width()) * best.height();
+        if (size != bestSize) return overlap == 0 ? size > bestSize : size < bestSize;
+        return Gap(place, other) < Gap(best, other);
+    };
+    for (int width : Lengths(largest.width(), smallest.width(), other.left() - area.left(),
+                             area.right() - other.right())) {
+        for (int height : Lengths(largest.height(), smallest.height(), other.top() - area.top(),
+                                  area.bottom() - other.bottom())) {
+            const auto consider = [&](int left, int top) {
+                const QRect place(std::clamp(left, area.left(), area.right() + 1 - width),
+                                  std::clamp(top, area.top(), area.bottom() + 1 - height), width,
+                                  height);
+                if (better(place)) best = place;
+            };
+            // Right of it, left, below, above, in line with it; then the
+            // other edges and the area's corners.
+            consider(other.right() + 1, other.top());
+            consider(other.left() - width, other.top());
+            consider(other.left(), other.bottom() + 1);
+            consider(other.left(), other.top() - height);
+            for (int left : Starts(width, other.left(), other.right(), area.left(), area.right())) {
+                for (int top :
+                     Starts(height, other.top(), other.bottom(), area.top(), area.bottom()))
+                    consider(left, top);
+            }
+        }
+    }
+    return best;
+}
+
+namespace {
+
 QStringList& FaceForTests() {
     static QStringList families;
     return families;

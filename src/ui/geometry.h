@@ -28,6 +28,15 @@ void PlaceControl(QWidget* control, int left, int top, int width, int height, in
 // area's left or top edge where even that size is larger.
 QRect FittedInto(const QRect& wanted, const QSize& minimum, const QRect& area);
 
+// Where a window's frame of the `wanted` size goes beside the frame `other`,
+// wholly within `area`: beside it where there is room at that size (to its
+// right first, then left, below, above, its edge against the other's); else
+// shrunk towards `minimum` to fit beside it; and only where even that leaves
+// no room, at the minimum size over it as little as possible. A minimum
+// larger than the area fits as FittedInto fits it.
+QRect PlacedBeside(const QRect& other, const QSize& wanted, const QSize& minimum,
+                   const QRect& area);
+
 // The forms' typeface ("MS Sans Serif", else a similar sans-serif with Cyrillic
 // glyphs) with a character height of pixelHeight design pixels, scaled.
 QFont DesignFont(int pixelHeight, int designDpi, const QWidget* widget);

@@ -13,10 +13,6 @@ namespace quandrel {
 
 namespace {
 
-QString Caption(const GroundPreset& preset) {
-    return QCoreApplication::translate(GroundPresetContext, preset.caption, preset.name);
-}
-
 const GroundPreset* Matching(const TForm1& form) {
     return GroundPresetMatching(form.ReadTexts(), SystemDecimalSeparator());
 }
@@ -51,7 +47,7 @@ void GroundMenu::Retranslate() {
         const GroundPreset& preset = GroundPresets()[i];
         presetItems_[i]->setText(
             tr("%1 (EPS %2, Sigma %3)")
-                .arg(Caption(preset),
+                .arg(GroundCaption(preset),
                      QString::fromStdString(SwapFullStopWith(preset.epsText, separator)),
                      QString::fromStdString(SwapFullStopWith(preset.sigmaText, separator))));
     }
@@ -74,9 +70,13 @@ void GroundMenu::markCurrent() {
     }
 }
 
+QString GroundCaption(const GroundPreset& preset) {
+    return QCoreApplication::translate(GroundPresetContext, preset.caption, preset.name);
+}
+
 QString MatchingGroundCaption(const TForm1& form) {
     const GroundPreset* preset = Matching(form);
-    return preset == nullptr ? QString() : Caption(*preset);
+    return preset == nullptr ? QString() : GroundCaption(*preset);
 }
 
 }  // namespace quandrel

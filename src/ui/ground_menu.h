@@ -34,4 +34,7 @@ class GroundMenu : public QMenu {
 // windows' language; empty where they give none.
 QString MatchingGroundCaption(const TForm1& form);
 
+// A preset's caption in the windows' language.
+QString GroundCaption(const GroundPreset& preset);
+
 }  // namespace quandrel

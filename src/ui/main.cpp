@@ -32,6 +32,32 @@ void DescribeOptions(QCommandLineParser& parser) {
                                  QStringLiteral("[file]"));
 }
 
+// The options Qt's application reads itself (QGuiApplication's,
+// QApplication's and the X11 platform's), in the forms it takes them:
+// "-platform xcb", "--style=fusion", "-reverse". The arguments are checked
+// before the display is opened with these accepted, so that only what
+// neither Qt nor the program reads is refused there.
+void AcceptQtOptions(QCommandLineParser& parser) {
+    static const char* const withValue[] = {
+        "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon",  "qwindowtitle",       "session",       "style",  "stylesheet",
+        "display",      "geometry",           "name",          "title",  "visual",
+        "qmljsdebugger"};
+    static const char* const flags[] = {"reverse", "widgetcount", "nograb",
+                                        "dograb",  "qdevel",      "testability"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name), QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
 void RefuseArguments(const QString& why) {
     std::fprintf(stderr, "quandrel: %s\nRun 'quandrel --help' for the options.\n",
                  why.toLocal8Bit().constData());
@@ -50,16 +76,17 @@ std::optional<quandrel::LanguageRequest> ReadLanguage(const QCommandLineParser& 
     return request;
 }
 
-// --help, --version and a language that cannot be had need no display: they
-// are answered before the windows' application starts. Everything else is
-// left to it (Qt's own options).
+// --help, --version, an option neither the program nor Qt reads and a
+// language that cannot be had need no display: they are answered before the
+// windows' application starts. Qt's own options are left to it.
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quandrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUANDREL_VERSION));
     QCommandLineParser parser;
     DescribeOptions(parser);
-    parser.parse(QCoreApplication::arguments());
+    AcceptQtOptions(parser);
+    const bool read = parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;
@@ -67,6 +94,10 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("quandrel %s\n", QUANDREL_VERSION);
         return 0;
+    }
+    if (!read) {
+        RefuseArguments(parser.errorText());
+        return ExitUsage;
     }
     if (!ReadLanguage(parser)) return ExitUsage;
     return std::nullopt;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/number_text.h"
-#include "ui/study/study_export.h"
+#include "ui/svg_picture.h"
 
 namespace quandrel {
 
@@ -90,7 +90,7 @@ QByteArray PatternPicture::Png(int scale) const {
 QByteArray PatternPicture::Svg(const QString& title) const {
     constexpr int PlotScale = 4;
     const QImage plot = plotAt_(PlotScale);
-    return SvgOf(size_, title, [this, &plot](QPainter& painter) {
+    return SvgPicture(size_, title, QString(), [this, &plot](QPainter& painter) {
         painter.fillRect(QRect(QPoint(0, 0), size_), QColor(plot.pixel(0, 0)));
         paint(painter, plot);
     });

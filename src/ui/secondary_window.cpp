@@ -1,8 +1,10 @@
 #include "ui/secondary_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
@@ -12,6 +14,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/geometry.h"
+#include "ui/program_settings.h"
 
 namespace quandrel {
 
@@ -139,12 +142,51 @@ void PresentOverMainWindow(QWidget* window, QWidget* focusTarget) {
     if (Form1 != nullptr) Form1->setEnabled(false);
 }
 
-void PlaceBesideMainWindow(QWidget* window, QPoint offset) {
+namespace {
+
+QString SizeKey(const QString& key) {
+    return key + QStringLiteral("/size");
+}
+
+QString PlaceKey(const QString& key) {
+    return key + QStringLiteral("/place");
+}
+
+// Whether a frame lies wholly on the free area of one of the screens.
+bool OnAScreen(const QRect& frame) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->availableGeometry().contains(frame);
+    });
+}
+
+}  // namespace
+
+void PlaceAsKeptOrBesideMainWindow(QWidget* window, const QString& key) {
     // The minimum size is the layout's once it has been worked out.
     window->ensurePolished();
     if (QLayout* layout = window->layout()) layout->activate();
-    PlaceOnMainWindowsScreen(
-        window, QRect(Form1->frameGeometry().topLeft() + offset, window->size() + FrameMargins()));
+    const QSettings settings = ProgramSettings();
+    const QSize kept = settings.value(SizeKey(key)).toSize();
+    if (kept.isValid()) window->resize(kept.expandedTo(window->minimumSize()));
+    const QSize margins = FrameMargins();
+    const QVariant place = settings.value(PlaceKey(key));
+    if (place.isValid() && OnAScreen(QRect(place.toPoint(), window->size() + margins))) {
+        window->move(place.toPoint());
+        return;
+    }
+    const QScreen* screen = Form1->screen();
+    if (screen == nullptr) return;
+    const QRect frame = PlacedBeside(Form1->frameGeometry(), window->size() + margins,
+                                     window->minimumSize() + margins, screen->availableGeometry());
+    window->resize(frame.size() - margins);
+    window->move(frame.topLeft());
+}
+
+void KeepPlace(const QWidget* window, const QString& key) {
+    QSettings settings = ProgramSettings();
+    settings.setValue(SizeKey(key), window->size());
+    settings.setValue(PlaceKey(key), window->frameGeometry().topLeft());
 }
 
 void ReleaseMainWindow() {

@@ -47,11 +47,17 @@ void MakeTransientForMainWindow(QWidget* window);
 // window.
 void PresentOverMainWindow(QWidget* window, QWidget* focusTarget);
 
-// Places a resizable window, before it is first shown, `offset` below and
-// right of the main window, then moves it, and shrinks it where it must (never
-// below its minimum size), so that it lies wholly on the available area of the
-// main window's screen.
-void PlaceBesideMainWindow(QWidget* window, QPoint offset);
+// Places a resizable window, before it is first shown, as it was when its
+// place was last kept under `key` (KeepPlace): at its kept size (no smaller
+// than its minimum), and at its kept place where that lies wholly on one of
+// the screens there are now. Else, and at the first start, it goes beside
+// the main window on the available area of the main window's screen
+// (PlacedBeside): covering the main window only where the screen has no room
+// beside it for the window's minimum size, and then as little as it can.
+void PlaceAsKeptOrBesideMainWindow(QWidget* window, const QString& key);
+
+// Keeps the window's size and place under `key` for the next start.
+void KeepPlace(const QWidget* window, const QString& key);
 
 // The closing of a secondary window: the main window takes input again.
 void ReleaseMainWindow();

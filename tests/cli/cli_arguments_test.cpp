@@ -228,7 +228,7 @@ TEST(CliArguments, EachCommandTakesItsOwnOptionsOnly) {
     const std::set<std::string> lengths = {"--metres", "--feet", "--wavelengths"};
     const std::set<std::string> search = {"--step", "--accuracy"};
     const std::set<std::string> sector = {"--from", "--to"};
-    const std::set<std::string> grid = {"--vary", "--fast"};
+    const std::set<std::string> grid = {"--vary", "--fast", "--jobs"};
     const auto with = [](std::set<std::string> options,
                          std::initializer_list<std::set<std::string>> more) {
         for (const auto& part : more) options.insert(part.begin(), part.end());

@@ -1002,6 +1002,70 @@ TEST(CliEndToEnd, StudyFastIsThePlainStudyWithinTheBound) {
     }
 }
 
+// The rows are written as they come from any number of threads, yet the
+// output is the same byte for byte: on one thread, on more threads than
+// points in flight, and on the one CPU a taskset mask leaves the process.
+TEST(CliEndToEnd, StudyOutputDoesNotDependOnTheThreads) {
+    const std::vector<std::string> grid = {"study", "--vary", "angle=0:30:7", "--vary",
+                                           "height=0:25:300"};
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> arguments = grid;
+        arguments.insert(arguments.end(), {"--format", format});
+        const CliRun base = RunCli(arguments);
+        ASSERT_EQ(base.status, 0) << base.err;
+        const struct {
+            const char* environment;
+            std::vector<std::string> jobs;
+        } runs[] = {{"", {"--jobs", "1"}}, {"", {"--jobs", "13"}}, {"taskset -c 0", {}}};
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.jobs.empty() ? run.environment : run.jobs.back());
+            std::vector<std::string> withJobs = arguments;
+            withJobs.insert(withJobs.end(), run.jobs.begin(), run.jobs.end());
+            const CliRun other = RunCli(withJobs, run.environment);
+            EXPECT_EQ(other.status, 0) << other.err;
+            EXPECT_TRUE(other.out == base.out);
+        }
+    }
+}
+
+// The ground varied over the standard grounds: each row is the efficiency
+// command's at that point with --ground, the varied column the ground's name;
+// the json names the grounds of the axis.
+TEST(CliEndToEnd, StudyOverTheStandardGrounds) {
+    const CliRun all = RunCli({"study", "--vary", "ground"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    const Lines lines = SplitLines(all.out);
+    ASSERT_EQ(lines.size(), 1 + GroundPresets().size());
+    EXPECT_EQ(lines[0], "ground," + Header);
+    for (std::size_t i = 0; i < GroundPresets().size(); ++i) {
+        const GroundPreset& preset = GroundPresets()[i];
+        SCOPED_TRACE(preset.name);
+        const std::vector<std::string> fields = CsvFields(lines[i + 1]);
+        ASSERT_EQ(fields.size(), 8u);
+        EXPECT_EQ(fields[0], preset.name);
+        const CliRun single = RunCli({"efficiency", "--ground", preset.name, "--format", "json"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        const nlohmann::json expected = nlohmann::json::parse(single.out);
+        EXPECT_EQ(std::stod(fields[1]), expected.at("gain_dbi").get<double>());
+        EXPECT_EQ(std::stod(fields[6]), expected.at("efficiency_pct").get<double>());
+    }
+
+    const CliRun named = RunCli({"study", "--vary", "height=0:1:2", "--vary",
+                                 "ground=poor-ground,sea-water", "--format", "json"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    const nlohmann::json document = nlohmann::json::parse(named.out);
+    EXPECT_FALSE(document.at("inputs").contains("eps"));
+    EXPECT_FALSE(document.at("inputs").contains("sigma_s_per_m"));
+    EXPECT_EQ(document.at("vary").at(1),
+              (nlohmann::json{
+                  {"name", "ground"}, {"grounds", {"poor-ground", "sea-water"}}, {"count", 2}}));
+    const nlohmann::json& rows = document.at("rows");
+    ASSERT_EQ(rows.size(), 4u);
+    const char* grounds[] = {"poor-ground", "sea-water", "poor-ground", "sea-water"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows.at(i).at("ground"), grounds[i]);
+}
+
 TEST(CliEndToEnd, StudyARefusedPointIsARowWithItsMessage) {
     const CliRun run = RunCli({"study", "--vary", "eps=1:2:2"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -1048,6 +1112,18 @@ TEST(CliEndToEnd, StudyStatusesOfRefusedInputsAndUsage) {
          {"study", "--vary", "length=0.1:1:1001", "--vary", "height=0:1:1000"},
          2,
          "quandrel-cli: --vary: a study has 1 to 1000000 points in all"},
+        {"no threads",
+         {"study", "--vary", "length=0.1:1:3", "--jobs", "0"},
+         2,
+         "quandrel-cli: --jobs is a whole number from 1 to 1024, not 0"},
+        {"more threads than --jobs takes",
+         {"study", "--vary", "length=0.1:1:3", "--jobs=1025"},
+         2,
+         "quandrel-cli: --jobs is a whole number from 1 to 1024, not 1025"},
+        {"threads that are not a count",
+         {"study", "--vary", "length=0.1:1:3", "--jobs", "+4"},
+         2,
+         "quandrel-cli: --jobs is a whole number from 1 to 1024, not +4"},
         {"an unknown format",
          {"study", "--vary", "length=0.1:1:3", "--format", "text"},
          2,
@@ -1056,7 +1132,25 @@ TEST(CliEndToEnd, StudyStatusesOfRefusedInputsAndUsage) {
          {"study", "--vary", "\x1b[31m=1:2:3"},
          2,
          "quandrel-cli: --vary: unknown input '\\x1b[31m' (one of length, height, angle, freq, "
-         "eps, sigma)"},
+         "eps, sigma, ground)"},
+        {"a ground there is not",
+         {"study", "--vary", "ground=sea-water,mud"},
+         2,
+         "quandrel-cli: --vary ground: unknown ground 'mud' (one of sea-water, wet-ground, "
+         "fresh-water, medium-dry-ground, very-dry-ground, ice-minus-1c, ice-minus-10c, "
+         "poor-ground, average-ground, very-good-ground)"},
+        {"the ground and EPS",
+         {"study", "--vary", "ground", "--eps", "5"},
+         2,
+         "quandrel-cli: --vary ground cannot be given with --eps"},
+        {"the ground over ideal ground",
+         {"study", "--vary", "ground", "--ideal"},
+         2,
+         "quandrel-cli: --vary ground cannot be given with --ideal"},
+        {"the ground and Sigma varied",
+         {"study", "--vary", "sigma=0:1:2", "--vary", "ground"},
+         2,
+         "quandrel-cli: --vary: the ground sets eps and sigma, which the other --vary varies"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

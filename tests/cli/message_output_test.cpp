@@ -108,6 +108,8 @@ const MessageFacts Catalogue[] = {
      "градусов, начальный меньше конечного).",
      "The file a.quandrel was not opened: its sector is not a sector of angles (two texts from 0 "
      "to 90 degrees, the start below the end)."},
+    {MessageId::NotComputed, "not_computed", nullptr, "Точка не вычислена: расчет прерван.",
+     "Point not computed: the study was cancelled."},
     {MessageId::DivisionByZero, "division_by_zero", nullptr, "Floating point division by zero",
      "Floating point division by zero"},
     {MessageId::InvalidOperation, "invalid_operation", nullptr, "Invalid floating point operation",

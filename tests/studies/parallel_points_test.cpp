@@ -1,12 +1,17 @@
 #include "studies/parallel_points.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "studies/allowed_cpus.h"
 
 namespace quandrel {
 namespace {
@@ -72,6 +77,37 @@ TEST(ParallelPoints, AFailingPointStopsTheRunAndIsRethrown) {
     };
     EXPECT_THROW(RunPointsInParallel(100000, point, control), std::runtime_error);
     EXPECT_LT(calls.load(), 10000u);
+}
+
+// The default count is one worker per CPU of the affinity mask (which
+// taskset and containers set), not per CPU of the machine.
+TEST(ParallelPoints, OneWorkerPerCpuOfTheAffinityMask) {
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    EXPECT_EQ(AllowedCpuCount(), static_cast<unsigned>(CPU_COUNT(&saved)));
+    // The first one or two CPUs the process may use; new threads inherit them.
+    cpu_set_t fewer;
+    CPU_ZERO(&fewer);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&fewer) < 2; ++cpu) {
+        if (CPU_ISSET(cpu, &saved)) CPU_SET(cpu, &fewer);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
+    const unsigned allowed = AllowedCpuCount();
+    std::set<std::thread::id> workers;
+    std::mutex mutex;
+    // Points long enough that every worker takes some.
+    RunPointsInParallel(400,
+                        [&](std::size_t) {
+                            {
+                                const std::lock_guard<std::mutex> lock(mutex);
+                                workers.insert(std::this_thread::get_id());
+                            }
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        },
+                        {});
+    sched_setaffinity(0, sizeof saved, &saved);
+    EXPECT_EQ(allowed, static_cast<unsigned>(CPU_COUNT(&fewer)));
+    EXPECT_EQ(workers.size(), allowed);
 }
 
 }  // namespace

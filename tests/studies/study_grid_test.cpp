@@ -66,6 +66,29 @@ TEST(StudyGrid, PointTextsReplaceOnlyTheVariedFieldsWithTheLocaleSeparator) {
     EXPECT_EQ(StudyValueText(1e-7, ','), "1e-07");
 }
 
+// A ground's point is over real ground with that ground's figures as typed,
+// and writes its name.
+TEST(StudyGrid, AGroundsPointSetsEpsAndSigmaOverRealGround) {
+    const GroundPreset* sea = GroundPresetNamed("sea-water");
+    const GroundPreset* poor = GroundPresetNamed("poor-ground");
+    Study study;
+    study.base.IdealGNDCheckBox = true;
+    study.axes = {{StudyInput::Height, 0, 1, 2}, GroundAxis({sea, poor})};
+    ASSERT_EQ(StudyPointCount(study), 4u);
+    const MainWindowTexts texts = StudyPointTexts(study, 3, ',');
+    EXPECT_EQ(texts.DField, "1");
+    EXPECT_EQ(texts.EPSField, "5");
+    EXPECT_EQ(texts.SigmaField, "0,001");
+    EXPECT_FALSE(texts.IdealGNDCheckBox);
+    EXPECT_EQ(StudyPointValues(study, 2), (std::vector<double>{1, 0}));
+    EXPECT_EQ(StudyAxisValueText(study.axes[1], 0), "sea-water");
+    EXPECT_EQ(StudyAxisValueText(study.axes[0], 0.5), "0.5");
+    // EPS and Sigma are the points' own: the fixed fields pass without them.
+    study.base.EPSField = "1";
+    study.base.SigmaField = "x";
+    EXPECT_FALSE(StudyBaseRefusal(study, '.'));
+}
+
 TEST(StudyGrid, AxesFaults) {
     const StudyAxis length{StudyInput::Length, 0.1, 1, 10};
     const StudyAxis height{StudyInput::Height, 0, 2, 10};
@@ -79,6 +102,16 @@ TEST(StudyGrid, AxesFaults) {
         {"none", {}, StudyAxesFault::AxisCount},
         {"three", {length, height, {StudyInput::Eps, 2, 3, 2}}, StudyAxesFault::AxisCount},
         {"one input twice", {length, length}, StudyAxesFault::RepeatedInput},
+        {"the ground and EPS",
+         {GroundAxis({&GroundPresets()[0]}), {StudyInput::Eps, 2, 3, 2}},
+         StudyAxesFault::SharedField},
+        {"Sigma and the ground",
+         {{StudyInput::Sigma, 0, 1, 2}, GroundAxis({&GroundPresets()[0]})},
+         StudyAxesFault::SharedField},
+        {"the ground and a length",
+         {GroundAxis({&GroundPresets()[1]}), length},
+         StudyAxesFault::None},
+        {"no grounds", {GroundAxis({})}, StudyAxesFault::NoPoints},
         {"infinite end",
          {{StudyInput::Eps, 2, std::numeric_limits<double>::infinity(), 2}},
          StudyAxesFault::EndNotFinite},
@@ -104,7 +137,7 @@ TEST(StudyGrid, NamesRoundTrip) {
     for (StudyInput input : AllStudyInputs()) {
         EXPECT_EQ(StudyInputNamed(StudyInputName(input)), input);
     }
-    EXPECT_EQ(AllStudyInputs().size(), 6u);
+    EXPECT_EQ(AllStudyInputs().size(), 7u);
     EXPECT_FALSE(StudyInputNamed("Length"));
 }
 

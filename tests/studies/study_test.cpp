@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -221,6 +223,102 @@ TEST_F(StudyEngine, CancelStopsEarlyAndSaysSo) {
     for (std::size_t i = 0; i < result.rows.size(); ++i)
         expected.push_back(ComputeStudyPoint(study, i, '.'));
     ExpectSameRows(result.rows, expected);
+}
+
+// A grid long enough that its points outlast the start of its threads many
+// times over, and more than the rows a streamed study holds.
+Study LongGrid() {
+    return {{}, {}, {{StudyInput::Length, 0.05, 1, 40}, {StudyInput::Height, 0, 2, 400}}};
+}
+
+// A streamed study hands its rows on in grid order while it runs: the first
+// row reaches the sink while most points are still to come, and the rows are
+// those of a study on one thread.
+TEST_F(StudyEngine, StreamedRowsComeInGridOrderWhileTheStudyRuns) {
+    const Study study = LongGrid();
+    ParallelControl oneThread;
+    oneThread.threads = 1;
+    const StudyResult alone = RunStudy(study, '.', oneThread);
+    std::atomic<std::size_t> done{0};
+    ParallelControl control;
+    control.threads = 4;
+    control.progress = [&](std::size_t count, std::size_t) { done = count; };
+    std::vector<StudyRow> streamed;
+    std::size_t doneAtFirstRow = 0;
+    const StudyStreamEnd end = StreamStudy(study, '.', control, [&](StudyRow&& row) {
+        if (streamed.empty()) doneAtFirstRow = done;
+        streamed.push_back(std::move(row));
+        return true;
+    });
+    EXPECT_FALSE(end.cancelled || end.stopped);
+    EXPECT_EQ(end.rows, StudyPointCount(study));
+    EXPECT_LT(doneAtFirstRow, StudyPointCount(study) / 2);
+    ExpectSameRows(streamed, alone.rows);
+}
+
+// While the sink takes no row, the study computes no further than the rows
+// it may hold: its memory does not grow with the grid.
+TEST_F(StudyEngine, AStalledSinkHoldsTheStudyWithinItsWindow) {
+    const Study study = LongGrid();
+    ASSERT_GT(StudyPointCount(study), 2 * StudyRowWindow);
+    std::atomic<std::size_t> done{0};
+    ParallelControl control;
+    control.threads = 4;
+    control.progress = [&](std::size_t count, std::size_t) { done = count; };
+    std::size_t doneWhileStalled = 0;
+    StreamStudy(study, '.', control, [&](StudyRow&&) {
+        if (doneWhileStalled != 0) return true;
+        // The first row waits until the count of points done stands still.
+        for (std::size_t last = 0; done != last || last == 0;) {
+            last = done;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        doneWhileStalled = done;
+        return true;
+    });
+    // The progress is told every few points: a few more may be done than told.
+    EXPECT_LE(doneWhileStalled, StudyRowWindow + control.threads);
+}
+
+// A sink that refuses a row (its output failed) stops the study there.
+TEST_F(StudyEngine, ASinkThatRefusesARowStopsTheStudy) {
+    const Study study = LongGrid();
+    std::atomic<std::size_t> done{0};
+    ParallelControl control;
+    control.threads = 4;
+    control.progress = [&](std::size_t count, std::size_t) { done = count; };
+    std::size_t calls = 0;
+    const StudyStreamEnd end =
+        StreamStudy(study, '.', control, [&](StudyRow&&) { return ++calls <= 10; });
+    EXPECT_TRUE(end.stopped);
+    EXPECT_FALSE(end.cancelled);
+    EXPECT_EQ(end.rows, 10u);
+    EXPECT_EQ(calls, 11u);
+    EXPECT_LT(done, StudyPointCount(study) / 2);
+}
+
+// Saved after a cancel, a study's CSV still has every point of its grid: the
+// rows computed, then each point left out with empty figures and its message.
+TEST_F(StudyEngine, ACancelledStudysCsvGoesOnWithThePointsNotComputed) {
+    const Study study{{}, {}, {{StudyInput::Length, 0.25, 0.5, 3}, {StudyInput::Angle, 10, 20, 2}}};
+    StudyResult result = RunStudy(study, '.', {});
+    std::ostringstream whole;
+    WriteStudyCsv(whole, study, result);
+    result.rows.resize(2);
+    result.cancelled = true;
+    std::ostringstream cancelled;
+    WriteStudyCsv(cancelled, study, result);
+    std::istringstream wholeLines(whole.str()), lines(cancelled.str());
+    std::vector<std::string> expected, actual;
+    for (std::string line; std::getline(wholeLines, line);) expected.push_back(line);
+    for (std::string line; std::getline(lines, line);) actual.push_back(line);
+    ASSERT_EQ(actual.size(), 7u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(actual[i], expected[i]);
+    const char* const values[] = {"0.25,20", "0.375,10", "0.375,20", "0.5,10", "0.5,20"};
+    for (std::size_t i = 3; i < 7; ++i) {
+        EXPECT_EQ(actual[i],
+                  values[i - 2] + std::string(",,,,,,,Точка не вычислена: расчет прерван."));
+    }
 }
 
 TEST_F(StudyEngine, CsvHasTheVariedColumnsThenTheFigures) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +107,7 @@ class MainWindowTest : public QObject {
     void menuKeyOpensThePopupMenus_data();
     void menuKeyOpensThePopupMenus();
     void memoMenuOffersTheEfficiencyWindow();
+    void memoShowsItsFocusWhenTabReachesIt();
     void everyInputFieldExplainsItself();
     void searchShowsTheHourglass();
 
@@ -753,8 +755,9 @@ void MainWindowTest::menuKeyOpensThePopupMenus() {
     shown->close();
 }
 
-// The memo's own menu keeps its standard items and adds the efficiency
-// window's, enabled once a calculation is done; the languages follow it.
+// The memo's own menu keeps its standard items and adds, after a separator,
+// the plot's menu item for item in the plot's order: the efficiency
+// window's first (enabled once a calculation is done), the languages last.
 void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     form_->Button1Click();
     auto* memo = Find<QPlainTextEdit>("ResField");
@@ -767,16 +770,44 @@ void MainWindowTest::memoMenuOffersTheEfficiencyWindow() {
     QVERIFY(shown != nullptr);
     QStringList texts;
     for (const QAction* action : shown->actions()) texts.append(action->text());
-    QVERIFY2(texts.size() >= 6, qPrintable(texts.join(" | ")));
-    // The last of the memo's own items; the items it shares with the plot's
-    // menu follow after a separator, the languages last.
+    QVERIFY2(texts.size() >= 4, qPrintable(texts.join(" | ")));
     const int efficiency = texts.indexOf(QStringLiteral("Расчет эффективности (КПД)"));
     QVERIFY2(efficiency >= 3, qPrintable(texts.join(" | ")));
-    QVERIFY(shown->actions().at(efficiency + 1)->isSeparator());
+    QVERIFY(shown->actions().at(efficiency - 1)->isSeparator());
+    // Each item by its name, each submenu by its menu's, a separator as "-".
+    const auto names = [](const QList<QAction*>& items) {
+        QStringList named;
+        for (const QAction* item : items) {
+            named << (item->isSeparator() ? QStringLiteral("-")
+                      : item->menu()      ? item->menu()->objectName()
+                                          : item->objectName());
+        }
+        return named;
+    };
+    QCOMPARE(names(shown->actions().mid(efficiency)), names(form_->MainPopupMenu->actions()));
+    QCOMPARE(names(form_->MainPopupMenu->actions()).first(),
+             QStringLiteral("EfficiencyWindowCallMenuItem"));
     QCOMPARE(shown->actions().last()->menu(), form_->LanguageMenu);
     form_->EfficiencyWindowCallMenuItem->trigger();
     QVERIFY(KPDCalcForm->isVisible());
     shown->close();
+}
+
+// Tab brings the keyboard to the memo after "Максимум усиления", and the memo
+// shows it there, as every control does: its cursor is drawn.
+void MainWindowTest::memoShowsItsFocusWhenTabReachesIt() {
+    form_->Button1Click();
+    auto* memo = Find<QPlainTextEdit>("ResField");
+    QWidget* before = Find<QWidget>("Button2");
+    before->setFocus();
+    QApplication::processEvents();
+    const QImage unfocused = memo->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(memo->hasFocus());
+    QVERIFY(memo->grab().toImage() != unfocused);
+    // The keys select its text as the mouse does.
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(memo->textCursor().hasSelection());
 }
 
 // Every input field of the three windows tells its meaning, unit and range.

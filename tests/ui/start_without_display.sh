@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window program started without a display: one line saying what is
-# missing, status 1; --help and --version answer without one, and so does a
-# language it cannot have (status 2, what was wrong and where to look).
+# missing, status 1; --help and --version answer without one, and so do a
+# language it cannot have and an option neither it nor Qt reads (status 2,
+# what was wrong and where to look); Qt's own options go on to the display.
 # Usage: start_without_display.sh PATH_TO_QUANDREL
 set -u
 program=$1
@@ -35,4 +36,9 @@ expect "--version" 0 1 0 -- "${bare[@]}" "$program" --version
 expect "--lang fr" 2 0 2 -- "${bare[@]}" "$program" --lang fr
 expect "QUANDREL_LANG=fr" 2 0 2 -- "${bare[@]}" QUANDREL_LANG=fr "$program"
 expect "--lang en, no display" 1 0 1 -- "${bare[@]}" "$program" --lang en
+expect "--bogus" 2 0 2 -- "${bare[@]}" "$program" --bogus
+expect "-bogus" 2 0 2 -- "${bare[@]}" "$program" -bogus
+expect "--lang en --bogus" 2 0 2 -- "${bare[@]}" "$program" --lang en --bogus
+expect "Qt's -style fusion, no display" 1 0 1 -- "${bare[@]}" "$program" -style fusion
+expect "Qt's --reverse and -qwindowtitle, no display" 1 0 1 -- "${bare[@]}" "$program" --reverse -qwindowtitle T
 exit $((failures > 0))

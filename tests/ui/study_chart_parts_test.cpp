@@ -3,6 +3,7 @@
 // draws and how it hands them to the chart.
 #include <QChildEvent>
 #include <QTest>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "ui/study/contour_lines.h"
 #include "ui/study/curve_points.h"
 #include "ui/study/study_axis_ticks.h"
 #include "ui/study/study_chart_data.h"
@@ -39,11 +41,21 @@ class SeriesWatch : public QObject {
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ChildAdded) return false;
-        auto* series = qobject_cast<QXYSeries*>(static_cast<QChildEvent*>(event)->child());
-        if (series == nullptr) return false;
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        // An area is drawn between two lines of its own.
+        if (auto* area = qobject_cast<QAreaSeries*>(child)) {
+            watch(area->upperSeries());
+            watch(area->lowerSeries());
+        } else if (auto* series = qobject_cast<QXYSeries*>(child)) {
+            watch(series);
+        }
+        return false;
+    }
+
+  private:
+    void watch(QXYSeries* series) {
         connect(series, &QXYSeries::pointAdded, this, [this] { ++pointsAddedOneByOne; });
         connect(series, &QXYSeries::pointsReplaced, this, [this] { ++pointsHandedOver; });
-        return false;
     }
 };
 
@@ -67,6 +79,8 @@ class StudyChartPartsTest : public QObject {
   private slots:
     void ticksAreRoundAndWithinTheRange_data();
     void ticksAreRoundAndWithinTheRange();
+    void tickLabelsHaveTheDecimalsOfTheirStep();
+    void contourLinesCrossWhereTheValuesCrossTheLevel();
     void colourMapRunsFromDarkToLight();
     void optimumIsTheFirstBestPointWithFigures();
     void mapScaleOfLevelsSpansAtMostFortyDecibels();
@@ -98,6 +112,59 @@ void StudyChartPartsTest::ticksAreRoundAndWithinTheRange() {
     QCOMPARE(ticks.size(), expected.size());
     for (std::size_t i = 0; i < ticks.size(); ++i)
         QVERIFY(qFuzzyCompare(1 + ticks[i], 1 + expected[i]));
+}
+
+void StudyChartPartsTest::tickLabelsHaveTheDecimalsOfTheirStep() {
+    const struct {
+        double step;
+        int decimals;
+    } cases[] = {{20, 0}, {5, 0}, {1, 0}, {0.5, 1}, {0.2, 1}, {0.1, 1}, {0.05, 2}, {0.001, 3}};
+    for (const auto& row : cases) QCOMPARE(TickDecimals(row.step), row.decimals);
+    QCOMPARE(TickStep(-3.6, 2.9, 6), 2.0);
+    QCOMPARE(TickStep(-3.6, 2.9, 8), 1.0);
+    QCOMPARE(TickStep(1, 89, 6), 20.0);
+    QCOMPARE(TickStep(2, 2, 6), 0.0);
+}
+
+// Marching squares over a grid: a plane is cut along a straight line, a
+// square with a gap is left alone, and a saddle is split as its mean says.
+void StudyChartPartsTest::contourLinesCrossWhereTheValuesCrossTheLevel() {
+    const auto grid = [](int columns, int rows, auto value) {
+        std::vector<std::optional<double>> values;
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r) values.push_back(value(c, r));
+        }
+        return values;
+    };
+    // The value is the column: the level 1.5 runs up between columns 1 and 2.
+    std::vector<std::optional<double>> plane = grid(5, 3, [](int c, int) { return c; });
+    std::vector<ContourSegment> segments = ContourSegments(plane, 5, 3, 1.5);
+    QCOMPARE(segments.size(), std::size_t(2));
+    for (const ContourSegment& s : segments) {
+        QCOMPARE(s.x0, 1.5);
+        QCOMPARE(s.x1, 1.5);
+        QCOMPARE(std::fabs(s.y1 - s.y0), 1.0);
+    }
+    plane[1 * 3 + 2].reset();
+    QCOMPARE(ContourSegments(plane, 5, 3, 1.5).size(), std::size_t(1));
+    QVERIFY(ContourSegments(plane, 5, 3, 9).empty());
+
+    // Highs at two opposite corners: the mean at the level joins them, so the
+    // lines cut off the two low corners.
+    const std::vector<std::optional<double>> saddle =
+        grid(2, 2, [](int c, int r) { return c == r ? 1.0 : 0.0; });
+    segments = ContourSegments(saddle, 2, 2, 0.5);
+    QCOMPARE(segments.size(), std::size_t(2));
+    std::set<std::pair<double, double>> ends;
+    for (const ContourSegment& s : segments) {
+        ends.insert({s.x0, s.y0});
+        ends.insert({s.x1, s.y1});
+        // Each cuts a low corner, (1, 0) or (0, 1): its ends lie on the sides there.
+        QCOMPARE(std::fabs(s.x0 - s.x1), 0.5);
+        QVERIFY((s.x0 + s.x1 == 1.5 && s.y0 + s.y1 == 0.5) ||
+                (s.x0 + s.x1 == 0.5 && s.y0 + s.y1 == 1.5));
+    }
+    QCOMPARE(ends.size(), std::size_t(4));
 }
 
 void StudyChartPartsTest::colourMapRunsFromDarkToLight() {
@@ -206,13 +273,14 @@ void StudyChartPartsTest::curveHandsEachSeriesItsPointsInOneCall() {
     SeriesWatch watch(curve.chart());
     CurveData data;
     data.x = {0.1, 0.2, 0.3, 0.4, 0.5};
-    data.y = {1, 2, std::nullopt, 4, 3};
+    data.lines = {{QStringLiteral("Ga"), {1, 2, std::nullopt, 4, 3}}};
     data.best = 3;
     curve.SetData(data);
-    // Two lines, the mark of the gap and the optimum.
+    // Two lines, the band of the gap (its outline and its floor) and the
+    // optimum.
     QCOMPARE(curve.chart()->series().size(), 4);
     QCOMPARE(watch.pointsAddedOneByOne, 0);
-    QCOMPARE(watch.pointsHandedOver, 4);
+    QCOMPARE(watch.pointsHandedOver, 5);
     QCOMPARE(PointsOf<QLineSeries>(curve),
              (QList<QPointF>{{0.1, 1}, {0.2, 2}, {0.4, 4}, {0.5, 3}}));
 }
@@ -228,13 +296,14 @@ void StudyChartPartsTest::millionPointCurveHandsTheChartTwoPointsPerColumn() {
     CurveData data;
     const std::size_t count = 1000000;
     std::uint32_t noise = 1;
+    std::vector<std::optional<double>>& y = data.lines.emplace_back().y;
     for (std::size_t i = 0; i < count; ++i) {
         noise = noise * 1664525u + 1013904223u;
         data.x.push_back(0.05 + 0.95 * static_cast<double>(i) / (count - 1));
-        data.y.push_back(std::sin(30 * data.x.back()) + (noise >> 8) * 1e-8);
+        y.push_back(std::sin(30 * data.x.back()) + (noise >> 8) * 1e-8);
     }
     data.best = 777777;
-    *data.y[*data.best] = 5;
+    *y[*data.best] = 5;
     curve.SetData(data);
     QApplication::processEvents();
 
@@ -264,7 +333,7 @@ void StudyChartPartsTest::millionPointCurveHandsTheChartTwoPointsPerColumn() {
                 high = std::max(high, found->second.second);
             }
         }
-        QVERIFY2(low <= *data.y[i] && *data.y[i] <= high, qPrintable(QString::number(i)));
+        QVERIFY2(low <= *y[i] && *y[i] <= high, qPrintable(QString::number(i)));
     }
 
     // Hovering over where a point lies reads a point within a pixel of it.

@@ -12,16 +12,11 @@ constexpr double LevelSpanDb = 40;
 
 }  // namespace
 
-std::vector<std::optional<double>> QuantityValues(const StudyResult& result,
+std::vector<std::optional<double>> QuantityValues(const Study& study, const StudyResult& result,
                                                   const StudyQuantity& quantity) {
-    std::vector<std::optional<double>> values;
-    values.reserve(result.rows.size());
-    for (const StudyRow& row : result.rows) {
-        if (row.figures) {
-            values.push_back(quantity.value(*row.figures));
-        } else {
-            values.emplace_back();
-        }
+    std::vector<std::optional<double>> values(StudyPointCount(study));
+    for (std::size_t i = 0; i < result.rows.size(); ++i) {
+        if (result.rows[i].figures) values[i] = quantity.value(*result.rows[i].figures);
     }
     return values;
 }
@@ -29,12 +24,40 @@ std::vector<std::optional<double>> QuantityValues(const StudyResult& result,
 CurveData StudyCurveData(const Study& study, const StudyResult& result,
                          const StudyQuantity& quantity, const QString& title) {
     CurveData curve;
-    for (const StudyRow& row : result.rows) curve.x.push_back(row.values[0]);
-    curve.y = QuantityValues(result, quantity);
-    curve.xTitle = StudyInputCaption(study.axes[0].input);
+    // The curves run along the first input, one for each value of the second;
+    // along the other input where the first is the ground.
+    curve.linesSlowest = study.axes.size() == 2 && VariesGround(study.axes[0].input);
+    const StudyAxis& along = study.axes[curve.linesSlowest ? 1 : 0];
+    const StudyAxis* across =
+        study.axes.size() == 2 ? &study.axes[curve.linesSlowest ? 0 : 1] : nullptr;
+    for (std::size_t i = 0; i < along.count; ++i) curve.x.push_back(StudyAxisValue(along, i));
+    const std::vector<std::optional<double>> values = QuantityValues(study, result, quantity);
+    curve.lines.resize(across != nullptr ? across->count : 1);
+    for (std::size_t l = 0; l < curve.lines.size(); ++l) {
+        CurveLine& line = curve.lines[l];
+        line.name = across == nullptr ? title
+                                      : StudyInputCaption(across->input) + QStringLiteral(" = ") +
+                                            StudyValueShown(*across, StudyAxisValue(*across, l));
+        line.y.reserve(along.count);
+        for (std::size_t i = 0; i < along.count; ++i) line.y.push_back(values[curve.IndexOf(l, i)]);
+    }
+    curve.xTitle = StudyInputCaption(along.input);
     curve.yTitle = title;
-    curve.best = BestPoint(curve.y, quantity.best);
+    curve.best = BestPoint(values, quantity.best);
     return curve;
+}
+
+BarData StudyBarData(const Study& study, const StudyResult& result, const StudyQuantity& quantity,
+                     const QString& title) {
+    BarData bars;
+    const StudyAxis& grounds = study.axes[0];
+    for (std::size_t i = 0; i < grounds.count; ++i)
+        bars.categories << StudyValueShown(grounds, StudyAxisValue(grounds, i));
+    bars.values = QuantityValues(study, result, quantity);
+    bars.categoryTitle = StudyInputCaption(grounds.input);
+    bars.valueTitle = title;
+    bars.best = BestPoint(bars.values, quantity.best);
+    return bars;
 }
 
 HeatMapData StudyHeatMapData(const Study& study, const StudyResult& result,
@@ -51,7 +74,8 @@ HeatMapData StudyHeatMapData(const Study& study, const StudyResult& result,
     map.xTitle = StudyInputCaption(across.input);
     map.yTitle = StudyInputCaption(up.input);
     map.valueTitle = title;
-    map.values = QuantityValues(result, quantity);
+    map.valueDecimals = quantity.decimals;
+    map.values = QuantityValues(study, result, quantity);
     bool any = false;
     for (const std::optional<double>& value : map.values) {
         if (!value) continue;

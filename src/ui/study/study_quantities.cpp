@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "platform/decimal_separator.h"
+#include "platform/number_text.h"
+#include "ui/ground_menu.h"
+
 namespace quandrel {
 
 namespace {
@@ -40,6 +44,12 @@ QString QuantityCaption(const StudyQuantity& quantity) {
 
 QString StudyInputCaption(StudyInput input) {
     return QCoreApplication::translate(StudyInputContext, FactsOf(input).caption);
+}
+
+QString StudyValueShown(const StudyAxis& axis, double value) {
+    if (VariesGround(axis.input))
+        return GroundCaption(*axis.grounds[static_cast<std::size_t>(value)]);
+    return QString::fromStdString(FormatGeneral(value, SystemDecimalSeparator()));
 }
 
 std::optional<std::size_t> BestPoint(const std::vector<std::optional<double>>& values,

@@ -34,6 +34,10 @@ QString QuantityCaption(const StudyQuantity& quantity);
 // The caption of a varied input in the windows' language.
 QString StudyInputCaption(StudyInput input);
 
+// A value of an axis as the window shows it: a number in its shortest form
+// with the locale's separator, a ground by its caption.
+QString StudyValueShown(const StudyAxis& axis, double value);
+
 // The index of the best point (the first of equals), or none where the
 // quantity has no optimum or no point has figures.
 std::optional<std::size_t> BestPoint(const std::vector<std::optional<double>>& values, BestIs best);

@@ -49,6 +49,12 @@ std::string TextOf(const QLineEdit* field) {
 }  // namespace
 
 void FillDefaultRange(const StudyRangeFields& fields, StudyInput input) {
+    if (VariesGround(input)) {
+        fields.from->clear();
+        fields.to->clear();
+        fields.count->setText(QString::number(GroundPresets().size()));
+        return;
+    }
     const char separator = SystemDecimalSeparator();
     const StudyRange& range = FactsOf(input).firstRange;
     fields.from->setText(QString::fromStdString(FormatGeneral(range.from, separator)));
@@ -57,6 +63,11 @@ void FillDefaultRange(const StudyRangeFields& fields, StudyInput input) {
 }
 
 std::variant<StudyAxis, QString> ReadRange(const StudyRangeFields& fields, StudyInput input) {
+    if (VariesGround(input)) {
+        std::vector<const GroundPreset*> all;
+        for (const GroundPreset& preset : GroundPresets()) all.push_back(&preset);
+        return GroundAxis(std::move(all));
+    }
     const char separator = SystemDecimalSeparator();
     const std::optional<double> from = ParseNumber(TextOf(fields.from), separator);
     const std::optional<double> to = ParseNumber(TextOf(fields.to), separator);

@@ -19,12 +19,15 @@ struct StudyRangeFields {
     bool second;
 };
 
-// Fills the fields with the range `input` starts with when it is chosen.
+// Fills the fields with the range `input` starts with when it is chosen; for
+// the ground, no ends and the count of the standard grounds, all of which it
+// takes.
 void FillDefaultRange(const StudyRangeFields& fields, StudyInput input);
 
 // The axis the fields give (read with the locale's decimal separator), or the
 // message that refuses them: a start or end that does not convert, equal
-// ends, a count that is not a whole number from 2 to StudyPointLimit.
+// ends, a count that is not a whole number from 2 to StudyPointLimit. The
+// ground's axis is every standard ground.
 std::variant<StudyAxis, QString> ReadRange(const StudyRangeFields& fields, StudyInput input);
 
 }  // namespace quandrel

@@ -3,35 +3,32 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
 #include <algorithm>
-#include <sstream>
 #include <variant>
 
 #include "commands/program_state.h"
 #include "platform/decimal_separator.h"
 #include "platform/number_text.h"
-#include "studies/study_csv.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
-#include "ui/file_writer.h"
 #include "ui/geometry.h"
 #include "ui/message.h"
 #include "ui/program.h"
 #include "ui/secondary_window.h"
+#include "ui/study/study_bars.h"
 #include "ui/study/study_chart_data.h"
 #include "ui/study/study_curve.h"
-#include "ui/study/study_export.h"
 #include "ui/study/study_heat_map.h"
 #include "ui/study/study_quantities.h"
 #include "ui/study/study_range_fields.h"
@@ -44,11 +41,19 @@ TStudyForm* StudyForm = nullptr;
 
 namespace {
 
-constexpr int DesignDpi = 96;
 constexpr int FontPixelHeight = 12;
 // The window opens at this size (it is resizable), in pixels at 96 per inch.
 constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 620;
+// Where the window's size and place are kept between starts.
+const QString KeptPlaceKey = QStringLiteral("StudyWindow");
+// The charts' smallest size, in pixels at 96 per inch: a curve with its
+// legend and both axes' titles still readable.
+constexpr int ChartMinimumWidth = 360;
+constexpr int ChartMinimumHeight = 190;
+// The items of StudyViewBox.
+constexpr int FamilyView = 0;
+constexpr int MapView = 1;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -88,6 +93,7 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
     resize(Scaled(ClientWidth, DesignDpi, this), Scaled(ClientHeight, DesignDpi, this));
     createControls();
     placeControls();
+    orderTabs();
     readout_ = [] {
         return tr(
             "Выберите величину и диапазон и нажмите «Построить». Исходная точка — поля "
@@ -101,14 +107,18 @@ TStudyForm::TStudyForm() : runner_(std::make_unique<StudyRunner>()) {
 }
 
 TStudyForm::~TStudyForm() {
+    // Open when the program ends: where it is, it opens at the next start.
+    if (isVisible()) KeepPlace(this, KeptPlaceKey);
     if (StudyForm == this) StudyForm = nullptr;
 }
 
 void TStudyForm::createControls() {
     createRangeControls();
+    createViewControls();
     createRunControls();
     createCharts();
-    createReadoutAndExports();
+    createReadout();
+    createExports();
 }
 
 // The inputs to vary, each with its range.
@@ -131,6 +141,16 @@ void TStudyForm::createRangeControls() {
     StudySecondCountField = NewNumberField(this, "StudySecondCountField", {});
 }
 
+// How a study of two inputs is shown: a family of curves (for a second input
+// of at most FamilyLineLimit points) or a map, with contour lines or none.
+void TStudyForm::createViewControls() {
+    StudyViewBox = new QComboBox(this);
+    StudyViewBox->setObjectName(QStringLiteral("StudyViewBox"));
+    StudyViewBox->addItem(QString());
+    StudyViewBox->addItem(QString());
+    StudyContourBox = Named(new QCheckBox(this), "StudyContourBox");
+}
+
 // The figure to show, and the run's buttons and progress.
 void TStudyForm::createRunControls() {
     StudyQuantityBox = new QComboBox(this);
@@ -148,16 +168,23 @@ void TStudyForm::createRunControls() {
 void TStudyForm::createCharts() {
     StudyChartStack = new QStackedWidget(this);
     StudyChartStack->setObjectName(QStringLiteral("StudyChartStack"));
+    // Small enough that the window fits above or below the main window on a
+    // screen of 1280 by 1024 at its smallest.
+    StudyChartStack->setMinimumSize(Scaled(ChartMinimumWidth, DesignDpi, this),
+                                    Scaled(ChartMinimumHeight, DesignDpi, this));
     StudyCurveView = new StudyCurve(StudyChartStack);
     StudyCurveView->setObjectName(QStringLiteral("StudyCurveView"));
     StudyHeatMapView = new StudyHeatMap(StudyChartStack);
     StudyHeatMapView->setObjectName(QStringLiteral("StudyHeatMapView"));
+    StudyBarsView = new StudyBars(StudyChartStack);
+    StudyBarsView->setObjectName(QStringLiteral("StudyBarsView"));
     StudyCurveView->viewport()->installEventFilter(new KeepsPointTip(StudyCurveView));
     StudyChartStack->addWidget(StudyCurveView);
     StudyChartStack->addWidget(StudyHeatMapView);
+    StudyChartStack->addWidget(StudyBarsView);
 }
 
-void TStudyForm::createReadoutAndExports() {
+void TStudyForm::createReadout() {
     StudyReadoutLabel = new QLabel(this);
     StudyReadoutLabel->setObjectName(QStringLiteral("StudyReadoutLabel"));
     StudyReadoutLabel->setWordWrap(true);
@@ -165,10 +192,6 @@ void TStudyForm::createReadoutAndExports() {
     // while the readout follows the mouse; one line sits at the top.
     StudyReadoutLabel->setMinimumHeight(2 * StudyReadoutLabel->fontMetrics().lineSpacing());
     StudyReadoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    StudyExportPngButton = NewButton(this, "StudyExportPngButton");
-    StudyExportSvgButton = NewButton(this, "StudyExportSvgButton");
-    StudyExportCsvButton = NewButton(this, "StudyExportCsvButton");
 }
 
 // A caption of the grid, its source text kept to be shown in the windows'
@@ -194,27 +217,31 @@ void TStudyForm::placeControls() {
     };
     addAxisRow(0, QT_TR_NOOP("Изменяемая величина:"), StudyParameterBox, StudyFromField,
                StudyToField, StudyCountField);
-    addAxisRow(1, QT_TR_NOOP("Вторая величина (карта):"), StudySecondParameterBox,
-               StudySecondFromField, StudySecondToField, StudySecondCountField);
+    addAxisRow(1, QT_TR_NOOP("Вторая величина:"), StudySecondParameterBox, StudySecondFromField,
+               StudySecondToField, StudySecondCountField);
+    grid->addWidget(newCaption(QT_TR_NOOP("Вид:")), 2, 0);
+    grid->addWidget(StudyViewBox, 2, 1, 1, 3);
+    grid->addWidget(StudyContourBox, 2, 4, 1, 4);
     // The figures' list has the longest captions: it reaches under the first
     // range field, so that the window's narrowest width is set by the ranges'
     // rows and fits a screen of 640 pixels across.
-    grid->addWidget(newCaption(QT_TR_NOOP("Показать:")), 2, 0);
-    grid->addWidget(StudyQuantityBox, 2, 1, 1, 3);
+    grid->addWidget(newCaption(QT_TR_NOOP("Показать:")), 3, 0);
+    grid->addWidget(StudyQuantityBox, 3, 1, 1, 3);
     auto* run = new QHBoxLayout;
     run->addStretch(1);
     run->addWidget(StudyBuildButton);
     run->addWidget(StudyCancelButton);
-    grid->addLayout(run, 2, 4, 1, 4);
-    grid->addWidget(StudyChartStack, 3, 0, 1, 8);
-    grid->addWidget(StudyReadoutLabel, 4, 0, 1, 8);
+    grid->addLayout(run, 3, 4, 1, 4);
+    grid->addWidget(StudyChartStack, 4, 0, 1, 8);
+    grid->addWidget(StudyReadoutLabel, 5, 0, 1, 8);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(StudyProgressBar, 1);
+    bottom->addWidget(StudyPngScaleBox);
     bottom->addWidget(StudyExportPngButton);
     bottom->addWidget(StudyExportSvgButton);
     bottom->addWidget(StudyExportCsvButton);
-    grid->addLayout(bottom, 5, 0, 1, 8);
-    grid->setRowStretch(3, 1);
+    grid->addLayout(bottom, 6, 0, 1, 8);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
     // The range fields show the longest count whole.
     const int fieldWidth = FieldWidthShowing(StudyCountField, QStringLiteral("1000000"));
@@ -240,18 +267,41 @@ void TStudyForm::retranslate() {
     for (QLineEdit* count : {StudyCountField, StudySecondCountField})
         count->setToolTip(tr("Число точек, целое от 2; концы диапазона входят в них"));
     for (const auto& [label, source] : captions_) label->setText(tr(source));
+    StudyViewBox->setItemText(FamilyView, tr("семейство кривых"));
+    StudyViewBox->setItemText(MapView, tr("карта"));
+    StudyViewBox->setToolTip(
+        tr("Семейство кривых: по кривой на каждое значение второй величины, если их не больше "
+           "%1; карта: цветом по обеим величинам")
+            .arg(static_cast<qulonglong>(FamilyLineLimit)));
+    StudyContourBox->setText(tr("изолинии"));
+    StudyContourBox->setToolTip(tr("Линии равных значений на карте, с круглым шагом"));
+    StudyPngScaleBox->setToolTip(tr("Во сколько раз больше пикселей, чем на экране, в PNG"));
     StudyBuildButton->setText(tr("Построить"));
     StudyCancelButton->setText(tr("Отмена"));
     StudyExportPngButton->setText(tr("Сохранить PNG…"));
     StudyExportSvgButton->setText(tr("Сохранить SVG…"));
     StudyExportCsvButton->setText(tr("Сохранить CSV…"));
     if (shown_) drawChart();
+    showProgress();
     StudyReadoutLabel->setText(readout_());
 }
 
 void TStudyForm::showReadout(std::function<QString()> text) {
     readout_ = std::move(text);
     StudyReadoutLabel->setText(readout_());
+}
+
+// Tab goes through the controls as they are laid out, row by row.
+void TStudyForm::orderTabs() {
+    QWidget* const tabOrder[] = {
+        StudyParameterBox,    StudyFromField,          StudyToField,
+        StudyCountField,      StudySecondParameterBox, StudySecondFromField,
+        StudySecondToField,   StudySecondCountField,   StudyViewBox,
+        StudyContourBox,      StudyQuantityBox,        StudyBuildButton,
+        StudyCancelButton,    StudyPngScaleBox,        StudyExportPngButton,
+        StudyExportSvgButton, StudyExportCsvButton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TStudyForm::connectHandlers() {
@@ -265,7 +315,12 @@ void TStudyForm::connectHandlers() {
             &TStudyForm::StudyParameterBoxChange);
     connect(StudySecondParameterBox, &QComboBox::currentIndexChanged, this,
             &TStudyForm::StudySecondParameterBoxChange);
+    connect(StudySecondCountField, &QLineEdit::textChanged, this,
+            &TStudyForm::StudySecondCountFieldChange);
     connect(StudyQuantityBox, &QComboBox::currentIndexChanged, this, &TStudyForm::ShowQuantity);
+    connect(StudyViewBox, &QComboBox::currentIndexChanged, this, &TStudyForm::ShowQuantity);
+    connect(StudyViewBox, &QComboBox::activated, this, [this] { mapForced_ = false; });
+    connect(StudyContourBox, &QCheckBox::toggled, StudyHeatMapView, &StudyHeatMap::ShowContours);
     connect(
         runner_.get(), &StudyRunner::Progressed, this,
         [this](int done, int total) {
@@ -288,32 +343,9 @@ void TStudyForm::connectHandlers() {
     connect(StudyCurveView, &StudyCurve::PointClicked, this, &TStudyForm::pointClicked);
     connect(StudyHeatMapView, &StudyHeatMap::PointHovered, this, &TStudyForm::pointHovered);
     connect(StudyHeatMapView, &StudyHeatMap::PointClicked, this, &TStudyForm::pointClicked);
+    connect(StudyBarsView, &StudyBars::PointHovered, this, &TStudyForm::pointHovered);
+    connect(StudyBarsView, &StudyBars::PointClicked, this, &TStudyForm::pointClicked);
     connectExports();
-}
-
-// Each export button asks for a file name, then writes the file.
-void TStudyForm::connectExports() {
-    // The dialog's title in the language of the moment it opens.
-    const struct {
-        QPushButton* button;
-        const char* dialogTitle;
-        QString fileName, filter;
-        bool (TStudyForm::*write)(const QString& path);
-    } exports[] = {
-        {StudyExportPngButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.png"),
-         QStringLiteral("PNG (*.png)"), &TStudyForm::ExportPng},
-        {StudyExportSvgButton, QT_TR_NOOP("Сохранить изображение"), QStringLiteral("study.svg"),
-         QStringLiteral("SVG (*.svg)"), &TStudyForm::ExportSvg},
-        {StudyExportCsvButton, QT_TR_NOOP("Сохранить данные"), QStringLiteral("study.csv"),
-         QStringLiteral("CSV (*.csv)"), &TStudyForm::ExportCsv},
-    };
-    for (const auto& e : exports) {
-        connect(e.button, &QPushButton::clicked, this, [this, e] {
-            const QString path =
-                QFileDialog::getSaveFileName(this, tr(e.dialogTitle), e.fileName, e.filter);
-            if (!path.isEmpty()) (this->*e.write)(path);
-        });
-    }
 }
 
 bool TStudyForm::Running() const {
@@ -328,25 +360,67 @@ void TStudyForm::setRunning(bool running) {
         button->setEnabled(haveRows);
 }
 
+StudyInput TStudyForm::firstInput() const {
+    return AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
+}
+
+std::optional<StudyInput> TStudyForm::secondInput() const {
+    const int index = StudySecondParameterBox->currentIndex();
+    if (index == 0) return std::nullopt;
+    return AllStudyInputs()[static_cast<std::size_t>(index - 1)];
+}
+
+// The ground takes every standard ground: it has no range to type.
 void TStudyForm::StudyParameterBoxChange() {
-    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, false},
-                     AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())]);
+    FillDefaultRange({StudyFromField, StudyToField, StudyCountField, false}, firstInput());
+    for (QLineEdit* field : {StudyFromField, StudyToField, StudyCountField})
+        field->setEnabled(!VariesGround(firstInput()));
+    updateViewChoice();
 }
 
 void TStudyForm::StudySecondParameterBoxChange() {
-    const int index = StudySecondParameterBox->currentIndex();
+    const std::optional<StudyInput> second = secondInput();
     for (QLineEdit* field : {StudySecondFromField, StudySecondToField, StudySecondCountField})
-        field->setEnabled(index > 0);
-    if (index > 0) {
+        field->setEnabled(second && !VariesGround(*second));
+    if (second) {
         FillDefaultRange({StudySecondFromField, StudySecondToField, StudySecondCountField, true},
-                         AllStudyInputs()[static_cast<std::size_t>(index - 1)]);
+                         *second);
+    }
+    updateViewChoice();
+}
+
+void TStudyForm::StudySecondCountFieldChange() {
+    updateViewChoice();
+}
+
+// A study of two inputs is a family of curves or a map. With the ground it
+// is always a family, a curve for each ground. Else the family is offered
+// while the second input's count allows one: a count too large for it shows
+// the map, and a count that allows it again the family, unless the map was
+// chosen.
+void TStudyForm::updateViewChoice() {
+    const std::optional<StudyInput> second = secondInput();
+    const bool ground = VariesGround(firstInput()) || (second && VariesGround(*second));
+    StudyViewBox->setEnabled(second && !ground);
+    const std::optional<std::size_t> count =
+        ParseStudyCount(StudySecondCountField->text().toStdString());
+    const bool family = ground || !count || *count <= FamilyLineLimit;
+    auto* items = qobject_cast<QStandardItemModel*>(StudyViewBox->model());
+    items->item(FamilyView)->setEnabled(family);
+    if (ground) {
+        StudyViewBox->setCurrentIndex(FamilyView);
+    } else if (!family && StudyViewBox->currentIndex() == FamilyView) {
+        StudyViewBox->setCurrentIndex(MapView);
+        mapForced_ = true;
+    } else if (family && mapForced_) {
+        StudyViewBox->setCurrentIndex(FamilyView);
+        mapForced_ = false;
     }
 }
 
 std::optional<Study> TStudyForm::readStudy() {
     std::vector<StudyAxis> axes;
-    const StudyInput first =
-        AllStudyInputs()[static_cast<std::size_t>(StudyParameterBox->currentIndex())];
+    const StudyInput first = firstInput();
     std::variant<StudyAxis, QString> range =
         ReadRange({StudyFromField, StudyToField, StudyCountField, false}, first);
     if (const auto* refusal = std::get_if<QString>(&range)) {
@@ -354,8 +428,8 @@ std::optional<Study> TStudyForm::readStudy() {
         return std::nullopt;
     }
     axes.push_back(std::get<StudyAxis>(range));
-    if (const int second = StudySecondParameterBox->currentIndex(); second > 0) {
-        const StudyInput input = AllStudyInputs()[static_cast<std::size_t>(second - 1)];
+    if (const std::optional<StudyInput> second = secondInput()) {
+        const StudyInput input = *second;
         if (input == first) {
             ShowMessage(tr("Вторая величина должна отличаться от первой."));
             return std::nullopt;
@@ -368,9 +442,22 @@ std::optional<Study> TStudyForm::readStudy() {
         }
         axes.push_back(std::get<StudyAxis>(range));
     }
-    if (CheckStudyAxes(axes) == StudyAxesFault::TooManyPoints) {
+    const StudyAxesFault fault = CheckStudyAxes(axes);
+    if (fault == StudyAxesFault::TooManyPoints) {
         ShowMessage(tr("Слишком много точек: не более %1 на карту.")
                         .arg(static_cast<qulonglong>(StudyPointLimit)));
+        return std::nullopt;
+    }
+    if (fault == StudyAxesFault::SharedField) {
+        ShowMessage(tr("Грунт задает EPS и Sigma: вторая величина должна быть другой."));
+        return std::nullopt;
+    }
+    const bool ground = std::any_of(axes.begin(), axes.end(),
+                                    [](const StudyAxis& axis) { return VariesGround(axis.input); });
+    if (ground && Form1->IdealGNDCheckBox->isChecked()) {
+        ShowMessage(
+            tr("Грунты сравниваются над реальной землей: снимите отметку «Идеальная "
+               "земля» в главном окне."));
         return std::nullopt;
     }
     const char separator = SystemDecimalSeparator();
@@ -384,14 +471,22 @@ std::optional<Study> TStudyForm::readStudy() {
     return study;
 }
 
+// The chart of the last study goes: while the new one runs nothing is shown
+// that the fields and the progress do not describe.
 void TStudyForm::StudyBuildButtonClick() {
     if (Running()) return;
     const std::optional<Study> study = readStudy();
     if (!study) return;
+    shown_.reset();
+    rows_ = {};
+    StudyCurveView->SetData({});
+    StudyHeatMapView->SetData({});
+    StudyBarsView->SetData({});
     StudyProgressBar->setMaximum(static_cast<int>(StudyPointCount(*study)));
     StudyProgressBar->setValue(0);
     showReadout([] { return tr("Идет расчет…"); });
     setRunning(true);
+    showProgress();
     running_ = *study;
     runner_->Start(*study, SystemDecimalSeparator());
 }
@@ -400,18 +495,29 @@ void TStudyForm::StudyCancelButtonClick() {
     runner_->Cancel();
 }
 
+// A cancelled study is shown and saved as far as it went: the points
+// computed, the others as points not computed.
 void TStudyForm::runFinished() {
-    StudyResult result = runner_->TakeResult();
-    if (result.cancelled) {
-        showReadout([] { return tr("Построение прервано."); });
-        StudyProgressBar->setValue(0);
-        setRunning(false);
-        return;
-    }
     shown_ = running_;
-    rows_ = std::move(result);
+    rows_ = runner_->TakeResult();
     setRunning(false);
+    showProgress();
     ShowQuantity();
+}
+
+// The progress bar's text: the share done, or for a cancelled study how many
+// of its points were computed.
+void TStudyForm::showProgress() {
+    if (!Running() && shown_ && rows_.cancelled) {
+        const auto total = static_cast<qulonglong>(StudyPointCount(*shown_));
+        StudyProgressBar->setMaximum(static_cast<int>(total));
+        StudyProgressBar->setValue(static_cast<int>(rows_.rows.size()));
+        StudyProgressBar->setFormat(tr("прервано: %1 из %2 точек")
+                                        .arg(static_cast<qulonglong>(rows_.rows.size()))
+                                        .arg(total));
+    } else {
+        StudyProgressBar->setFormat(QStringLiteral("%p%"));
+    }
 }
 
 QString TStudyForm::quantityTitle(const StudyQuantity& quantity) const {
@@ -428,22 +534,43 @@ void TStudyForm::ShowQuantity() {
     if (!shown_) return;
     const std::optional<std::size_t> best = drawChart();
     showReadout([this, best] {
-        const auto gaps = std::count_if(rows_.rows.begin(), rows_.rows.end(),
-                                        [](const StudyRow& row) { return !row.figures; });
+        const std::size_t total = StudyPointCount(*shown_);
+        const auto computed = std::count_if(rows_.rows.begin(), rows_.rows.end(),
+                                            [](const StudyRow& row) { return row.figures; });
         QString summary = tr("Точек: %1, без расчета: %2.")
-                              .arg(static_cast<qulonglong>(rows_.rows.size()))
-                              .arg(static_cast<qlonglong>(gaps));
+                              .arg(static_cast<qulonglong>(total))
+                              .arg(static_cast<qulonglong>(total - computed));
         if (best) summary += QStringLiteral(" ") + tr("Оптимум: %1.").arg(pointText(*best));
         return summary + QStringLiteral(" ") +
                tr("Щелчок по точке переносит ее в поля главного окна.");
     });
 }
 
+const StudyQuantity& TStudyForm::shownQuantity() const {
+    return StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+}
+
+// A study of two inputs shows a family of curves where it is chosen and the
+// second input has few enough points; a map otherwise.
+bool TStudyForm::showsFamily() const {
+    if (shown_->axes.size() != 2) return false;
+    const bool ground = std::any_of(shown_->axes.begin(), shown_->axes.end(),
+                                    [](const StudyAxis& axis) { return VariesGround(axis.input); });
+    return ground ||
+           (StudyViewBox->currentIndex() == FamilyView && shown_->axes[1].count <= FamilyLineLimit);
+}
+
 // The chart of the shown study's chosen figure; its optimum, where it has one.
 std::optional<std::size_t> TStudyForm::drawChart() {
-    const StudyQuantity& quantity =
-        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
-    if (shown_->axes.size() == 1) {
+    const StudyQuantity& quantity = shownQuantity();
+    if (shown_->axes.size() == 1 && VariesGround(shown_->axes[0].input)) {
+        BarData bars = StudyBarData(*shown_, rows_, quantity, quantityTitle(quantity));
+        const std::optional<std::size_t> best = bars.best;
+        StudyBarsView->SetData(std::move(bars));
+        StudyChartStack->setCurrentWidget(StudyBarsView);
+        return best;
+    }
+    if (shown_->axes.size() == 1 || showsFamily()) {
         CurveData curve = StudyCurveData(*shown_, rows_, quantity, quantityTitle(quantity));
         const std::optional<std::size_t> best = curve.best;
         StudyCurveView->SetData(std::move(curve));
@@ -460,24 +587,31 @@ std::optional<std::size_t> TStudyForm::drawChart() {
 // The varied inputs' captions and values, then the quantity's ("Length, L =
 // 0,5; ...: Gain, dBi = 1,032" in the windows' language), or the point's
 // message where it has no figures.
+StudyRow TStudyForm::rowAt(std::size_t index) const {
+    return index < rows_.rows.size() ? rows_.rows[index] : NotComputedRow(*shown_, index);
+}
+
+bool TStudyForm::hasPoint(int index) const {
+    return shown_ && index >= 0 && static_cast<std::size_t>(index) < StudyPointCount(*shown_);
+}
+
 QString TStudyForm::pointText(std::size_t index) const {
     const char separator = SystemDecimalSeparator();
-    const StudyRow& row = rows_.rows[index];
+    const StudyRow row = rowAt(index);
     QStringList inputs;
     for (std::size_t a = 0; a < shown_->axes.size(); ++a) {
         inputs << StudyInputCaption(shown_->axes[a].input) + QStringLiteral(" = ") +
-                      Text(FormatGeneral(row.values[a], separator));
+                      StudyValueShown(shown_->axes[a], row.values[a]);
     }
     QString text = inputs.join(QStringLiteral("; ")) + QStringLiteral(": ");
     if (!row.figures) return text + MessageShown(*row.message);
-    const StudyQuantity& quantity =
-        StudyQuantities()[static_cast<std::size_t>(StudyQuantityBox->currentIndex())];
+    const StudyQuantity& quantity = shownQuantity();
     return text + quantityTitle(quantity) + QStringLiteral(" = ") +
            Text(FormatFixed(quantity.value(*row.figures), 12, quantity.decimals, separator));
 }
 
 void TStudyForm::pointHovered(int index) {
-    if (!shown_ || index < 0 || static_cast<std::size_t>(index) >= rows_.rows.size()) {
+    if (!hasPoint(index)) {
         QToolTip::hideText();
         return;
     }
@@ -488,15 +622,14 @@ void TStudyForm::pointHovered(int index) {
 // The point's texts, the same a user would type, go into the main window's
 // fields; the ideal-ground box first, since ticking it writes the angle.
 void TStudyForm::pointClicked(int index) {
-    if (!shown_ || Form1 == nullptr || index < 0 ||
-        static_cast<std::size_t>(index) >= rows_.rows.size()) {
-        return;
-    }
+    if (!hasPoint(index) || Form1 == nullptr) return;
     const MainWindowTexts texts =
         StudyPointTexts(*shown_, static_cast<std::size_t>(index), SystemDecimalSeparator());
     if (Form1->IdealGNDCheckBox->isChecked() != texts.IdealGNDCheckBox)
         Form1->IdealGNDCheckBox->setChecked(texts.IdealGNDCheckBox);
     for (StudyInput input : AllStudyInputs()) {
+        // The ground's fields are EPS's and Sigma's.
+        if (VariesGround(input)) continue;
         const InputField& field = StudyInputField(input);
         Form1->findChild<QLineEdit*>(QString::fromLatin1(field.objectName))
             ->setText(Text(texts.*field.text));
@@ -507,30 +640,9 @@ void TStudyForm::pointClicked(int index) {
     });
 }
 
-bool TStudyForm::ExportPng(const QString& path) {
-    return WriteFileOrShowMessage(path, PngOf(shownChart()));
-}
-
-bool TStudyForm::ExportSvg(const QString& path) {
-    return WriteFileOrShowMessage(
-        path, SvgOf(shownChart()->size(), windowTitle(), [this](QPainter& painter) {
-            if (shownChart() == StudyHeatMapView) {
-                StudyHeatMapView->Paint(painter);
-            } else {
-                StudyCurveView->render(&painter);
-            }
-        }));
-}
-
-bool TStudyForm::ExportCsv(const QString& path) {
-    if (!shown_) return false;
-    std::ostringstream csv;
-    WriteStudyCsv(csv, *shown_, rows_, ShownLanguage());
-    return WriteFileOrShowMessage(path, QByteArray::fromStdString(csv.str()));
-}
-
 void TStudyForm::closeEvent(QCloseEvent* event) {
     runner_->Cancel();
+    KeepPlace(this, KeptPlaceKey);
     event->accept();
 }
 
@@ -538,7 +650,7 @@ void ShowStudyForm() {
     const bool first = StudyForm == nullptr;
     TStudyForm& form = Program::Running().StudyWindow();
     if (first && Form1 != nullptr) {
-        PlaceBesideMainWindow(&form, QPoint(40, 40));
+        PlaceAsKeptOrBesideMainWindow(&form, KeptPlaceKey);
         MakeTransientForMainWindow(&form);
     }
     // Showing and raising leave a minimised window minimised.
