@@ -247,6 +247,9 @@ void StudyCurve::drawGaps(std::vector<double> at) {
     gaps->setColor(GapFill);
     gaps->setBorderColor(GapColour);
     attach(gaps);
+    // The area series leaves its two lines to the caller: they go with it.
+    upper->setParent(gaps);
+    lower->setParent(gaps);
     upper->replace(outline);
     lower->replace({QPointF(outline.front().x(), bottom), QPointF(outline.back().x(), bottom)});
 }
