@@ -138,11 +138,21 @@ TEST(FastPath, SameShownFiguresOnTheSeededSample) {
     Report("seeded sample", seeded);
 }
 
-TEST(FastPath, SameShownFiguresOnTheTallAndLongInstallations) {
+// The tall and long installations take the most steps: every TallShards-th
+// point in one shard, so that CTest runs the shards side by side.
+constexpr int TallShards = 4;
+
+class FastPathShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(FastPathShard, SameShownFiguresOnTheTallAndLongInstallations) {
     Comparison tallAndLong;
-    for (const Point& point : TallAndLongSample()) Compare(point, {"10", "60"}, tallAndLong);
+    const std::vector<Point> sample = TallAndLongSample();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < sample.size(); i += TallShards)
+        Compare(sample[i], {"10", "60"}, tallAndLong);
     Report("tall and long", tallAndLong);
 }
+
+INSTANTIATE_TEST_SUITE_P(FastPath, FastPathShard, ::testing::Range(0, TallShards));
 
 }  // namespace
 }  // namespace quandrel::oracle
