@@ -21,21 +21,26 @@ std::vector<double> AxisValues(const StudyAxis& axis) {
 TEST(StudyGrid, AxisValuesAreEvenAndEndExactlyAtTheTypedEnds) {
     const struct {
         const char* name;
-        StudyAxis axis;
+        StudyInput input;
+        double from, to;
+        std::size_t count;
         std::vector<double> expected;
     } cases[] = {
-        {"quarter steps", {StudyInput::Length, 0, 1, 5}, {0, 0.25, 0.5, 0.75, 1}},
-        {"descending", {StudyInput::Angle, 30, 10, 3}, {30, 20, 10}},
-        {"one point is the start", {StudyInput::Height, 2, 7, 1}, {2}},
-        {"tenths read as typed", {StudyInput::Height, 0, 0.3, 4}, {0, 0.1, 0.2, 0.3}},
-        {"across zero", {StudyInput::Height, -1, 1, 3}, {-1, 0, 1}},
+        {"quarter steps", StudyInput::Length, 0, 1, 5, {0, 0.25, 0.5, 0.75, 1}},
+        {"descending", StudyInput::Angle, 30, 10, 3, {30, 20, 10}},
+        {"one point is the start", StudyInput::Height, 2, 7, 1, {2}},
+        {"tenths read as typed", StudyInput::Height, 0, 0.3, 4, {0, 0.1, 0.2, 0.3}},
+        {"across zero", StudyInput::Height, -1, 1, 3, {-1, 0, 1}},
         {"ends at the double range",
-         {StudyInput::Freq, -1.7e308, 1.7e308, 3},
+         StudyInput::Freq,
+         -1.7e308,
+         1.7e308,
+         3,
          {-1.7e308, 0, 1.7e308}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(AxisValues(row.axis), row.expected);
+        EXPECT_EQ(AxisValues({row.input, row.from, row.to, row.count}), row.expected);
     }
     const StudyAxis lengths{StudyInput::Length, 0.05, 1.0, 201};
     EXPECT_EQ(StudyAxisValue(lengths, 1), 0.05475);
