@@ -102,11 +102,12 @@ inline Sines SinesOf(const Real& theta) {
 }
 
 // One vibrator over one ground, with what every angle's field takes of it:
-// the imaginary part of the complex permittivity, and the divisor that refers
-// the field to the base current (the loop current where |sin kL| < 1e-7).
+// the sine and cosine of kL, the imaginary part of the complex permittivity,
+// and the divisor that refers the field to the base current (the loop
+// current where |sin kL| < 1e-7).
 struct Vibrator {
     bool ideal = false;
-    Real kL, kH, eps, epsIm, divisor;
+    Real kL, kH, sinKL, cosKL, eps, epsIm, divisor;
 };
 
 inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Real& eps,
@@ -118,7 +119,8 @@ inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Rea
     v.kH = kH;
     v.eps = eps;
     if (!ideal) v.epsIm = -18000 * sigma / f;
-    Real t = sin(kL);
+    SinCos(kL, v.sinKL, v.cosKL);
+    Real t = v.sinKL;
     if (abs(t) < Threshold()) t = 1;
     v.divisor = 2 * abs(t);
     return v;
@@ -126,7 +128,9 @@ inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Rea
 
 // The phases of the current integrals' closed forms at s = sin(theta):
 // T = s (kL + kH), A = kL + s kH and B = kL - s kH, with their cosines and,
-// where the sine integral is needed (real ground), their sines.
+// where the sine integral is needed (real ground), their sines. A and B come
+// from kL's and s kH's sines and cosines by the addition formulas, which at
+// 50 digits cost far less than two more sines and cosines.
 struct Phases {
     Real sinT, cosT, sinA, cosA, sinB, cosB;
 };
@@ -134,16 +138,17 @@ struct Phases {
 inline Phases PhasesAt(const Real& s, const Vibrator& v) {
     Phases p;
     const Real t = s * (v.kL + v.kH);
-    const Real a = v.kL + s * v.kH;
-    const Real b = v.kL - s * v.kH;
+    Real sinU;
+    Real cosU;
+    SinCos(s * v.kH, sinU, cosU);
+    p.cosA = v.cosKL * cosU - v.sinKL * sinU;
+    p.cosB = v.cosKL * cosU + v.sinKL * sinU;
     if (v.ideal) {
         p.cosT = cos(t);
-        p.cosA = cos(a);
-        p.cosB = cos(b);
     } else {
         SinCos(t, p.sinT, p.cosT);
-        SinCos(a, p.sinA, p.cosA);
-        SinCos(b, p.sinB, p.cosB);
+        p.sinA = v.sinKL * cosU + v.cosKL * sinU;
+        p.sinB = v.sinKL * cosU - v.cosKL * sinU;
     }
     return p;
 }
