@@ -23,8 +23,12 @@ struct Calculation {
     bool pattern;  // the pattern table: CSV by default, rows in the json
 };
 
+// The pattern's peak, takeoff angle and -3 dB interval only where the json
+// shows them; the lines and the CSV take the table alone, as the window does.
 CommandOutcome Gain(const CliRequest& request, char decimalSeparator) {
-    return GainCalculation(request.texts, decimalSeparator);
+    return GainCalculation(
+        request.texts, decimalSeparator,
+        request.format == "json" ? PatternDetail::Whole : PatternDetail::TableOnly);
 }
 
 CommandOutcome MaxGain(const CliRequest& request, char decimalSeparator) {
