@@ -58,9 +58,15 @@ Vibrator VibratorOf(bool ideal, double kL, double kH, double eps, double sigma, 
 }
 
 void AngleColumns::Set(const std::vector<double>& thetas) {
+    std::vector<unchecked::AngleTerms> terms;
+    terms.reserve(thetas.size());
+    for (double theta : thetas) terms.push_back(unchecked::AngleTermsAt(theta));
+    SetTerms(terms);
+}
+
+void AngleColumns::SetTerms(const std::vector<unchecked::AngleTerms>& terms) {
     for (std::vector<double>& column : columns_) column.clear();
-    for (double theta : thetas) {
-        const unchecked::AngleTerms a = unchecked::AngleTermsAt(theta);
+    for (const unchecked::AngleTerms& a : terms) {
         columns_[S].push_back(a.s);
         columns_[C].push_back(a.c);
         columns_[OnePlusS].push_back(a.onePlusS);
@@ -72,6 +78,16 @@ void AngleColumns::Set(const std::vector<double>& thetas) {
 
 void GroundColumns::Resize(std::size_t size) {
     for (std::vector<double>& column : columns_) column.resize(size);
+}
+
+void GroundColumns::SetFactors(const std::vector<unchecked::GroundFactors>& factors) {
+    Resize(factors.size());
+    for (std::size_t k = 0; k < factors.size(); ++k) {
+        columns_[PlusRe][k] = factors[k].plusRe;
+        columns_[PlusIm][k] = factors[k].plusIm;
+        columns_[JMinusRe][k] = factors[k].jMinusRe;
+        columns_[JMinusIm][k] = factors[k].jMinusIm;
+    }
 }
 
 void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {

@@ -29,6 +29,20 @@ double SectorSamples::Power(double kL, double kH, const LengthTerms& length) con
     });
 }
 
+const fast::AngleColumns& SectorSamples::AngleColumns() const {
+    if (!columnsFormed_) {
+        angleColumns_.SetTerms(angles);
+        groundColumns_.SetFactors(ground);
+        columnsFormed_ = true;
+    }
+    return angleColumns_;
+}
+
+const fast::GroundColumns& SectorSamples::GroundColumns() const {
+    AngleColumns();
+    return groundColumns_;
+}
+
 const SectorSamples& SectorSamplesAt(bool ideal, double eps, double epsIm, double theta0,
                                      double theta1, std::uint32_t steps) {
     thread_local PerThreadCache<SectorSamples, 6> kept;

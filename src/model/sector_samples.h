@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/field_kernel.h"
+#include "model/field_lanes.h"
 
 namespace quandrel::unchecked {
 
@@ -19,12 +20,22 @@ struct SectorSamples {
     // The sector power of the vibrator kL, kH with LengthTermsOf(kL).
     double Power(double kL, double kH, const LengthTerms& length) const;
 
+    // The same samples' terms and the ground's factors in columns, for the
+    // vector field, formed at the first call (a thread's samples are its own).
+    const fast::AngleColumns& AngleColumns() const;
+    const fast::GroundColumns& GroundColumns() const;
+
     bool ideal;
     std::uint32_t n;
     double theta0;
     double theta1;
     std::vector<AngleTerms> angles;
     std::vector<GroundFactors> ground;
+
+  private:
+    mutable bool columnsFormed_ = false;
+    mutable fast::AngleColumns angleColumns_;
+    mutable fast::GroundColumns groundColumns_;
 };
 
 // The samples for these arguments: the last ones this thread formed when they

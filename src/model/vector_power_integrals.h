@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/field_kernel.h"
+#include "model/field_lanes.h"
+#include "model/sector_samples.h"
+
+namespace quandrel::fast {
+
+// A power integral through the vector field (field_lanes.h) and a bound on
+// how far it lies from the plain integral's value over the same samples.
+struct BoundedPower {
+    double power;
+    double bound;
+};
+
+// The total power of the vibrator kL, kH over `steps` intervals, as
+// TotalPowerSamples::Power sums it (the same samples, always over ideal
+// ground, the shared table of the count), with LengthTermsOf(kL). Unchecked:
+// the caller watches the flags.
+BoundedPower TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
+                          std::uint32_t steps);
+
+// The sector power of `vibrator` over the ground of `samples`, as
+// SectorSamples::Power sums it. `largestField` is the largest field of the
+// vibrator's pattern over that ground found elsewhere (its whole degrees, say:
+// the sector's own samples may lie far below it); the bound takes the larger
+// of it and the sector's own. Unchecked.
+BoundedPower SectorPowerOf(const Vibrator& vibrator, const unchecked::SectorSamples& samples,
+                           double largestField);
+
+// The largest field of `vibrator` at the samples of `angles` over `ground`
+// (not read over ideal ground). Unchecked.
+double LargestFieldOf(const Vibrator& vibrator, const AngleColumns& angles,
+                      const GroundColumns& ground);
+
+}  // namespace quandrel::fast
