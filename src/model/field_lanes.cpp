@@ -80,16 +80,6 @@ void GroundColumns::Resize(std::size_t size) {
     for (std::vector<double>& column : columns_) column.resize(size);
 }
 
-void GroundColumns::SetFactors(const std::vector<unchecked::GroundFactors>& factors) {
-    Resize(factors.size());
-    for (std::size_t k = 0; k < factors.size(); ++k) {
-        columns_[PlusRe][k] = factors[k].plusRe;
-        columns_[PlusIm][k] = factors[k].plusIm;
-        columns_[JMinusRe][k] = factors[k].jMinusRe;
-        columns_[JMinusIm][k] = factors[k].jMinusIm;
-    }
-}
-
 void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {
     if (VectorFieldAvailable()) {
         vector::SetGround(angles, eps, epsIm, *this);

@@ -75,8 +75,6 @@ class GroundColumns {
     // Forms the factors of the ground eps, epsIm (PermittivityImag) at every
     // sample of `angles`.
     void Set(const AngleColumns& angles, double eps, double epsIm);
-    // Replaces them by factors formed already.
-    void SetFactors(const std::vector<unchecked::GroundFactors>& factors);
 
     const double* Data(Column column) const { return columns_[column].data(); }
     double* Data(Column column) { return columns_[column].data(); }

@@ -105,7 +105,7 @@ std::optional<EstimatedValue> GainObjective::Estimate(double kL, std::uint32_t s
     const DoubleFpFaultWatch watch;
     const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
     const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, length);
-    const fast::BoundedPower power = fast::TotalPowerOf(kL, s.kH, length, steps);
+    const fast::BoundedPower power = fast::BoundedTotalPowerOf(kL, s.kH, length, steps);
     // The gain differs from the plain one by the power's share of difference
     // and the last division's rounding.
     const double gain = unchecked::GainOf(field, power.power);
@@ -187,10 +187,14 @@ std::optional<EstimatedValue> SectorEfficiencyObjective::Estimate(double kL,
         s.wholeDegreesFormed = !watch.Raised();
     }
     const fast::Vibrator vibrator{s.ideal, kL, s.kH, s.eps, s.epsIm, unchecked::LengthTermsOf(kL)};
-    const fast::BoundedPower sector = fast::SectorPowerOf(
-        vibrator, unchecked::SectorSamplesAt(s.ideal, s.eps, s.epsIm, s.theta0, s.theta1, steps),
+    const unchecked::SectorSamples& samples =
+        unchecked::SectorSamplesAt(s.ideal, s.eps, s.epsIm, s.theta0, s.theta1, steps);
+    const fast::BoundedPower sector = fast::BoundedSectorPowerOf(
+        vibrator,
+        {samples.AngleColumns(), samples.GroundColumns(), samples.n, samples.theta0,
+         samples.theta1},
         fast::LargestFieldOf(vibrator, s.wholeDegrees, s.wholeDegreesGround));
-    const fast::BoundedPower power = fast::TotalPowerOf(kL, s.kH, vibrator.length, steps);
+    const fast::BoundedPower power = fast::BoundedTotalPowerOf(kL, s.kH, vibrator.length, steps);
     const double efficiency = unchecked::EfficiencyOf(sector.power, power.power);
     const double bound = (sector.bound + efficiency * power.bound) / (power.power - power.bound) +
                          4 * DBL_EPSILON * std::fabs(efficiency);

@@ -6,9 +6,14 @@
 
 namespace quandrel::unchecked {
 
-SectorSamples::SectorSamples(bool idealGround, double eps, double epsIm, double lower, double upper,
-                             std::uint32_t steps)
-    : ideal(idealGround), n(steps), theta0(lower), theta1(upper) {
+SectorSamples::SectorSamples(bool idealGround, double permittivity, double permittivityImag,
+                             double lower, double upper, std::uint32_t steps)
+    : ideal(idealGround),
+      eps(permittivity),
+      epsIm(permittivityImag),
+      n(steps),
+      theta0(lower),
+      theta1(upper) {
     const std::uint32_t count = SectorSampleCount(n);
     angles.reserve(count);
     ground.reserve(count);
@@ -32,7 +37,7 @@ double SectorSamples::Power(double kL, double kH, const LengthTerms& length) con
 const fast::AngleColumns& SectorSamples::AngleColumns() const {
     if (!columnsFormed_) {
         angleColumns_.SetTerms(angles);
-        groundColumns_.SetFactors(ground);
+        if (!ideal) groundColumns_.Set(angleColumns_, eps, epsIm);
         columnsFormed_ = true;
     }
     return angleColumns_;

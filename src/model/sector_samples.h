@@ -20,12 +20,15 @@ struct SectorSamples {
     // The sector power of the vibrator kL, kH with LengthTermsOf(kL).
     double Power(double kL, double kH, const LengthTerms& length) const;
 
-    // The same samples' terms and the ground's factors in columns, for the
-    // vector field, formed at the first call (a thread's samples are its own).
+    // The same samples' terms in columns and the ground's factors there as
+    // the vector field forms them (GroundColumns::Set), for the vector field,
+    // formed at the first call (a thread's samples are its own).
     const fast::AngleColumns& AngleColumns() const;
     const fast::GroundColumns& GroundColumns() const;
 
     bool ideal;
+    double eps;
+    double epsIm;
     std::uint32_t n;
     double theta0;
     double theta1;

@@ -47,33 +47,74 @@ BoundedPower Bounded(const std::vector<double>& fields, double largest, Sum sum)
 
 }  // namespace
 
-BoundedPower TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
-                          std::uint32_t steps) {
-    const AngleColumns& angles = unchecked::TotalPowerSamplesAt(steps).columns;
-    Vibrator overIdeal;
-    overIdeal.ideal = true;
-    overIdeal.kL = kL;
-    overIdeal.kH = kH;
-    overIdeal.length = length;
-    static const GroundColumns noGround;
-    const std::vector<double>& fields = FieldsAt(overIdeal, angles, noGround);
-    return Bounded(fields, LargestOf(fields), [&](auto fieldAt) {
-        return unchecked::RadiatedPowerSum(steps, [&](std::uint32_t i) {
+// The fields of the total power's samples and their sum.
+struct TotalPowerFields {
+    TotalPowerFields(double kL, double kH, const unchecked::LengthTerms& length,
+                     std::uint32_t steps)
+        : n(steps), angles(unchecked::TotalPowerSamplesAt(steps).columns) {
+        Vibrator overIdeal;
+        overIdeal.ideal = true;
+        overIdeal.kL = kL;
+        overIdeal.kH = kH;
+        overIdeal.length = length;
+        static const GroundColumns noGround;
+        fields = &FieldsAt(overIdeal, angles, noGround);
+    }
+    template <class FieldAt>
+    double Sum(FieldAt fieldAt) const {
+        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
             return unchecked::FieldSample{fieldAt(i), angles.Cosine(i)};
         });
-    });
+    }
+    double Power() const {
+        return Sum([this](std::size_t i) { return (*fields)[i]; });
+    }
+
+    std::uint32_t n;
+    const AngleColumns& angles;
+    const std::vector<double>* fields;
+};
+
+// The fields of a sector's samples and their sum.
+struct SectorFields {
+    SectorFields(const Vibrator& vibrator, const SectorColumns& sector)
+        : columns(sector), fields(FieldsAt(vibrator, sector.angles, sector.ground)) {}
+    template <class FieldAt>
+    double Sum(FieldAt fieldAt) const {
+        return unchecked::SectorPowerSum(
+            columns.n, columns.theta0, columns.theta1, [&](std::uint32_t k) {
+                return unchecked::FieldSample{fieldAt(k), columns.angles.Cosine(k)};
+            });
+    }
+    double Power() const {
+        return Sum([this](std::size_t k) { return fields[k]; });
+    }
+
+    const SectorColumns& columns;
+    const std::vector<double>& fields;
+};
+
+BoundedPower BoundedTotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
+                                 std::uint32_t steps) {
+    const TotalPowerFields total(kL, kH, length, steps);
+    return Bounded(*total.fields, LargestOf(*total.fields),
+                   [&](auto fieldAt) { return total.Sum(fieldAt); });
 }
 
-BoundedPower SectorPowerOf(const Vibrator& vibrator, const unchecked::SectorSamples& samples,
-                           double largestField) {
-    const AngleColumns& angles = samples.AngleColumns();
-    const std::vector<double>& fields = FieldsAt(vibrator, angles, samples.GroundColumns());
-    return Bounded(fields, std::fmax(largestField, LargestOf(fields)), [&](auto fieldAt) {
-        return unchecked::SectorPowerSum(
-            samples.n, samples.theta0, samples.theta1, [&](std::uint32_t k) {
-                return unchecked::FieldSample{fieldAt(k), angles.Cosine(k)};
-            });
-    });
+double TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
+                    std::uint32_t steps) {
+    return TotalPowerFields(kL, kH, length, steps).Power();
+}
+
+BoundedPower BoundedSectorPowerOf(const Vibrator& vibrator, const SectorColumns& columns,
+                                  double largestField) {
+    const SectorFields sector(vibrator, columns);
+    return Bounded(sector.fields, std::fmax(largestField, LargestOf(sector.fields)),
+                   [&](auto fieldAt) { return sector.Sum(fieldAt); });
+}
+
+double SectorPowerOf(const Vibrator& vibrator, const SectorColumns& columns) {
+    return SectorFields(vibrator, columns).Power();
 }
 
 double LargestFieldOf(const Vibrator& vibrator, const AngleColumns& angles,

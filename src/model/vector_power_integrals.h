@@ -4,7 +4,6 @@
 
 #include "model/field_kernel.h"
 #include "model/field_lanes.h"
-#include "model/sector_samples.h"
 
 namespace quandrel::fast {
 
@@ -17,18 +16,31 @@ struct BoundedPower {
 
 // The total power of the vibrator kL, kH over `steps` intervals, as
 // TotalPowerSamples::Power sums it (the same samples, always over ideal
-// ground, the shared table of the count), with LengthTermsOf(kL). Unchecked:
-// the caller watches the flags.
-BoundedPower TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
-                          std::uint32_t steps);
+// ground, the shared table of the count), with LengthTermsOf(kL); with its
+// bound or without. Unchecked: the caller watches the flags.
+BoundedPower BoundedTotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
+                                 std::uint32_t steps);
+double TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
+                    std::uint32_t steps);
 
-// The sector power of `vibrator` over the ground of `samples`, as
-// SectorSamples::Power sums it. `largestField` is the largest field of the
-// vibrator's pattern over that ground found elsewhere (its whole degrees, say:
-// the sector's own samples may lie far below it); the bound takes the larger
-// of it and the sector's own. Unchecked.
-BoundedPower SectorPowerOf(const Vibrator& vibrator, const unchecked::SectorSamples& samples,
-                           double largestField);
+// The samples of a sector-power integral at n steps (SectorSampleAngle) in
+// columns, with the ground's factors there (not read over ideal ground).
+struct SectorColumns {
+    const AngleColumns& angles;
+    const GroundColumns& ground;
+    std::uint32_t n;
+    double theta0;
+    double theta1;
+};
+
+// The sector power of `vibrator` at `sector`, as SectorSamples::Power sums
+// it; with its bound, for which `largestField` is the largest field of the
+// vibrator's pattern over that ground found elsewhere (its whole degrees,
+// say: the sector's own samples may lie far below it), the bound taking the
+// larger of it and the sector's own. Unchecked.
+BoundedPower BoundedSectorPowerOf(const Vibrator& vibrator, const SectorColumns& sector,
+                                  double largestField);
+double SectorPowerOf(const Vibrator& vibrator, const SectorColumns& sector);
 
 // The largest field of `vibrator` at the samples of `angles` over `ground`
 // (not read over ideal ground). Unchecked.
