@@ -193,6 +193,7 @@ std::optional<EstimatedValue> SectorEfficiencyObjective::Estimate(double kL,
         vibrator,
         {samples.AngleColumns(), samples.GroundColumns(), samples.n, samples.theta0,
          samples.theta1},
+        samples.UnitFieldPower(),
         fast::LargestFieldOf(vibrator, s.wholeDegrees, s.wholeDegreesGround));
     const fast::BoundedPower power = fast::BoundedTotalPowerOf(kL, s.kH, vibrator.length, steps);
     const double efficiency = unchecked::EfficiencyOf(sector.power, power.power);

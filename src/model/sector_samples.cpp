@@ -38,9 +38,17 @@ const fast::AngleColumns& SectorSamples::AngleColumns() const {
     if (!columnsFormed_) {
         angleColumns_.SetTerms(angles);
         if (!ideal) groundColumns_.Set(angleColumns_, eps, epsIm);
+        unitFieldPower_ = SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
+            return FieldSample{1, angles[k].c};
+        });
         columnsFormed_ = true;
     }
     return angleColumns_;
+}
+
+double SectorSamples::UnitFieldPower() const {
+    AngleColumns();
+    return unitFieldPower_;
 }
 
 const fast::GroundColumns& SectorSamples::GroundColumns() const {

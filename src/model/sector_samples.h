@@ -25,6 +25,8 @@ struct SectorSamples {
     // formed at the first call (a thread's samples are its own).
     const fast::AngleColumns& AngleColumns() const;
     const fast::GroundColumns& GroundColumns() const;
+    // The sector's power of a field of 1 at every sample, formed with them.
+    double UnitFieldPower() const;
 
     bool ideal;
     double eps;
@@ -39,6 +41,7 @@ struct SectorSamples {
     mutable bool columnsFormed_ = false;
     mutable fast::AngleColumns angleColumns_;
     mutable fast::GroundColumns groundColumns_;
+    mutable double unitFieldPower_ = 0;
 };
 
 // The samples for these arguments: the last ones this thread formed when they

@@ -22,27 +22,29 @@ const std::vector<double>& FieldsAt(const Vibrator& vibrator, const AngleColumns
 
 double LargestOf(const std::vector<double>& fields) {
     double largest = 0;
-    for (double field : fields) largest = std::fmax(largest, std::fabs(field));
+    // A comparison, not fmax: the library's function is a call, and a field
+    // that is not a number leaves the power not finite anyway.
+    for (double field : fields) largest = std::fabs(field) > largest ? std::fabs(field) : largest;
     return largest;
 }
 
 // Each field lies within FieldBound of the pattern's largest field from the
 // plain one; the bound takes twice that share e of twice `largest` (the
 // pattern's largest may lie between the samples). A square F^2 then lies
-// within (2 |F| + e) e of the plain square, and the integral's sum of those,
-// `sum` with (2 |F| + e) e in place of each square, bounds the two
-// integrals' difference before rounding. Both integrals round once per sample
-// and a few times after, each by at most half a unit of the last place of the
-// sum: twice that many units of it bound what the roundings add, and as many
-// the rounding of the bound's own sum.
-template <class Sum>
-BoundedPower Bounded(const std::vector<double>& fields, double largest, Sum sum) {
-    const double power = sum([&](std::size_t i) { return fields[i]; });
+// within (2 |F| + e) e of the plain square, so the integrals differ by at
+// most the integral of those before rounding: 2 e times the integral of |F|,
+// at most the square root of the integrals of F^2 and of 1 (Cauchy and
+// Schwarz: `power` and `unitPower`), and e^2 times that of 1. Every sum
+// rounds once per sample and a few times after, each by at most half a unit
+// of the last place of the sum: twice that many units of it bound what the
+// roundings add.
+BoundedPower Bounded(double power, double unitPower, std::size_t samples, double largest) {
     const double share = 2 * FieldBound * (2 * largest);
+    const double roundings = (samples + 8.0) * DBL_EPSILON;
+    const double unit = std::fabs(unitPower) * (1 + roundings);
     const double squares =
-        sum([&](std::size_t i) { return std::sqrt(share * (2 * std::fabs(fields[i]) + share)); });
-    const double roundings = (fields.size() + 8.0) * DBL_EPSILON;
-    return {power, std::fabs(squares) * (1 + roundings) + roundings * std::fabs(power)};
+        2 * share * std::sqrt(unit * std::fabs(power) * (1 + roundings)) + share * share * unit;
+    return {power, squares * (1 + roundings) + roundings * std::fabs(power)};
 }
 
 }  // namespace
@@ -60,14 +62,10 @@ struct TotalPowerFields {
         static const GroundColumns noGround;
         fields = &FieldsAt(overIdeal, angles, noGround);
     }
-    template <class FieldAt>
-    double Sum(FieldAt fieldAt) const {
-        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-            return unchecked::FieldSample{fieldAt(i), angles.Cosine(i)};
-        });
-    }
     double Power() const {
-        return Sum([this](std::size_t i) { return (*fields)[i]; });
+        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
+            return unchecked::FieldSample{(*fields)[i], angles.Cosine(i)};
+        });
     }
 
     std::uint32_t n;
@@ -97,8 +95,8 @@ struct SectorFields {
 BoundedPower BoundedTotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
                                  std::uint32_t steps) {
     const TotalPowerFields total(kL, kH, length, steps);
-    return Bounded(*total.fields, LargestOf(*total.fields),
-                   [&](auto fieldAt) { return total.Sum(fieldAt); });
+    return Bounded(total.Power(), unchecked::TotalPowerSamplesAt(steps).unitFieldPower,
+                   total.fields->size(), LargestOf(*total.fields));
 }
 
 double TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
@@ -107,10 +105,11 @@ double TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
 }
 
 BoundedPower BoundedSectorPowerOf(const Vibrator& vibrator, const SectorColumns& columns,
-                                  double largestField) {
+                                  double unitFieldPower, double largestField) {
     const SectorFields sector(vibrator, columns);
-    return Bounded(sector.fields, std::fmax(largestField, LargestOf(sector.fields)),
-                   [&](auto fieldAt) { return sector.Sum(fieldAt); });
+    const double largest = LargestOf(sector.fields);
+    return Bounded(sector.Power(), unitFieldPower, sector.fields.size(),
+                   largest > largestField ? largest : largestField);
 }
 
 double SectorPowerOf(const Vibrator& vibrator, const SectorColumns& columns) {

@@ -34,12 +34,14 @@ struct SectorColumns {
 };
 
 // The sector power of `vibrator` at `sector`, as SectorSamples::Power sums
-// it; with its bound, for which `largestField` is the largest field of the
-// vibrator's pattern over that ground found elsewhere (its whole degrees,
-// say: the sector's own samples may lie far below it), the bound taking the
-// larger of it and the sector's own. Unchecked.
+// it; with its bound, for which `unitFieldPower` is the sector's power of a
+// field of 1 at every sample (SectorSamples::UnitFieldPower) and
+// `largestField` the largest field of the vibrator's pattern over that ground
+// found elsewhere (its whole degrees, say: the sector's own samples may lie
+// far below it), the bound taking the larger of it and the sector's own.
+// Unchecked.
 BoundedPower BoundedSectorPowerOf(const Vibrator& vibrator, const SectorColumns& sector,
-                                  double largestField);
+                                  double unitFieldPower, double largestField);
 double SectorPowerOf(const Vibrator& vibrator, const SectorColumns& sector);
 
 // The largest field of `vibrator` at the samples of `angles` over `ground`
