@@ -11,7 +11,7 @@ namespace quandrel::fast {
 
 namespace {
 
-// The fields at the samples, in a buffer of the thread.
+// The fields at the samples, in a buffer of the thread (until its next call).
 const std::vector<double>& FieldsAt(const Vibrator& vibrator, const AngleColumns& angles,
                                     const GroundColumns& ground) {
     thread_local std::vector<double> fields;
@@ -47,56 +47,55 @@ BoundedPower Bounded(double power, double unitPower, std::size_t samples, double
     return {power, squares * (1 + roundings) + roundings * std::fabs(power)};
 }
 
-}  // namespace
+// The vibrator over ideal ground.
+Vibrator OverIdealGround(double kL, double kH, const unchecked::LengthTerms& length) {
+    Vibrator overIdeal;
+    overIdeal.ideal = true;
+    overIdeal.kL = kL;
+    overIdeal.kH = kH;
+    overIdeal.length = length;
+    return overIdeal;
+}
 
-// The fields of the total power's samples and their sum.
+// The fields of the total power's samples (over ideal ground, whose factors
+// are not read) and their sum.
 struct TotalPowerFields {
     TotalPowerFields(double kL, double kH, const unchecked::LengthTerms& length,
                      std::uint32_t steps)
-        : n(steps), angles(unchecked::TotalPowerSamplesAt(steps).columns) {
-        Vibrator overIdeal;
-        overIdeal.ideal = true;
-        overIdeal.kL = kL;
-        overIdeal.kH = kH;
-        overIdeal.length = length;
-        static const GroundColumns noGround;
-        fields = &FieldsAt(overIdeal, angles, noGround);
-    }
+        : table(unchecked::TotalPowerSamplesAt(steps)),
+          fields(FieldsAt(OverIdealGround(kL, kH, length), table.columns, GroundColumns())) {}
     double Power() const {
-        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-            return unchecked::FieldSample{(*fields)[i], angles.Cosine(i)};
+        return unchecked::RadiatedPowerSum(table.n, [&](std::uint32_t i) {
+            return unchecked::FieldSample{fields[i], table.columns.Cosine(i)};
         });
     }
 
-    std::uint32_t n;
-    const AngleColumns& angles;
-    const std::vector<double>* fields;
+    const unchecked::TotalPowerSamples& table;
+    const std::vector<double>& fields;
 };
 
 // The fields of a sector's samples and their sum.
 struct SectorFields {
     SectorFields(const Vibrator& vibrator, const SectorColumns& sector)
         : columns(sector), fields(FieldsAt(vibrator, sector.angles, sector.ground)) {}
-    template <class FieldAt>
-    double Sum(FieldAt fieldAt) const {
+    double Power() const {
         return unchecked::SectorPowerSum(
             columns.n, columns.theta0, columns.theta1, [&](std::uint32_t k) {
-                return unchecked::FieldSample{fieldAt(k), columns.angles.Cosine(k)};
+                return unchecked::FieldSample{fields[k], columns.angles.Cosine(k)};
             });
-    }
-    double Power() const {
-        return Sum([this](std::size_t k) { return fields[k]; });
     }
 
     const SectorColumns& columns;
     const std::vector<double>& fields;
 };
 
+}  // namespace
+
 BoundedPower BoundedTotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
                                  std::uint32_t steps) {
     const TotalPowerFields total(kL, kH, length, steps);
-    return Bounded(total.Power(), unchecked::TotalPowerSamplesAt(steps).unitFieldPower,
-                   total.fields->size(), LargestOf(*total.fields));
+    return Bounded(total.Power(), total.table.unitFieldPower, total.fields.size(),
+                   LargestOf(total.fields));
 }
 
 double TotalPowerOf(double kL, double kH, const unchecked::LengthTerms& length,
