@@ -126,6 +126,21 @@ void BM_SectorSearchPass1440(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(efficiencyAt(kL, 1440));
 }
 
+// The same through the vector field, as the searches evaluate where the
+// processor runs it (the estimate with its bound).
+void BM_GainSearchEstimate1440(benchmark::State& state) {
+    const GainObjective gainAt(false, 13 * Pi / 180, 50 * Pi, 13, 5e-3, 14, 1440);
+    double kL = Pi / 2;
+    for (auto _ : state) benchmark::DoNotOptimize(gainAt.Estimate(kL, 1440));
+}
+
+void BM_SectorSearchEstimate1440(benchmark::State& state) {
+    const SectorEfficiencyObjective efficiencyAt(false, 50 * Pi, 13, 5e-3, 14, 0, 20 * Pi / 180,
+                                                 1440);
+    double kL = Pi / 2;
+    for (auto _ : state) benchmark::DoNotOptimize(efficiencyAt.Estimate(kL, 1440));
+}
+
 // The same at the longest wire and the greatest height, over their 46080.
 void BM_GainSearchPassLongestAndHighest(benchmark::State& state) {
     const GainObjective gainAt(false, 13 * Pi / 180, 2 * Pi * 10000, 13, 5e-3, 14, 1440);
@@ -158,6 +173,8 @@ BENCHMARK(BM_MaximumGainSearchTall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectorOptimumSearchTall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GainSearchPass1440)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectorSearchPass1440)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GainSearchEstimate1440)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectorSearchEstimate1440)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectorSearch1001Passes1440)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GainCalculationLongestAndHighest)
     ->ArgName("whole")

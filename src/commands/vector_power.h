@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/close_comparison.h"
 #include "commands/pattern_searches.h"
 #include "model/field_lanes.h"
 
@@ -56,7 +57,7 @@ class VectorPower {
     // them; a value that is not a number is never decided by them.
     bool TooClose(double x, double y) const {
         const double larger = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
-        return !(std::fabs(x - y) > margin_ * larger);
+        return CloserThan(x, y, margin_ * larger);
     }
     void Settle(pattern_search::PowerProbe& probe) const;
 

@@ -58,9 +58,15 @@ Vibrator VibratorOf(bool ideal, double kL, double kH, double eps, double sigma, 
 }
 
 void AngleColumns::Set(const std::vector<double>& thetas) {
+    std::vector<unchecked::AngleTerms> terms;
+    terms.reserve(thetas.size());
+    for (double theta : thetas) terms.push_back(unchecked::AngleTermsAt(theta));
+    SetTerms(terms);
+}
+
+void AngleColumns::SetTerms(const std::vector<unchecked::AngleTerms>& terms) {
     for (std::vector<double>& column : columns_) column.clear();
-    for (double theta : thetas) {
-        const unchecked::AngleTerms a = unchecked::AngleTermsAt(theta);
+    for (const unchecked::AngleTerms& a : terms) {
         columns_[S].push_back(a.s);
         columns_[C].push_back(a.c);
         columns_[OnePlusS].push_back(a.onePlusS);

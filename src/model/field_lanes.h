@@ -30,6 +30,11 @@ bool VectorFieldAvailable();
 // 1e-14 of the field.
 constexpr double LongPhases = 64;
 
+// How far a field here may lie from the plain kernel's, as a share of the
+// largest plain field of its pattern (the lanes' tests hold every field to
+// it, over wires from the shortest to the longest and highest).
+constexpr double FieldBound = 1e-13;
+
 // One vibrator over one ground, as every field of it needs it.
 struct Vibrator {
     bool ideal = false;
@@ -50,6 +55,8 @@ class AngleColumns {
 
     // Replaces the angles (radians).
     void Set(const std::vector<double>& thetas);
+    // Replaces them by angles whose terms are formed already.
+    void SetTerms(const std::vector<unchecked::AngleTerms>& terms);
 
     std::size_t Size() const { return columns_[S].size(); }
     const double* Data(Column column) const { return columns_[column].data(); }

@@ -1,13 +1,18 @@
 #include "model/length_objectives.h"
 
+#include <cfloat>
+#include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/field_kernel.h"
+#include "model/field_lanes.h"
 #include "model/integration_steps.h"
 #include "model/power_kernel.h"
 #include "model/sector_samples.h"
 #include "model/total_power_samples.h"
+#include "model/vector_power_integrals.h"
 #include "model/wire_steps.h"
 #include "platform/fp_fault.h"
 
@@ -35,6 +40,20 @@ std::optional<FloatingPointFault> GroundFault(const DoubleFpFaultWatch& watch,
 
 void RaiseIfFaulted(const std::optional<FloatingPointFault>& fault) {
     if (fault) throw *fault;
+}
+
+// The estimate `value` within `bound`, whose last step divided by the total
+// power `power`: none where it raised a fault flag, where it is not finite or
+// where the power's bound leaves no power certainly above 0.
+std::optional<EstimatedValue> Checked(const DoubleFpFaultWatch& watch, double value, double bound,
+                                      const fast::BoundedPower& power) {
+    fp_status::CompletedBeforeFlagTest(bound);
+    if (watch.Raised() || !std::isfinite(value) || !(power.bound < power.power) ||
+        !std::isfinite(bound)) {
+        watch.ClearRaised();
+        return std::nullopt;
+    }
+    return EstimatedValue{value, bound};
 }
 
 }  // namespace
@@ -78,6 +97,23 @@ double GainObjective::operator()(double kL, std::uint32_t steps) const {
         unchecked::GainOf(field, unchecked::TotalPowerSamplesAt(steps).Power(kL, s.kH, length)));
 }
 
+// The field at the angle is the plain kernel's, as the plain evaluation
+// forms it; only the total power comes from the vector field.
+std::optional<EstimatedValue> GainObjective::Estimate(double kL, std::uint32_t steps) const {
+    const Samples& s = *samples_;
+    if (s.groundFault) return std::nullopt;
+    const DoubleFpFaultWatch watch;
+    const unchecked::LengthTerms length = unchecked::LengthTermsOf(kL);
+    const double field = unchecked::FieldKernel(s.ideal, s.angle, s.ground, kL, s.kH, length);
+    const fast::BoundedPower power = fast::BoundedTotalPowerOf(kL, s.kH, length, steps);
+    // The gain differs from the plain one by the power's share of difference
+    // and the last division's rounding.
+    const double gain = unchecked::GainOf(field, power.power);
+    const double bound =
+        gain * (power.bound / (power.power - power.bound)) + 4 * DBL_EPSILON * gain;
+    return Checked(watch, gain, bound, power);
+}
+
 struct SectorEfficiencyObjective::Samples {
     bool ideal;
     double kH;
@@ -87,6 +123,12 @@ struct SectorEfficiencyObjective::Samples {
     double theta1;
     std::uint32_t leastSteps;
     std::optional<FloatingPointFault> groundFault;
+    // The pattern's whole degrees from the horizon to the zenith over the
+    // ground, where the estimates find its largest field; formed at the first
+    // estimate (the plain searches never take them).
+    bool wholeDegreesFormed;
+    fast::AngleColumns wholeDegrees;
+    fast::GroundColumns wholeDegreesGround;
 };
 
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
@@ -100,8 +142,8 @@ SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, doub
     // at any sample; the ground's factors at another count's samples are
     // those of the same ground, with the same faults.
     std::optional<FloatingPointFault> groundFault = GroundFault(watch, sector.ground.back());
-    samples_.reset(
-        new Samples{Ideal, kH, eps, epsIm, theta0, theta1, leastSteps, std::move(groundFault)});
+    samples_.reset(new Samples{
+        Ideal, kH, eps, epsIm, theta0, theta1, leastSteps, std::move(groundFault), false, {}, {}});
 }
 
 SectorEfficiencyObjective::SectorEfficiencyObjective(bool Ideal, double kH, double eps,
@@ -127,6 +169,37 @@ double SectorEfficiencyObjective::operator()(double kL, std::uint32_t steps) con
             .Power(kL, s.kH, length);
     return watch.Check(unchecked::EfficiencyOf(
         sectorPower, unchecked::TotalPowerSamplesAt(steps).Power(kL, s.kH, length)));
+}
+
+// Both powers from the vector field: the quotient S / P of estimates within
+// eS and eP of the plain ones lies within (eS + (S / P) eP) / (P - eP) of the
+// plain quotient, besides the division's rounding.
+std::optional<EstimatedValue> SectorEfficiencyObjective::Estimate(double kL,
+                                                                  std::uint32_t steps) const {
+    Samples& s = *samples_;
+    if (s.groundFault) return std::nullopt;
+    const DoubleFpFaultWatch watch;
+    if (!s.wholeDegreesFormed) {
+        std::vector<double> thetas;
+        for (int degrees = 0; degrees <= 90; ++degrees) thetas.push_back(degrees * Pi / 180);
+        s.wholeDegrees.Set(thetas);
+        if (!s.ideal) s.wholeDegreesGround.Set(s.wholeDegrees, s.eps, s.epsIm);
+        s.wholeDegreesFormed = !watch.Raised();
+    }
+    const fast::Vibrator vibrator{s.ideal, kL, s.kH, s.eps, s.epsIm, unchecked::LengthTermsOf(kL)};
+    const unchecked::SectorSamples& samples =
+        unchecked::SectorSamplesAt(s.ideal, s.eps, s.epsIm, s.theta0, s.theta1, steps);
+    const fast::BoundedPower sector = fast::BoundedSectorPowerOf(
+        vibrator,
+        {samples.AngleColumns(), samples.GroundColumns(), samples.n, samples.theta0,
+         samples.theta1},
+        samples.UnitFieldPower(),
+        fast::LargestFieldOf(vibrator, s.wholeDegrees, s.wholeDegreesGround));
+    const fast::BoundedPower power = fast::BoundedTotalPowerOf(kL, s.kH, vibrator.length, steps);
+    const double efficiency = unchecked::EfficiencyOf(sector.power, power.power);
+    const double bound = (sector.bound + efficiency * power.bound) / (power.power - power.bound) +
+                         4 * DBL_EPSILON * std::fabs(efficiency);
+    return Checked(watch, efficiency, bound, power);
 }
 
 }  // namespace quandrel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace quandrel {
 
@@ -16,6 +17,18 @@ namespace quandrel {
 // constructors without it (the windows' and the CLI's, hidden from threaded
 // work as in power_integrals.h) take the program-wide IntegrationSteps at
 // that moment. An objective is used by one thread.
+//
+// Estimate(kL, steps) gives the value through the vector field
+// (field_lanes.h) with a bound on its distance from the plain value, for a
+// search that decides on it where two values lie further apart than their
+// bounds; none where the vector field raised a fault flag or gave a value
+// that is not finite (the plain evaluation then gives the value or its
+// fault).
+struct EstimatedValue {
+    double value;
+    double bound;
+};
+
 class GainObjective {
   public:
     GainObjective(bool Ideal, double theta, double kH, double eps, double sigma, double f,
@@ -28,6 +41,7 @@ class GainObjective {
     GainObjective& operator=(const GainObjective&) = delete;
     std::uint32_t StepsAt(double kL) const;
     double operator()(double kL, std::uint32_t steps) const;
+    std::optional<EstimatedValue> Estimate(double kL, std::uint32_t steps) const;
 
   private:
     struct Samples;
@@ -47,6 +61,7 @@ class SectorEfficiencyObjective {
     SectorEfficiencyObjective& operator=(const SectorEfficiencyObjective&) = delete;
     std::uint32_t StepsAt(double kL) const;
     double operator()(double kL, std::uint32_t steps) const;
+    std::optional<EstimatedValue> Estimate(double kL, std::uint32_t steps) const;
 
   private:
     struct Samples;

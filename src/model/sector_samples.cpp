@@ -6,9 +6,14 @@
 
 namespace quandrel::unchecked {
 
-SectorSamples::SectorSamples(bool idealGround, double eps, double epsIm, double lower, double upper,
-                             std::uint32_t steps)
-    : ideal(idealGround), n(steps), theta0(lower), theta1(upper) {
+SectorSamples::SectorSamples(bool idealGround, double permittivity, double permittivityImag,
+                             double lower, double upper, std::uint32_t steps)
+    : ideal(idealGround),
+      eps(permittivity),
+      epsIm(permittivityImag),
+      n(steps),
+      theta0(lower),
+      theta1(upper) {
     const std::uint32_t count = SectorSampleCount(n);
     angles.reserve(count);
     ground.reserve(count);
@@ -27,6 +32,28 @@ double SectorSamples::Power(double kL, double kH, const LengthTerms& length) con
     return SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
         return FieldSample{fields[k], angles[k].c};
     });
+}
+
+const fast::AngleColumns& SectorSamples::AngleColumns() const {
+    if (!columnsFormed_) {
+        angleColumns_.SetTerms(angles);
+        if (!ideal) groundColumns_.Set(angleColumns_, eps, epsIm);
+        unitFieldPower_ = SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
+            return FieldSample{1, angles[k].c};
+        });
+        columnsFormed_ = true;
+    }
+    return angleColumns_;
+}
+
+double SectorSamples::UnitFieldPower() const {
+    AngleColumns();
+    return unitFieldPower_;
+}
+
+const fast::GroundColumns& SectorSamples::GroundColumns() const {
+    AngleColumns();
+    return groundColumns_;
 }
 
 const SectorSamples& SectorSamplesAt(bool ideal, double eps, double epsIm, double theta0,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/field_kernel.h"
+#include "model/field_lanes.h"
 
 namespace quandrel::unchecked {
 
@@ -19,12 +20,28 @@ struct SectorSamples {
     // The sector power of the vibrator kL, kH with LengthTermsOf(kL).
     double Power(double kL, double kH, const LengthTerms& length) const;
 
+    // The same samples' terms in columns and the ground's factors there as
+    // the vector field forms them (GroundColumns::Set), for the vector field,
+    // formed at the first call (a thread's samples are its own).
+    const fast::AngleColumns& AngleColumns() const;
+    const fast::GroundColumns& GroundColumns() const;
+    // The sector's power of a field of 1 at every sample, formed with them.
+    double UnitFieldPower() const;
+
     bool ideal;
+    double eps;
+    double epsIm;
     std::uint32_t n;
     double theta0;
     double theta1;
     std::vector<AngleTerms> angles;
     std::vector<GroundFactors> ground;
+
+  private:
+    mutable bool columnsFormed_ = false;
+    mutable fast::AngleColumns angleColumns_;
+    mutable fast::GroundColumns groundColumns_;
+    mutable double unitFieldPower_ = 0;
 };
 
 // The samples for these arguments: the last ones this thread formed when they

@@ -14,6 +14,10 @@ TotalPowerSamples::TotalPowerSamples(std::uint32_t steps) : n(steps), ideal(Idea
     for (std::uint32_t i = 0; i < count; ++i) {
         angles.push_back(AngleTermsAt(PowerSampleAngle(i, n)));
     }
+    columns.SetTerms(angles);
+    unitFieldPower = RadiatedPowerSum(n, [&](std::uint32_t i) {
+        return FieldSample{1, angles[i].c};
+    });
 }
 
 // A thread asks for the same N again and again (the windows for the

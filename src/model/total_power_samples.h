@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/field_kernel.h"
+#include "model/field_lanes.h"
 #include "model/field_sweep.h"
 #include "model/power_kernel.h"
 
@@ -31,6 +32,10 @@ struct TotalPowerSamples {
     std::uint32_t n;
     GroundFactors ideal;
     std::vector<AngleTerms> angles;
+    // The same angles' terms in columns, for the vector field, and the total
+    // power of a field of 1 at every sample, for its bounds.
+    fast::AngleColumns columns;
+    double unitFieldPower;
 };
 
 // The shared table for N steps; it lives as long as the program.

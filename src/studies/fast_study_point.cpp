@@ -9,6 +9,7 @@
 #include "model/field_lanes.h"
 #include "model/per_thread_cache.h"
 #include "model/power_kernel.h"
+#include "model/vector_power_integrals.h"
 #include "model/wire_steps.h"
 #include "platform/fp_fault.h"
 #include "plot/pattern_stages.h"
@@ -87,27 +88,9 @@ class VectorEvaluation {
           vibrator_(fast::VibratorOf(in.Ideal, in.kL, in.kH, in.eps, in.sigma, in.f)),
           power_(in, in.kL, vibrator_) {}
 
-    // Always over ideal ground.
+    // Always over ideal ground, the shared table of the count.
     double TotalPower() const {
-        const fast::Vibrator overIdeal =
-            fast::VibratorOf(true, in_.kL, in_.kH, in_.eps, in_.sigma, in_.f);
-        thread_local KeptSamples<1> kept;
-        const std::uint32_t n = steps_;
-        const Samples total = kept.For(
-            unchecked::KeyOf(n),
-            [n] {
-                std::vector<double> thetas;
-                for (std::uint32_t i = 0; i < unchecked::PowerSampleCount(n); ++i) {
-                    thetas.push_back(unchecked::PowerSampleAngle(i, n));
-                }
-                return thetas;
-            },
-            overIdeal);
-        const std::vector<double>& fields =
-            FieldsAt(overIdeal, total, unchecked::Zones::ExactIntegrals);
-        return unchecked::RadiatedPowerSum(n, [&](std::uint32_t i) {
-            return unchecked::FieldSample{fields[i], total.angles.Cosine(i)};
-        });
+        return fast::TotalPowerOf(in_.kL, in_.kH, vibrator_.length, steps_);
     }
 
     // The table's half beyond the zenith repeats the same elevations with
@@ -164,13 +147,9 @@ class VectorEvaluation {
                 return thetas;
             },
             vibrator_);
-        const std::vector<double>& fields =
-            FieldsAt(vibrator_, samples, unchecked::Zones::ExactIntegrals);
-        const double sectorPower =
-            unchecked::SectorPowerSum(n, theta0, theta1, [&](std::uint32_t k) {
-                return unchecked::FieldSample{fields[k], samples.angles.Cosine(k)};
-            });
-        return unchecked::EfficiencyOf(sectorPower, power);
+        return unchecked::EfficiencyOf(
+            fast::SectorPowerOf(vibrator_, {samples.angles, samples.ground, n, theta0, theta1}),
+            power);
     }
 
   private:

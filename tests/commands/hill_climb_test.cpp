@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
+#include <limits>
 #include <vector>
 
 #include "commands/input_rules.h"
 #include "fresh_program_state.h"
+#include "model/field_lanes.h"
 #include "model/integration_steps.h"
 #include "model/length_objectives.h"
 #include "model/power_integrals.h"
@@ -219,6 +222,99 @@ TEST_F(ClimbOverTheModel, SectorSearch) {
         ExpectSameClimb(fast, plain);
         EXPECT_EQ(fast.stop, ClimbStop::Converged);
     }
+}
+
+// The climbs through the estimates of the vector field, over a table of
+// wires and searches (the gain, a wide sector from the horizon, a narrow one
+// high up), at the typed accuracy and at one so fine that the last passes
+// compare values equal to their last bits: every estimate lies within its
+// bound of the plain value, so that with the bounds (and with every close
+// comparison plain, an infinite bound) each climb takes the plain climb's
+// passes bit for bit; with no bound (0) the estimates decide alone, and the
+// flat top of an optimum, where they differ from the plain values in the last
+// bits, sends some climbs elsewhere.
+TEST_F(ClimbOverTheModel, EstimatesDecideOnlyWhereTheirBoundsAllow) {
+    if (!fast::VectorFieldAvailable()) GTEST_SKIP() << "the lanes do not run here";
+    struct Case {
+        bool ideal;
+        const char* lengthWl;
+        const char* heightWl;
+        bool sector;
+        double theta0Deg, theta1Deg;
+        bool fine;
+    };
+    std::vector<Case> cases;
+    const struct {
+        bool sector;
+        double theta0Deg, theta1Deg;
+    } searches[] = {{false, 0, 0}, {true, 0, 20}, {true, 60, 61}};
+    for (const auto& search : searches) {
+        for (const bool fine : {false, true}) {
+            for (const bool ideal : {false, true}) {
+                for (const char* heightWl : {"0", "0.3", "2.5", "25"}) {
+                    for (const char* lengthWl : {"0.25", "0.6", "1.3"}) {
+                        cases.push_back({ideal, lengthWl, heightWl, search.sector, search.theta0Deg,
+                                         search.theta1Deg, fine});
+                    }
+                }
+            }
+        }
+    }
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    int differentWithoutBound = 0;
+    int estimates = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (row.sector ? "sector" : "gain") << " search " << row.theta0Deg << "-"
+                     << row.theta1Deg << ", " << (row.ideal ? "ideal" : "real")
+                     << " ground, L = " << row.lengthWl << ", H = " << row.heightWl
+                     << (row.fine ? ", fine accuracy" : ""));
+        MainWindowTexts texts;
+        texts.IdealGNDCheckBox = row.ideal;
+        texts.LField = row.lengthWl;
+        texts.DField = row.heightWl;
+        const InputCheck check =
+            ApplyInputRules(texts, LengthSearchRules, AngleWording::MainWindow, '.');
+        ASSERT_FALSE(check.failure);
+        const ValidatedInputs& in = check.inputs;
+        const double degree = std::acos(-1.0) / 180;
+        const GainObjective gainAt(in.Ideal, in.theta, in.kH, in.eps, in.sigma, in.f);
+        const SectorEfficiencyObjective efficiencyAt(in.Ideal, in.kH, in.eps, in.sigma, in.f,
+                                                     row.theta0Deg * degree,
+                                                     row.theta1Deg * degree);
+        const LengthObjective objective =
+            row.sector ? SearchObjective(efficiencyAt) : SearchObjective(gainAt);
+        const auto climbed = [&](const LengthObjective& search) {
+            return HillClimb(search, in.kL, in.step, row.fine ? 1e-10 : in.accuracy);
+        };
+        const ClimbOutcome plain = climbed({objective.valueAt, objective.stepsAt});
+        LengthObjective checked = objective;
+        checked.estimateAt = [&](double kL, std::uint32_t steps) {
+            const std::optional<EstimatedValue> estimate = objective.estimateAt(kL, steps);
+            if (estimate) {
+                ++estimates;
+                EXPECT_LE(std::fabs(estimate->value - objective.valueAt(kL, steps)),
+                          estimate->bound)
+                    << "at kL = " << kL << " over " << steps;
+            }
+            return estimate;
+        };
+        ExpectSameClimb(climbed(checked), plain);
+        ExpectSameClimb(climbed(objective), plain);
+        LengthObjective allPlain = objective;
+        allPlain.boundScale = Infinity;
+        ExpectSameClimb(climbed(allPlain), plain);
+        LengthObjective noBound = objective;
+        noBound.boundScale = 0;
+        const ClimbOutcome alone = climbed(noBound);
+        differentWithoutBound +=
+            alone.passes == plain.passes && alone.x == plain.x && alone.p == plain.p ? 0 : 1;
+    }
+    std::cout << differentWithoutBound << " of " << cases.size()
+              << " climbs go elsewhere on the estimates alone\n";
+    EXPECT_GT(estimates, 0);
+    // Without the bounds the estimates must not be trusted.
+    EXPECT_GT(differentWithoutBound, 0);
 }
 
 }  // namespace
