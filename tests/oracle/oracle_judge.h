@@ -165,11 +165,13 @@ struct Verdict {
     void Judge(const std::string& what, const std::string& shown, Models& models, int precision,
                int digits, Figure figure) {
         ++figures;
+        // The doubles the program reads first: they match far more often,
+        // so that the exact inputs' model is mostly never formed.
+        const Real atNearest = figure(models.nearest);
+        if (Matches(shown, atNearest, RoundedTexts(atNearest, precision, digits))) return;
         const Real atExact = figure(models.exact);
         const std::vector<std::string> exact = RoundedTexts(atExact, precision, digits);
         if (Matches(shown, atExact, exact)) return;
-        const Real atNearest = figure(models.nearest);
-        if (Matches(shown, atNearest, RoundedTexts(atNearest, precision, digits))) return;
         std::ostringstream message;
         message << what << ": shown '" << shown << "', the model gives '" << exact.front() << "'";
         wrong.push_back(message.str());
