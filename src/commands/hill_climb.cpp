@@ -28,7 +28,6 @@ ClimbOutcome Stopped(ClimbStop stop, double x, double p, std::uint32_t passes) {
 // The objective at one point of a pass, over the pass's count: its estimate
 // and, once a comparison needed it, its plain value.
 struct ClimbPoint {
-    bool evaluated = false;
     double kL = 0;
     std::uint32_t steps = 0;
     std::optional<EstimatedValue> estimate;
@@ -39,7 +38,6 @@ struct ClimbPoint {
 // formed it.
 ClimbPoint PointOf(const LengthObjective& objective, double kL, std::uint32_t steps) {
     ClimbPoint point;
-    point.evaluated = true;
     point.kL = kL;
     point.steps = steps;
     if (objective.estimateAt) {
@@ -80,7 +78,7 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
     std::uint32_t passes = 0;
     // The last pass's new point: its own count, and its values over that pass's count.
     std::optional<std::uint32_t> stepsAtLastX;
-    ClimbPoint lastX;
+    std::optional<ClimbPoint> lastX;
     while (std::fabs(static_cast<long double>(x) - p) > accuracy) {
         p = x;
         x = static_cast<double>(static_cast<long double>(p) + s);
@@ -92,8 +90,7 @@ ClimbOutcome HillClimb(const LengthObjective& objective, double start, double st
         const std::uint32_t stepsAtP = stepsAtLastX ? *stepsAtLastX : objective.stepsAt(p);
         const std::uint32_t steps = std::max(stepsAtX, stepsAtP);
         ClimbPoint atX = PointOf(objective, x, steps);
-        ClimbPoint atP =
-            lastX.evaluated && lastX.steps == steps ? lastX : PointOf(objective, p, steps);
+        ClimbPoint atP = lastX && lastX->steps == steps ? *lastX : PointOf(objective, p, steps);
         // Equal values keep the direction: only a fall reverses and shrinks the step.
         if (Falls(objective, atX, atP)) s = static_cast<double>(-static_cast<long double>(s) / 5);
         stepsAtLastX = stepsAtX;

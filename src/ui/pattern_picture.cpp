@@ -1,13 +1,12 @@
 #include "ui/pattern_picture.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
 
 #include "platform/number_text.h"
-#include "ui/svg_picture.h"
+#include "ui/picture_bytes.h"
 
 namespace quandrel {
 
@@ -79,11 +78,7 @@ QImage PatternPicture::Image(int scale) const {
 }
 
 QByteArray PatternPicture::Png(int scale) const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Image(scale).save(&buffer, "PNG");
-    return bytes;
+    return PngBytes(Image(scale));
 }
 
 // The plot as an image at four times its resolution, the rest drawn.

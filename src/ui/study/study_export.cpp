@@ -1,10 +1,9 @@
 #include "ui/study/study_export.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
-#include "ui/svg_picture.h"
+#include "ui/picture_bytes.h"
 
 namespace quandrel {
 
@@ -69,11 +68,7 @@ QByteArray PngOf(const ChartPage& page, int scale) {
         painter.setRenderHint(QPainter::TextAntialiasing);
         Paint(painter, page);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return PngBytes(image);
 }
 
 QByteArray SvgOf(const ChartPage& page) {

@@ -1,10 +1,19 @@
-#include "ui/svg_picture.h"
+#include "ui/picture_bytes.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
 namespace quandrel {
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QByteArray SvgPicture(const QSize& size, const QString& title, const QString& description,
                       const std::function<void(QPainter&)>& paint) {
