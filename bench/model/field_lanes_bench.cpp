@@ -1,12 +1,14 @@
 // The vector field of the studies' fast path against the plain kernel, per
 // call: a search step of one or four angles from scratch, and a table of 181
-// tabulated samples, over real ground at the main window's initial inputs.
+// tabulated samples, over real ground at the main window's initial inputs;
+// and one step of the maximum-gain search, its gain through the lanes.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "model/field_kernel.h"
 #include "model/field_lanes.h"
+#include "model/length_objectives.h"
 #include "platform/extended_pi.h"
 
 namespace quandrel {
@@ -66,6 +68,21 @@ void BM_FieldsOfColumns(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(thetas.size()));
 }
 BENCHMARK(BM_FieldsOfColumns);
+
+// The gain estimate at the count of intervals given, near the half wave the
+// main window's search ends at, where the wire's counts rise to 720 and 1440;
+// the length moves on each call, as the search's does.
+void BM_GainEstimate(benchmark::State& state) {
+    const auto steps = static_cast<std::uint32_t>(state.range(0));
+    const GainObjective gain(false, DegreesToRadians(13), kH, Eps, Sigma, Frequency, steps);
+    double wireKL = 2 * Pi * 0.49;
+    for (auto _ : state) {
+        wireKL = wireKL < 2 * Pi * 0.51 ? wireKL + 1e-3 : 2 * Pi * 0.49;
+        benchmark::DoNotOptimize(gain.Estimate(wireKL, steps));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(steps));
+}
+BENCHMARK(BM_GainEstimate)->Arg(180)->Arg(720)->Arg(1440);
 
 }  // namespace
 }  // namespace quandrel

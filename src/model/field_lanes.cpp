@@ -3,13 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GLIBC__)
-// The header is written for C: clang's C++ knows no _Bool.
-#define _Bool bool
-#include <sys/platform/x86.h>
-#undef _Bool
-#endif
-
 #include "model/field_lanes_steps.h"
 #include "model/field_lanes_vector.h"
 
@@ -17,33 +10,28 @@ namespace quandrel::fast {
 
 namespace {
 
-// AVX2 and FMA, with the operating system keeping the vector registers. The
-// C library finds the processor's features as every program starts, and its
-// record of them is read here. The compiler's __builtin_cpu_supports would
-// link a start-up routine of its own that asks the processor for every
-// feature it knows at every start of every program: on a virtual machine,
-// where each question traps (about 11 us here), that is a tenth of what a
-// quandrel-cli call costs.
-bool ProcessorRunsTheLanes() {
-#if defined(__x86_64__) && defined(__GLIBC__)
-    return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(FMA);
-#elif defined(__x86_64__)
-    return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("fma") != 0;
-#else
-    return true;
-#endif
-}
-
 bool ScalarDispatchAsked() {
     const char* setting = std::getenv("QUANDREL_VECTOR_FIELD");
     return setting != nullptr && std::strcmp(setting, "off") == 0;
 }
 
+// The fastest set of the vector field's entries the processor runs, or none.
+const vector::Entries* ChosenEntries() {
+    static const vector::Entries* const chosen = [] {
+        const vector::Entries* fastest = nullptr;
+        if (ScalarDispatchAsked()) return fastest;
+        for (const vector::Entries& entries : vector::CompiledEntries()) {
+            if (entries.runs()) fastest = &entries;
+        }
+        return fastest;
+    }();
+    return chosen;
+}
+
 }  // namespace
 
 bool VectorFieldAvailable() {
-    static const bool available = ProcessorRunsTheLanes() && !ScalarDispatchAsked();
-    return available;
+    return ChosenEntries() != nullptr;
 }
 
 Vibrator VibratorOf(bool ideal, double kL, double kH, double eps, double sigma, double f) {
@@ -82,7 +70,7 @@ void GroundColumns::Resize(std::size_t size) {
 
 void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {
     if (VectorFieldAvailable()) {
-        vector::SetGround(angles, eps, epsIm, *this);
+        ChosenEntries()->setGround(angles, eps, epsIm, *this);
     } else {
         steps::SetGround<double>(angles, eps, epsIm, *this);
     }
@@ -91,7 +79,7 @@ void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
                      const GroundColumns& ground, unchecked::Zones zones, double* fields) {
     if (VectorFieldAvailable()) {
-        vector::FieldsOfColumns(vibrator, angles, ground, zones, fields);
+        ChosenEntries()->fieldsOfColumns(vibrator, angles, ground, zones, fields);
     } else {
         steps::FieldsOfColumns<double>(vibrator, angles, ground, zones, fields);
     }
@@ -100,7 +88,7 @@ void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
 void FieldsAtAngles(const Vibrator& vibrator, const double* theta, std::size_t count,
                     double* fields) {
     if (VectorFieldAvailable()) {
-        vector::FieldsAtAngles(vibrator, theta, count, fields);
+        ChosenEntries()->fieldsAtAngles(vibrator, theta, count, fields);
     } else {
         steps::FieldsAtAngles<double>(vibrator, theta, count, fields);
     }

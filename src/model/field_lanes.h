@@ -17,8 +17,9 @@
 namespace quandrel::fast {
 
 // Whether the fields here are the four-lane instantiation: on x86-64 where
-// the processor has AVX2 and FMA, on every other processor always (the
-// compiler's own vector instructions). The environment variable
+// the processor has AVX2 and FMA (compiled once more for the AVX-512
+// extensions, taken where it has them too: the same bits, faster), on every
+// other processor always (the compiler's own vector instructions). The environment variable
 // QUANDREL_VECTOR_FIELD=off asks for the double instantiation everywhere, so
 // that the tests can run both on one machine; read once.
 bool VectorFieldAvailable();

@@ -17,6 +17,7 @@
 
 #include "model/field_kernel.h"
 #include "model/field_lanes_steps.h"
+#include "model/field_lanes_vector.h"
 #include "model/lane_functions.h"
 #include "platform/extended_pi.h"
 
@@ -247,6 +248,55 @@ TEST(FieldLanes, AreThePlainKernelButForTheirSines) {
             }
         }
     }
+}
+
+// Every instruction set the lanes are compiled for and the processor runs
+// gives the first set's very bits: the ground's factors, the fields from the
+// columns with either values in the zones, and the fields from the angles.
+TEST(FieldLanes, EveryInstructionSetGivesTheSameBits) {
+    const std::vector<fast::vector::Entries>& sets = fast::vector::CompiledEntries();
+    const fast::vector::Entries& first = sets.front();
+    if (!first.runs()) GTEST_SKIP() << "the lanes do not run here";
+    const std::vector<double> theta = Elevations();
+    fast::AngleColumns angles;
+    angles.Set(theta);
+    const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+    };
+    int compared = 0;
+    for (const fast::vector::Entries& set : sets) {
+        if (&set == &first || !set.runs()) continue;
+        ++compared;
+        for (const Wire& wire : Wires) {
+            SCOPED_TRACE(testing::Message() << set.name << (wire.ideal ? " ideal" : " real")
+                                            << " L=" << wire.lengthWl << " H=" << wire.heightWl);
+            const fast::Vibrator vibrator = fast::VibratorOf(wire.ideal, 2 * Pi * wire.lengthWl,
+                                                             2 * Pi * wire.heightWl, 13, 5e-3, 14);
+            fast::GroundColumns grounds[2];
+            first.setGround(angles, vibrator.eps, vibrator.epsIm, grounds[0]);
+            set.setGround(angles, vibrator.eps, vibrator.epsIm, grounds[1]);
+            for (int column = 0; column < fast::GroundColumns::ColumnCount; ++column) {
+                const auto c = static_cast<fast::GroundColumns::Column>(column);
+                EXPECT_EQ(std::memcmp(grounds[0].Data(c), grounds[1].Data(c),
+                                      theta.size() * sizeof(double)),
+                          0);
+            }
+            for (const unchecked::Zones zones :
+                 {unchecked::Zones::SpecialForms, unchecked::Zones::ExactIntegrals}) {
+                std::vector<double> fields[2] = {std::vector<double>(theta.size()),
+                                                 std::vector<double>(theta.size())};
+                first.fieldsOfColumns(vibrator, angles, grounds[0], zones, fields[0].data());
+                set.fieldsOfColumns(vibrator, angles, grounds[0], zones, fields[1].data());
+                EXPECT_TRUE(same(fields[0], fields[1]));
+            }
+            std::vector<double> atAngles[2] = {std::vector<double>(theta.size()),
+                                               std::vector<double>(theta.size())};
+            first.fieldsAtAngles(vibrator, theta.data(), theta.size(), atAngles[0].data());
+            set.fieldsAtAngles(vibrator, theta.data(), theta.size(), atAngles[1].data());
+            EXPECT_TRUE(same(atAngles[0], atAngles[1]));
+        }
+    }
+    if (compared == 0) std::cout << "only " << first.name << " runs here: nothing to compare\n";
 }
 
 // The lanes' arctangent within two units in the last place of the exact one
