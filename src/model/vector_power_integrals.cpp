@@ -20,12 +20,24 @@ const std::vector<double>& FieldsAt(const Vibrator& vibrator, const AngleColumns
     return fields;
 }
 
+// The largest |field|, kept in four places side by side so that no comparison
+// waits for the one before it; the largest of the four is the same value
+// whichever order the fields are compared in. A comparison, not fmax: the
+// library's function is a call, and a field that is not a number leaves the
+// power not finite anyway.
 double LargestOf(const std::vector<double>& fields) {
-    double largest = 0;
-    // A comparison, not fmax: the library's function is a call, and a field
-    // that is not a number leaves the power not finite anyway.
-    for (double field : fields) largest = std::fabs(field) > largest ? std::fabs(field) : largest;
-    return largest;
+    constexpr std::size_t Ways = 4;
+    double largest[Ways] = {};
+    const auto keep = [](double& so, double field) {
+        so = std::fabs(field) > so ? std::fabs(field) : so;
+    };
+    std::size_t k = 0;
+    for (; k + Ways <= fields.size(); k += Ways) {
+        for (std::size_t way = 0; way < Ways; ++way) keep(largest[way], fields[k + way]);
+    }
+    for (; k < fields.size(); ++k) keep(largest[0], fields[k]);
+    for (std::size_t way = 1; way < Ways; ++way) keep(largest[0], largest[way]);
+    return largest[0];
 }
 
 // Each field lies within FieldBound of the pattern's largest field from the
