@@ -59,18 +59,35 @@ void SetGround(const AngleColumns& angles, double eps, double epsIm, GroundColum
     });
 }
 
+// The loop over the samples for one ground and one choice of the zones' values,
+// both fixed here, so that the loop holds only the steps they take.
+template <class T, bool Ideal, unchecked::Zones ZonesTaken>
+void FieldsOfColumnsWith(const Vibrator& vibrator, const AngleColumns& angles,
+                         const GroundColumns& ground, double* fields) {
+    ForEachGroup<T>(angles.Size(), [&](std::size_t k, std::size_t count) {
+        const unchecked::BasicGroundFactors<T> g =
+            Ideal ? unchecked::IdealGroundFactors<T>() : GroundOfColumns<T>(ground, k, count);
+        Store(fields + k,
+              unchecked::FieldKernel(Ideal, AngleTermsOfColumns<T>(angles, k, count), g,
+                                     vibrator.kL, vibrator.kH, vibrator.length, ZonesTaken),
+              count);
+    });
+}
+
 template <class T>
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
                      const GroundColumns& ground, unchecked::Zones zones, double* fields) {
-    ForEachGroup<T>(angles.Size(), [&](std::size_t k, std::size_t count) {
-        const unchecked::BasicGroundFactors<T> g = vibrator.ideal
-                                                       ? unchecked::IdealGroundFactors<T>()
-                                                       : GroundOfColumns<T>(ground, k, count);
-        Store(fields + k,
-              unchecked::FieldKernel(vibrator.ideal, AngleTermsOfColumns<T>(angles, k, count), g,
-                                     vibrator.kL, vibrator.kH, vibrator.length, zones),
-              count);
-    });
+    using unchecked::Zones;
+    const bool exact = zones == Zones::ExactIntegrals;
+    if (vibrator.ideal) {
+        exact
+            ? FieldsOfColumnsWith<T, true, Zones::ExactIntegrals>(vibrator, angles, ground, fields)
+            : FieldsOfColumnsWith<T, true, Zones::SpecialForms>(vibrator, angles, ground, fields);
+    } else {
+        exact
+            ? FieldsOfColumnsWith<T, false, Zones::ExactIntegrals>(vibrator, angles, ground, fields)
+            : FieldsOfColumnsWith<T, false, Zones::SpecialForms>(vibrator, angles, ground, fields);
+    }
 }
 
 // Beyond LongPhases the angles' sines and cosines are the C library's.
