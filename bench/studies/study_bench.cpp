@@ -4,14 +4,18 @@
 // machine's load average beside each, since other work on the CPUs lowers
 // it), and a 1001-point curve over
 // height 0 to 25 wavelengths, where the step count grows to 1440; the map
-// through the vector field (quandrel-cli study --fast) at one thread, and one
-// of its points plain and fast. The studies on threads also give the CPU time
-// per point.
+// through the vector field (quandrel-cli study --fast), and one of its points
+// plain and fast. The studies on threads also give the CPU time per point;
+// the field kernel alone on as many threads shows the machine's own share of
+// its growth.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
+#include "model/field_kernel.h"
 #include "studies/allowed_cpus.h"
 #include "studies/study.h"
 
@@ -50,7 +54,7 @@ void BM_LengthByHeightMap(benchmark::State& state) {
     RunStudyWithThreads(state, study);
 }
 
-// The same map through the vector field, at one thread.
+// The same map through the vector field.
 void BM_LengthByHeightMapFast(benchmark::State& state) {
     Study study;
     study.axes = {{StudyInput::Length, 0.05, 1.0, 201}, {StudyInput::Height, 0, 2, 201}};
@@ -72,6 +76,37 @@ void BM_StudyPoint(benchmark::State& state) {
         benchmark::DoNotOptimize(row.figures);
         index = (index + 7919) % count;
     }
+}
+
+// The control for the CPU time per point on threads: the plain field kernel
+// alone, each thread over its own angles, sharing no data and allocating
+// nothing. Where its CPU time per evaluation grows with the threads, the
+// machine itself (its clock under load, its other tenants) slows each core.
+void BM_KernelOnThreads(benchmark::State& state) {
+    constexpr int EvaluationsPerThread = 200000;
+    const int threads = static_cast<int>(state.range(0));
+    const double cpuBefore = ProcessCpuMicroseconds();
+    for (auto _ : state) {
+        std::vector<std::thread> workers;
+        std::vector<double> sums(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([t, &sums] {
+                double sum = 0;
+                for (int i = 0; i < EvaluationsPerThread; ++i) {
+                    sum += unchecked::FieldPatternOf(false, 1e-5 * i, 1.6 + 1e-3 * t, 1.9, 13, 5e-3,
+                                                     14);
+                }
+                sums[static_cast<std::size_t>(t)] = sum;
+            });
+        }
+        for (std::thread& worker : workers) worker.join();
+        benchmark::DoNotOptimize(sums.data());
+    }
+    state.counters["cpu_ns_per_evaluation"] =
+        1e3 * (ProcessCpuMicroseconds() - cpuBefore) /
+        (double{EvaluationsPerThread} * threads * static_cast<double>(state.iterations()));
+    double load = 0;
+    if (getloadavg(&load, 1) == 1) state.counters["load_1min"] = load;
 }
 
 void BM_HeightCurve(benchmark::State& state) {
@@ -97,8 +132,12 @@ BENCHMARK(BM_LengthByHeightMap)
     ->Apply(EveryThreadCount)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_LengthByHeightMapFast)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LengthByHeightMapFast)
+    ->Apply(ThreadCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_StudyPoint)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KernelOnThreads)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeightCurve)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -49,34 +49,51 @@ CacheKey<FirstLength + SecondLength> Joined(const CacheKey<FirstLength>& first,
     return joined;
 }
 
-// Per thread (declare it thread_local), the last value built for a key, for
-// work that callers repeat with the same inputs (the ground's factors at fixed
-// angles for every length of a study, the terms of one length at every angle
-// of a pattern). Get(key, fill) hands out the kept value when it was built for
-// the very same key, else calls fill(value) to build it in place (the value
+// Per thread (declare it thread_local), the last values built for up to
+// `Count` keys, for work that callers repeat with the same inputs (the
+// ground's factors at fixed angles for every length of a study, the terms of
+// one length at every angle of a pattern; several for inputs that move among
+// a few values, as a study's step count does from point to point). Get(key,
+// fill) hands out a kept value when it was built for the very same key, else
+// calls fill(value) to build it in place over the value used longest ago (it
 // holds whatever was built before, so its storage is reused). A value is kept
 // only when no fault flag was up once it was built: building it again would
 // then raise none either, so taking it from memory changes neither a value
 // nor a flag. Otherwise it is handed out once and built again next time. The
 // reference stays valid until the next Get of the same cache.
-template <class Value, std::size_t KeyLength>
+template <class Value, std::size_t KeyLength, std::size_t Count = 1>
 class PerThreadCache {
+    static_assert(Count >= 1, "a cache keeps at least one value");
+
   public:
     template <class Fill>
     const Value& Get(const CacheKey<KeyLength>& key, Fill fill) {
-        // Taking the kept value is what a cache is for: laid out as the
-        // straight path.
-        if (__builtin_expect(kept_ && key == key_, 1)) return value_;
-        fill(value_);
-        kept_ = fp_status::RaisedFaultFlags<fp_status::Units::DoubleOnly>() == 0;
-        key_ = key;
-        return value_;
+        Entry* oldest = &entries_[0];
+        for (Entry& entry : entries_) {
+            // Taking the kept value is what a cache is for: laid out as the
+            // straight path.
+            if (__builtin_expect(entry.kept && entry.key == key, 1)) {
+                entry.lastUse = ++uses_;
+                return entry.value;
+            }
+            if (entry.lastUse < oldest->lastUse) oldest = &entry;
+        }
+        fill(oldest->value);
+        oldest->kept = fp_status::RaisedFaultFlags<fp_status::Units::DoubleOnly>() == 0;
+        oldest->key = key;
+        oldest->lastUse = ++uses_;
+        return oldest->value;
     }
 
   private:
-    bool kept_ = false;
-    CacheKey<KeyLength> key_{};
-    Value value_{};
+    struct Entry {
+        bool kept = false;
+        std::uint64_t lastUse = 0;
+        CacheKey<KeyLength> key{};
+        Value value{};
+    };
+    std::uint64_t uses_ = 0;
+    std::array<Entry, Count> entries_{};
 };
 
 }  // namespace quandrel::unchecked

@@ -29,7 +29,9 @@ struct Samples {
 // The samples of one integral or of the pattern table, kept per thread from one
 // point to the next: a study changes one or two inputs at a time, and the
 // columns depend on the sample angles (named by a key) and the ground alone.
-template <std::size_t KeyLength>
+// Those of `Count` keys are kept, so that points whose step counts alternate
+// (a map over heights, each height's count its own) find theirs.
+template <std::size_t KeyLength, std::size_t Count>
 class KeptSamples {
   public:
     // The angles named by `key`, from thetas() where they are not kept, and
@@ -49,8 +51,8 @@ class KeptSamples {
     }
 
   private:
-    unchecked::PerThreadCache<fast::AngleColumns, KeyLength> angles_;
-    unchecked::PerThreadCache<fast::GroundColumns, KeyLength + 2> ground_;
+    unchecked::PerThreadCache<fast::AngleColumns, KeyLength, Count> angles_;
+    unchecked::PerThreadCache<fast::GroundColumns, KeyLength + 2, Count> ground_;
     fast::GroundColumns noGround_;
 };
 
@@ -101,7 +103,8 @@ class VectorEvaluation {
         const int count = vibrator_.kL + vibrator_.kH <= fast::LongPhases
                               ? pattern_search::ZenithSample + 1
                               : PatternPoints;
-        thread_local KeptSamples<1> kept;
+        // The two sizes of the table.
+        thread_local KeptSamples<1, 2> kept;
         const Samples pattern = kept.For(
             unchecked::KeyOf(count),
             [count] {
@@ -133,7 +136,8 @@ class VectorEvaluation {
     }
 
     double SectorEfficiency(const SectorCheck& sector, double power) const {
-        thread_local KeptSamples<3> kept;
+        // The sector's samples at the last four step counts.
+        thread_local KeptSamples<3, 4> kept;
         const std::uint32_t n = steps_;
         const double theta0 = sector.theta0;
         const double theta1 = sector.theta1;

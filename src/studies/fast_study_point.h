@@ -17,9 +17,9 @@ namespace quandrel {
 // routines must give the point: where the evaluation raised a fault flag or
 // met a value that is not finite (the plain routines then give their own
 // message). `steps` as for EfficiencyFigures (commands/command_steps.h).
-// Reads nothing global; keeps the sample tables of the last point
-// per thread, so that the next point with the same step count, sector and
-// ground reuses them.
+// Reads nothing global; keeps the sample tables of the last points per
+// thread, so that a later point with the step count of one of them (the
+// last four counts), the same sector and ground reuses them.
 std::optional<CommandFigures> FastEfficiencyFigures(const ValidatedInputs& inputs,
                                                     const SectorCheck& sector, std::uint32_t steps);
 

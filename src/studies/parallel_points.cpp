@@ -14,24 +14,45 @@ namespace {
 
 constexpr std::size_t ProgressSteps = 1000;
 
+// A worker claims a run of consecutive indices at a time. A study's
+// neighbouring points mostly share their step count, and so the sample tables
+// each thread keeps from its last point: taking the next index of all, the
+// workers would each see points a worker count apart and rebuild those tables
+// several times as often as one thread alone. The runs stay short enough that
+// the last of them still spread over every worker (and a cancel waits for at
+// most one run per worker).
+constexpr std::size_t LongestRun = 32;
+constexpr std::size_t RunsPerWorker = 16;
+
+std::size_t RunLength(std::size_t total, unsigned workers) {
+    return std::clamp<std::size_t>(total / (std::size_t{workers} * RunsPerWorker), 1, LongestRun);
+}
+
 // The shared state of one run: the next index to claim, the count done, and
 // what the progress reports and the first failure need.
 class PointRun {
   public:
-    PointRun(std::size_t total, const std::function<void(std::size_t)>& computePoint,
-             const ParallelControl& control)
-        : total_(total), computePoint_(computePoint), control_(control) {}
+    PointRun(std::size_t total, unsigned workers,
+             const std::function<void(std::size_t)>& computePoint, const ParallelControl& control)
+        : total_(total),
+          runLength_(RunLength(total, workers)),
+          computePoint_(computePoint),
+          control_(control) {}
 
     void Work() {
         try {
-            // Every index claimed below the total is computed before the next
-            // check, so the points done always form a prefix of the indices.
+            // Every run claimed is computed to its end (or the total) before
+            // the next check, so the points done always form a prefix of the
+            // indices.
             while (!Stopped()) {
-                const std::size_t index = next_.fetch_add(1);
-                if (index >= total_) return;
-                computePoint_(index);
-                ++done_;
-                Report();
+                const std::size_t first = next_.fetch_add(runLength_);
+                if (first >= total_) return;
+                const std::size_t end = std::min(total_, first + runLength_);
+                for (std::size_t index = first; index < end; ++index) {
+                    computePoint_(index);
+                    ++done_;
+                    Report();
+                }
             }
         } catch (...) {
             const std::lock_guard<std::mutex> lock(mutex_);
@@ -62,6 +83,7 @@ class PointRun {
     }
 
     const std::size_t total_;
+    const std::size_t runLength_;
     const std::function<void(std::size_t)>& computePoint_;
     const ParallelControl& control_;
     std::atomic<std::size_t> next_{0};
@@ -84,9 +106,9 @@ std::size_t RunPointsInParallel(std::size_t total,
                                 const std::function<void(std::size_t)>& computePoint,
                                 const ParallelControl& control) {
     if (total == 0) return 0;
-    PointRun run(total, computePoint, control);
-    std::vector<std::thread> workers;
     const unsigned count = WorkerCount(control.threads, total);
+    PointRun run(total, count, computePoint, control);
+    std::vector<std::thread> workers;
     for (unsigned i = 1; i < count; ++i) workers.emplace_back([&run] { run.Work(); });
     run.Work();
     for (std::thread& worker : workers) worker.join();

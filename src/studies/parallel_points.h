@@ -10,7 +10,8 @@ namespace quandrel {
 struct ParallelControl {
     unsigned threads =
         0;  // worker threads; 0: one per CPU the process may run on (AllowedCpuCount)
-    const std::atomic<bool>* cancel = nullptr;  // when set, no further point is started
+    // When set, no further run of points is claimed (those claimed complete).
+    const std::atomic<bool>* cancel = nullptr;
     // Called as points complete with the count done so far and the total: never
     // two calls at once, the counts never decrease, at most about a thousand
     // calls per run, and the last call of a run that was not cancelled reports
@@ -19,7 +20,8 @@ struct ParallelControl {
 };
 
 // Calls computePoint(i) once for each i in [0, total), spread over worker
-// threads that each take the next unclaimed index. Points must not depend on
+// threads that each take the next unclaimed run of up to 32 consecutive
+// indices (shorter where the points are few). Points must not depend on
 // each other. A point that has started always completes, so the points done are
 // exactly the indices below the returned count: total, or fewer when `cancel`
 // was raised. An exception from computePoint stops the run and is rethrown here

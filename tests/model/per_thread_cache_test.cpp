@@ -62,6 +62,27 @@ TEST(PerThreadCache, KeysOfSeveralInputsTellEachApart) {
     EXPECT_EQ(get(false, -0.0, 360), 4);
 }
 
+// Keys that alternate among as many values as the cache keeps are each built
+// once; a further key replaces the one used longest ago.
+TEST(PerThreadCache, KeepsSeveralKeysAndReplacesTheLeastRecentlyUsed) {
+    PerThreadCache<int, 1, 3> cache;
+    int builds = 0;
+    const auto get = [&](unsigned n) {
+        return cache.Get(KeyOf(n), [&](int& value) { value = ++builds; });
+    };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(get(180), 1);
+        EXPECT_EQ(get(360), 2);
+        EXPECT_EQ(get(720), 3);
+    }
+    EXPECT_EQ(get(360), 2);
+    EXPECT_EQ(get(1440), 4);  // over 180, the one used longest ago
+    EXPECT_EQ(get(720), 3);
+    EXPECT_EQ(get(360), 2);
+    EXPECT_EQ(get(180), 5);
+    EXPECT_EQ(builds, 5);
+}
+
 // Building it again would raise the flag again, which taking it from memory
 // would not.
 TEST(PerThreadCache, BuildsAgainWhatWasBuiltWithAFaultFlagUp) {
