@@ -1,6 +1,6 @@
 // Runs two programs alternately, one run of each in turn, and reports for
-// each the CPU time (user + system) and wall time of one run and the largest
-// peak resident set of its runs. Alternating spreads any drift of the
+// each the CPU time (user + system) of one run (median, minimum and mean), its
+// wall time and the largest peak resident set of its runs. Alternating spreads any drift of the
 // machine (frequency, other load) over both alike.
 //
 // Usage: alternating_runs RUNS -- PROGRAM ARGS... -- PROGRAM ARGS...
@@ -114,17 +114,18 @@ int main(int argc, char** argv) {
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     std::printf("%d runs of each, alternately; measuring floor %ld KiB\n", runs, self.ru_maxrss);
-    std::printf("%-16s %14s %14s %14s %14s\n", "program", "CPU median ms", "CPU mean ms",
-                "wall median ms", "peak RSS KiB");
+    std::printf("%-16s %14s %14s %14s %14s %14s\n", "program", "CPU median ms", "CPU min ms",
+                "CPU mean ms", "wall median ms", "peak RSS KiB");
     double cpuMedian[2];
     double wallMedian[2];
     for (int i = 0; i < 2; ++i) {
         Program& program = programs[i];
         const double cpuMean = Mean(program.cpuMs, runs);
+        const double cpuMinimum = *std::min_element(program.cpuMs, program.cpuMs + runs);
         cpuMedian[i] = Median(program.cpuMs, runs);
         wallMedian[i] = Median(program.wallMs, runs);
-        std::printf("%-16s %14.3f %14.3f %14.3f %14ld\n", program.name, cpuMedian[i], cpuMean,
-                    wallMedian[i], program.peakKb);
+        std::printf("%-16s %14.3f %14.3f %14.3f %14.3f %14ld\n", program.name, cpuMedian[i],
+                    cpuMinimum, cpuMean, wallMedian[i], program.peakKb);
     }
     std::printf("%s / %s: CPU %.2fx, wall %.2fx\n", programs[1].name, programs[0].name,
                 cpuMedian[1] / cpuMedian[0], wallMedian[1] / wallMedian[0]);

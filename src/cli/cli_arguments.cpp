@@ -185,19 +185,21 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
     // Only the chosen command's options are registered, as CLI11 enters it.
     // A command named first is the only one CLI11 can enter, so it alone is
     // registered; otherwise every command is, for the program's help.
+    const std::vector<std::string> split = EmptyTextsSplit(arguments);
     const CliSubcommand* const chosen = CommandNamedFirst(arguments);
+    std::vector<RegisteredOption> registered;
     for (const CliSubcommand& subcommand : CliSubcommands()) {
         if (chosen != nullptr && &subcommand != chosen) continue;
         CLI::App* command = program.add_subcommand(subcommand.name, subcommand.description);
         command->group("Commands");
         command->footer(ExitStatuses);
-        command->preparse_callback([command, &subcommand, &parsed](std::size_t) {
-            AddSubcommandOptions(*command, subcommand, parsed.request);
-        });
+        command->preparse_callback(
+            [command, &subcommand, &split, &parsed, &registered](std::size_t) {
+                registered = AddSubcommandOptions(*command, subcommand, split, parsed.request);
+            });
     }
 
     // CLI11 takes the arguments last first.
-    const std::vector<std::string> split = EmptyTextsSplit(arguments);
     std::vector<std::string> reversed(split.rbegin(), split.rend());
     try {
         program.parse(reversed);
@@ -214,11 +216,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
     }
     const CLI::App* entered = program.get_subcommands().front();
     parsed.request.command = entered->get_name();
-    for (const CliSubcommand& subcommand : CliSubcommands()) {
-        if (parsed.request.command == subcommand.name) {
-            parsed.request.given = GivenOptions(*entered, subcommand);
-        }
-    }
+    parsed.request.given = GivenOptions(registered);
     if (const std::optional<std::string> clash = ExcludedPair(parsed.request.given)) {
         return UsageError(*clash);
     }

@@ -161,8 +161,8 @@ CLI::Validator OneOf(const std::vector<std::string>& values) {
         "");
 }
 
-void AddOption(CLI::App& command, const CliOption& option, const CliSubcommand& subcommand,
-               CliRequest& request) {
+CLI::Option* AddOption(CLI::App& command, const CliOption& option, const CliSubcommand& subcommand,
+                       CliRequest& request) {
     CLI::Option* added = nullptr;
     std::string meaning = option.meaning;
     if (const auto* field = std::get_if<CliField>(&option.target)) {
@@ -192,6 +192,24 @@ void AddOption(CLI::App& command, const CliOption& option, const CliSubcommand& 
     if (option.textName != nullptr) added->type_name(option.textName);
     if (option.required) added->required();
     added->description(meaning)->group(option.section);
+    return added;
+}
+
+// Whether an argument may be the help flag, -h or --help, of the program
+// or of the command (CLI11 also reads "-h" with more letters after it and
+// "--help=TEXT").
+bool MayAskForHelp(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument.rfind("-h", 0) == 0 || argument.rfind("--help", 0) == 0;
+    });
+}
+
+// Whether an argument is the option, alone or with its text after "=".
+bool Named(const CliOption& option, const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+        return argument.rfind(option.name, 0) == 0 &&
+               (argument.size() == option.name.size() || argument[option.name.size()] == '=');
+    });
 }
 
 }  // namespace
@@ -220,16 +238,24 @@ bool TakesText(const CliOption& option) {
     return !std::holds_alternative<CliBox>(option.target);
 }
 
-void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, CliRequest& request) {
+std::vector<RegisteredOption> AddSubcommandOptions(CLI::App& command,
+                                                   const CliSubcommand& subcommand,
+                                                   const std::vector<std::string>& arguments,
+                                                   CliRequest& request) {
+    const bool all = MayAskForHelp(arguments);
+    std::vector<RegisteredOption> registered;
     for (const CliOption* option : CliOptionsOf(subcommand)) {
-        AddOption(command, *option, subcommand, request);
+        if (all || option->required || Named(*option, arguments)) {
+            registered.push_back({option, AddOption(command, *option, subcommand, request)});
+        }
     }
+    return registered;
 }
 
-std::vector<std::string> GivenOptions(const CLI::App& command, const CliSubcommand& subcommand) {
+std::vector<std::string> GivenOptions(const std::vector<RegisteredOption>& registered) {
     std::vector<std::string> given;
-    for (const CliOption* option : CliOptionsOf(subcommand)) {
-        if (command.get_option(option->name)->count() > 0) given.push_back(option->name);
+    for (const RegisteredOption& option : registered) {
+        if (option.parsed->count() > 0) given.push_back(option.option->name);
     }
     return given;
 }

@@ -8,7 +8,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace quandrel {
 
@@ -49,11 +50,24 @@ const CliOption* CliOptionNamed(const std::string& name);
 // Whether the option is followed by a text (every option but a box).
 bool TakesText(const CliOption& option);
 
-// Registers the subcommand's options on its parser, bound to the request's
-// parts; each is given at most once, but for those that gather texts.
-void AddSubcommandOptions(CLI::App& command, const CliSubcommand& subcommand, CliRequest& request);
+// An option of the table as registered on a subcommand's parser.
+struct RegisteredOption {
+    const CliOption* option;
+    const CLI::Option* parsed;
+};
 
-// The subcommand's options given on its parser once it has read the arguments.
-std::vector<std::string> GivenOptions(const CLI::App& command, const CliSubcommand& subcommand);
+// Registers the subcommand's options on its parser, bound to the request's
+// parts; each is given at most once, but for those that gather texts. The
+// parser can only match an option the arguments name ("--length" or
+// "--length=..."), so only those are registered, and the required ones, whose
+// absence is an error; where the arguments may ask for the help, which lists
+// them all, every option is. Returns them in the table's order.
+std::vector<RegisteredOption> AddSubcommandOptions(CLI::App& command,
+                                                   const CliSubcommand& subcommand,
+                                                   const std::vector<std::string>& arguments,
+                                                   CliRequest& request);
+
+// The registered options given on the parser once it has read the arguments.
+std::vector<std::string> GivenOptions(const std::vector<RegisteredOption>& registered);
 
 }  // namespace quandrel

@@ -53,7 +53,10 @@ void AngleColumns::Set(const std::vector<double>& thetas) {
 }
 
 void AngleColumns::SetTerms(const std::vector<unchecked::AngleTerms>& terms) {
-    for (std::vector<double>& column : columns_) column.clear();
+    for (std::vector<double>& column : columns_) {
+        column.clear();
+        column.reserve(terms.size());
+    }
     for (const unchecked::AngleTerms& a : terms) {
         columns_[S].push_back(a.s);
         columns_[C].push_back(a.c);

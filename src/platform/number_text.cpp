@@ -51,22 +51,20 @@ void StripTrailingZeros(std::string& digits) {
     digits.erase(last == std::string::npos ? 0 : last + 1);
 }
 
-// The exact decimal expansion of a finite magnitude. Every double is a binary
-// fraction whose expansion ends within 767 significant digits, so scientific
-// notation with 766 decimals writes it completely and nothing is rounded yet.
-// std::to_chars ignores the C locale, so the point it writes is always '.'.
-DecimalDigits ExactDigits(double magnitude) {
+// The decimal expansion of a finite magnitude in scientific notation with
+// `significantDigits` digits, rounded at the last one as std::to_chars rounds
+// (which ignores the C locale, so the point it writes is always '.').
+DecimalDigits RoundedExpansion(double magnitude, int significantDigits) {
     constexpr int MaxSignificantDigits = 767;
     char buffer[MaxSignificantDigits + 16];
     char* const end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, MaxSignificantDigits - 1)
+                                    std::chars_format::scientific, significantDigits - 1)
                           .ptr;
     char* const exponentMark = std::find(buffer, end, 'e');
 
     DecimalDigits number;
-    number.digits.reserve(MaxSignificantDigits);
+    number.digits.reserve(static_cast<std::size_t>(significantDigits));
     std::copy_if(buffer, exponentMark, std::back_inserter(number.digits), IsDigit);
-    StripTrailingZeros(number.digits);
 
     const char* exponentText = exponentMark + 1;
     if (*exponentText == '+') ++exponentText;  // from_chars reads a minus but no plus
@@ -76,9 +74,35 @@ DecimalDigits ExactDigits(double magnitude) {
     return number;
 }
 
+// The first `count` significant digits of the exact decimal expansion of a
+// finite magnitude, cut there and not rounded (the expansion itself where it
+// is shorter). Every double is a binary fraction whose expansion ends within
+// 767 significant digits, so those written in full are exact; but most
+// values need only a few more than `count`. Written with GuardDigits more and
+// rounded at the last, the first `count` are the exact ones unless the
+// rounding carried into them, which turns every guard digit into a zero: only
+// then, or where the expansion ends within them, is it written in full.
+DecimalDigits ExactDigits(double magnitude, int count) {
+    constexpr int GuardDigits = 8;
+    constexpr int MaxSignificantDigits = 767;
+    if (count + GuardDigits < MaxSignificantDigits) {
+        DecimalDigits number = RoundedExpansion(magnitude, count + GuardDigits);
+        const std::size_t kept = static_cast<std::size_t>(count);
+        if (number.digits.find_first_not_of('0', kept) != std::string::npos) {
+            number.digits.resize(kept);
+            StripTrailingZeros(number.digits);
+            return number;
+        }
+    }
+    DecimalDigits number = RoundedExpansion(magnitude, MaxSignificantDigits);
+    StripTrailingZeros(number.digits);
+    return number;
+}
+
 // Keeps the first `kept` digits of `number` (zero or fewer: the rounding place
 // lies before the first digit). A decimal tie goes away from zero; since the
-// digits are exact, that is simply "the first dropped digit is 5 or more".
+// digits are exact, that is simply "the first dropped digit is 5 or more", so
+// the digits need to reach no further than that one.
 DecimalDigits RoundToDigits(DecimalDigits number, int kept) {
     if (kept >= static_cast<int>(number.digits.size())) return number;
     if (kept < 0) return {};
@@ -218,7 +242,8 @@ std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) 
 std::string FormatFixed(double value, int precision, int digits, char decimalSeparator) {
     ThrowIfNotFinite(value);
     const bool negative = std::signbit(value);
-    const DecimalDigits exact = ExactDigits(std::fabs(value));
+    // Both roundings below keep at most `precision` digits: the next one decides.
+    const DecimalDigits exact = ExactDigits(std::fabs(value), precision + 1);
     const DecimalDigits significant = RoundToDigits(exact, precision);
 
     std::string text;
@@ -249,7 +274,8 @@ std::string FormatGeneral(double value, char decimalSeparator) {
     constexpr int SmallestPositionalExponent = -5;
 
     ThrowIfNotFinite(value);
-    const DecimalDigits rounded = RoundToDigits(ExactDigits(std::fabs(value)), SignificantDigits);
+    const DecimalDigits rounded =
+        RoundToDigits(ExactDigits(std::fabs(value), SignificantDigits + 1), SignificantDigits);
     if (rounded.IsZero()) return "0";
 
     std::string text = std::signbit(value) ? "-" : "";

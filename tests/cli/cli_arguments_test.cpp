@@ -122,15 +122,21 @@ TEST(CliArguments, HelpAndVersionWhereverTheyStand) {
     }
 }
 
-// The parser registers a command's options as it enters the command: its help
-// is the same whether it is named first or after an option of the program.
+// The parser registers a command's options as it enters the command, and
+// only those the arguments name unless they may ask for the help: the help is
+// the same whether the command is named first or after an option of the
+// program, and whatever options stand beside the help's.
 TEST(CliArguments, CommandHelpWhereverTheCommandStands) {
     for (const CliSubcommand& subcommand : CliSubcommands()) {
         SCOPED_TRACE(subcommand.name);
         const CliArguments first = ParseCliArguments({subcommand.name, "--help"});
-        const CliArguments later = ParseCliArguments({"--bogus", subcommand.name, "--help"});
-        ASSERT_EQ(later.kind, Kind::PrintText) << later.error;
-        EXPECT_EQ(later.text, first.text);
+        for (const Arguments& arguments : {Arguments{"--bogus", subcommand.name, "--help"},
+                                           Arguments{subcommand.name, "--format=json", "-h"},
+                                           Arguments{subcommand.name, "--lang", "en", "-hx"}}) {
+            const CliArguments later = ParseCliArguments(arguments);
+            ASSERT_EQ(later.kind, Kind::PrintText) << later.error;
+            EXPECT_EQ(later.text, first.text);
+        }
     }
 }
 
@@ -162,6 +168,7 @@ TEST(CliArguments, UsageErrors) {
          "--vary is not an option of max-gain"},
         {"stray text", {"gain", "0.25"}, "unexpected argument: 0.25"},
         {"missing text", {"gain", "--angle"}, "--angle needs a value"},
+        {"a required option not given", {"study", "--fast"}, "--vary is required"},
         {"missing format", {"gain", "--format"}, "--format needs a value"},
         {"unknown format", {"gain", "--format", "xml"}, "--format is text or json, not xml"},
         {"empty format", {"gain", "--format="}, "--format is text or json, not empty"},

@@ -181,6 +181,9 @@ const FixedCase Fixed[] = {
     {"HalfRoundsToOne", 0.5, 2, 0, '.', "1"},
     {"BinaryValueJustBelowTie", 2.675, 12, 2, '.', "2.67"},
     {"BinaryValueJustBelowTieInTenthDecimal", 0.99999999995, 12, 10, '.', "0.9999999999"},
+    // 0.245 is 0.24499999999999999555...: a long run of nines after the
+    // deciding digit, which a rounded shorter expansion would turn into 0.25.
+    {"BinaryValueJustBelowTieBeforeARunOfNines", 0.245, 5, 2, '.', "0.24"},
     // Carries.
     {"NoCarryBelowLastDigit", 9.9999999, 10, 7, '.', "9.9999999"},
     {"CarryIntoNewIntegerDigit", 9.99999996, 10, 7, '.', "10.0000000"},
