@@ -102,12 +102,12 @@ inline Sines SinesOf(const Real& theta) {
 }
 
 // One vibrator over one ground, with what every angle's field takes of it:
-// the sine and cosine of kL, the imaginary part of the complex permittivity,
-// and the divisor that refers the field to the base current (the loop
-// current where |sin kL| < 1e-7).
+// kL + kH, the sine and cosine of kL, the imaginary part of the complex
+// permittivity, and the divisor that refers the field to the base current
+// (the loop current where |sin kL| < 1e-7).
 struct Vibrator {
     bool ideal = false;
-    Real kL, kH, sinKL, cosKL, eps, epsIm, divisor;
+    Real kL, kH, kLPlusKH, sinKL, cosKL, eps, epsIm, divisor;
 };
 
 inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Real& eps,
@@ -117,6 +117,7 @@ inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Rea
     v.ideal = ideal;
     v.kL = kL;
     v.kH = kH;
+    v.kLPlusKH = kL + kH;
     v.eps = eps;
     if (!ideal) v.epsIm = -18000 * sigma / f;
     SinCos(kL, v.sinKL, v.cosKL);
@@ -137,7 +138,7 @@ struct Phases {
 
 inline Phases PhasesAt(const Real& s, const Vibrator& v) {
     Phases p;
-    const Real t = s * (v.kL + v.kH);
+    const Real t = s * v.kLPlusKH;
     Real sinU;
     Real cosU;
     SinCos(s * v.kH, sinU, cosU);
@@ -193,42 +194,48 @@ inline Real RadIntegralSin(const Real& s, const Phases& p, const Vibrator& v, Zo
     return ((p.sinT + p.sinB) / (1 + s) + PoleTerm(s, p.sinT - p.sinA, v, false)) / 2;
 }
 
-// The field at one angle: image theory with the Fresnel coefficient for
-// vertical polarisation, referred to the vibrator's divisor.
-inline Real FieldAt(const Vibrator& v, const Sines& angle, Zones zones = Zones::SpecialForms) {
+// The square of the field at one angle: image theory with the Fresnel
+// coefficient for vertical polarisation, referred to the vibrator's divisor.
+// The power integrals sum it as it is, without a square root to undo.
+inline Real FieldSquaredAt(const Vibrator& v, const Sines& angle, Zones zones) {
     using std::abs;
-    using std::atan;
     using std::sqrt;
     const Real& s = angle.s;
     const Real& c = angle.c;
     const Phases phases = PhasesAt(s, v);
     const Real cosIntegral = RadIntegralCos(s, phases, v, zones);
-    Real eRe = 2 * cosIntegral;
-    Real eIm = 0;
-    if (!v.ideal) {
-        // Gamma = (epsC a - R) / (epsC a + R), R = sqrt(epsC - c^2), a = |s|.
-        const Real& eps = v.eps;
-        const Real& epsIm = v.epsIm;
-        const Real zRe = eps - c * c;
-        const Real zIm = epsIm;
-        const Real q = sqrt(sqrt(zRe * zRe + zIm * zIm));
-        Real sinAlpha;
-        Real cosAlpha;
-        SinCos(atan(zIm / zRe) / 2, sinAlpha, cosAlpha);
-        const Real rRe = q * cosAlpha;
-        const Real rIm = q * sinAlpha;
-        const Real a = abs(s);
-        const Real nRe = eps * a - rRe, nIm = epsIm * a - rIm;
-        const Real dRe = eps * a + rRe, dIm = epsIm * a + rIm;
-        const Real d = dRe * dRe + dIm * dIm;
-        const Real gRe = (nRe * dRe + nIm * dIm) / d;
-        const Real gIm = (nIm * dRe - nRe * dIm) / d;
-        const Real sinIntegral = RadIntegralSin(s, phases, v, zones);
-        // E = C (1 + Gamma) + j S (1 - Gamma)
-        eRe = cosIntegral * (1 + gRe) + sinIntegral * gIm;
-        eIm = cosIntegral * gIm + sinIntegral * (1 - gRe);
+    const Real scale = c / v.divisor;
+    if (v.ideal) {
+        const Real e = 2 * cosIntegral * scale;
+        return e * e;
     }
-    return sqrt(eRe * eRe + eIm * eIm) * c / v.divisor;
+    // Gamma = (epsC a - R) / (epsC a + R), R = sqrt(epsC - c^2), a = |s|.
+    const Real& eps = v.eps;
+    const Real& epsIm = v.epsIm;
+    const Real zRe = eps - c * c;
+    const Real zIm = epsIm;
+    // The principal root from the modulus, as the half angle of the
+    // arctangent gives it where zRe > 0 (a permittivity above 1), without
+    // the 50-digit arctangent, sine and cosine.
+    const Real rRe = sqrt((sqrt(zRe * zRe + zIm * zIm) + zRe) / 2);
+    const Real rIm = zIm / (2 * rRe);
+    const Real a = abs(s);
+    const Real nRe = eps * a - rRe, nIm = epsIm * a - rIm;
+    const Real dRe = eps * a + rRe, dIm = epsIm * a + rIm;
+    const Real d = dRe * dRe + dIm * dIm;
+    const Real gRe = (nRe * dRe + nIm * dIm) / d;
+    const Real gIm = (nIm * dRe - nRe * dIm) / d;
+    const Real sinIntegral = RadIntegralSin(s, phases, v, zones);
+    // E = C (1 + Gamma) + j S (1 - Gamma)
+    const Real eRe = (cosIntegral * (1 + gRe) + sinIntegral * gIm) * scale;
+    const Real eIm = (cosIntegral * gIm + sinIntegral * (1 - gRe)) * scale;
+    return eRe * eRe + eIm * eIm;
+}
+
+// The field at one angle.
+inline Real FieldAt(const Vibrator& v, const Sines& angle, Zones zones = Zones::SpecialForms) {
+    using std::sqrt;
+    return sqrt(FieldSquaredAt(v, angle, zones));
 }
 
 inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Real& kH,
@@ -268,8 +275,8 @@ inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
     const std::vector<Sines>& samples = PowerSampleSines(n, in.asDoubles);
     Real sum = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const Real F = FieldAt(v, samples[i], Zones::Integrals);
-        sum += (i == 0 ? Real(0.5) : samples[i].c) * F * F;
+        const Real squared = FieldSquaredAt(v, samples[i], Zones::Integrals);
+        sum += (i == 0 ? Real(0.5) : samples[i].c) * squared;
     }
     return 4 * Pi() * (Pi() / (2 * n)) * sum;
 }
@@ -282,8 +289,8 @@ inline Real SectorPower(const Inputs& in, const Real& exactTheta0, const Real& e
     Real sum = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
         const Sines angle = SinesOf(in.Angle(theta0 + (theta1 - theta0) * i / n));
-        const Real F = FieldAt(v, angle, Zones::Integrals);
-        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * angle.c * F * F;
+        const Real squared = FieldSquaredAt(v, angle, Zones::Integrals);
+        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * angle.c * squared;
     }
     return 4 * Pi() * ((theta1 - theta0) / n) * sum;
 }
