@@ -245,7 +245,8 @@ inline void JudgeGainResult(const std::string& where, Models& models, const Comm
             const double expected = static_cast<double>(m.PatternEntryDbi(i));
             return std::fabs(shown - expected) <= 1e-12 * std::fmax(1.0, std::fabs(expected));
         };
-        if (near(models.exact) || near(models.nearest)) continue;
+        // The nearest doubles first, as Verdict::Judge takes them.
+        if (near(models.nearest) || near(models.exact)) continue;
         std::ostringstream message;
         message.precision(17);
         message << where << " pattern at " << i << " deg: " << shown << ", the model gives "
