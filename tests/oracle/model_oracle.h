@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -243,18 +244,23 @@ inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Re
     return FieldAt(VibratorOf(ideal, kL, kH, eps, sigma, f), SinesOf(theta));
 }
 
+// Which sample angles a shared table holds: the kind of angle, their count,
+// whether they are rounded to doubles, and the ends of the range they span
+// where the kind leaves them open (zero where it fixes them).
+using SampleTableKey = std::tuple<int, std::uint32_t, bool, Real, Real>;
+
 // The sines of fixed sample angles (the total power's at N steps, the
-// pattern's whole degrees), formed once per kind of angle for every point and
-// thread: `angle(i)` gives the exact angle of sample i of `count`.
+// pattern's whole degrees, a sector's), formed once per table for every point
+// and thread: `angle(i)` gives the exact angle of sample i of the key's count.
 template <class Angle>
-const std::vector<Sines>& SharedSines(int kind, std::uint32_t count, bool asDoubles, Angle angle) {
+const std::vector<Sines>& SharedSines(const SampleTableKey& key, Angle angle) {
     static std::mutex mutex;
-    static std::map<std::pair<int, std::pair<std::uint32_t, bool>>, std::vector<Sines>> tables;
+    static std::map<SampleTableKey, std::vector<Sines>> tables;
     const std::lock_guard<std::mutex> lock(mutex);
-    std::vector<Sines>& table = tables[{kind, {count, asDoubles}}];
+    std::vector<Sines>& table = tables[key];
     if (table.empty()) {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            table.push_back(SinesOf(SampleAngle(angle(i), asDoubles)));
+        for (std::uint32_t i = 0; i < std::get<1>(key); ++i) {
+            table.push_back(SinesOf(SampleAngle(angle(i), std::get<2>(key))));
         }
     }
     return table;
@@ -262,12 +268,22 @@ const std::vector<Sines>& SharedSines(int kind, std::uint32_t count, bool asDoub
 
 // The total power's samples at N steps: theta_i = pi i / (2N), i < N.
 inline const std::vector<Sines>& PowerSampleSines(std::uint32_t n, bool asDoubles) {
-    return SharedSines(0, n, asDoubles, [n](std::uint32_t i) { return Pi() * i / (2 * n); });
+    return SharedSines({0, n, asDoubles, 0, 0},
+                       [n](std::uint32_t i) { return Pi() * i / (2 * n); });
 }
 
 // The pattern table's whole degrees, 0 to 180.
 inline const std::vector<Sines>& PatternSampleSines(bool asDoubles) {
-    return SharedSines(1, 181, asDoubles, [](std::uint32_t degree) { return Pi() * degree / 180; });
+    return SharedSines({1, 181, asDoubles, 0, 0},
+                       [](std::uint32_t degree) { return Pi() * degree / 180; });
+}
+
+// A sector's samples at n steps from theta0 to theta1 (each rounded to a
+// double where `asDoubles` says, as the inputs' angles are), i <= n.
+inline const std::vector<Sines>& SectorSampleSines(const Real& theta0, const Real& theta1,
+                                                   std::uint32_t n, bool asDoubles) {
+    return SharedSines({2, n + 1, asDoubles, theta0, theta1},
+                       [&](std::uint32_t i) { return theta0 + (theta1 - theta0) * i / n; });
 }
 
 inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
@@ -286,11 +302,11 @@ inline Real SectorPower(const Inputs& in, const Real& exactTheta0, const Real& e
     const Vibrator v = VibratorOf(in.ideal, in.kL, in.kH, in.eps, in.sigma, in.f);
     const Real theta0 = in.Angle(exactTheta0);
     const Real theta1 = in.Angle(exactTheta1);
+    const std::vector<Sines>& samples = SectorSampleSines(theta0, theta1, n, in.asDoubles);
     Real sum = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
-        const Sines angle = SinesOf(in.Angle(theta0 + (theta1 - theta0) * i / n));
-        const Real squared = FieldSquaredAt(v, angle, Zones::Integrals);
-        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * angle.c * squared;
+        const Real squared = FieldSquaredAt(v, samples[i], Zones::Integrals);
+        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * samples[i].c * squared;
     }
     return 4 * Pi() * ((theta1 - theta0) / n) * sum;
 }
