@@ -5,7 +5,6 @@
 // 50-digit model over twice the program's intervals, whose aliasing is gone
 // wherever the program's is and whose zenith term is a sixteenth of it.
 #include <string>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -47,8 +46,11 @@ Real ConvergedPower(const Point& point, std::uint32_t referenceSteps) {
 }
 
 // The runs' figures within one unit of the converged ones; the runs of one
-// wire (of one length and height) follow each other, and share its power.
-void JudgeAll(const std::vector<ConvergedPoint>& runs, std::size_t runsPerWire, Verdict& shown) {
+// wire (of one length and height, over either ground) follow each other, and
+// share its power. Each run's verdict goes to that of its ground: shown[0]
+// real, shown[1] ideal.
+void JudgeAll(const std::vector<ConvergedPoint>& runs, std::size_t runsPerWire,
+              Verdict (&shown)[2]) {
     const std::size_t wires = runs.size() / runsPerWire;
     std::vector<Real> powers(wires);
     Verdict unused;
@@ -61,8 +63,9 @@ void JudgeAll(const std::vector<ConvergedPoint>& runs, std::size_t runsPerWire, 
         unused, unused);
     JudgeInParallel(
         runs.size(),
-        [&](std::size_t i, Verdict& s, Verdict&) {
+        [&](std::size_t i, Verdict& real, Verdict& ideal) {
             const ConvergedPoint& run = runs[i];
+            Verdict& s = run.point.ideal ? ideal : real;
             const std::string where = run.point.Describe();
             const CommandResult* result = std::get_if<CommandResult>(&run.outcome);
             if (result == nullptr) {
@@ -82,41 +85,48 @@ void JudgeAll(const std::vector<ConvergedPoint>& runs, std::size_t runsPerWire, 
                         return 100 * SectorPower(m.In(), from, to, m.Steps()) / m.Power();
                     });
         },
-        shown, unused);
+        shown[0], shown[1]);
 }
 
-// One height over one ground: CTest runs them side by side.
-class ConvergedFigures : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
+// A verdict of the figures within one unit, for each ground: [0] real, [1] ideal.
+struct GroundVerdicts {
+    Verdict shown[2] = {Verdict{0, {}, Match::WithinOneUnit}, Verdict{0, {}, Match::WithinOneUnit}};
+};
+
+// One height over both grounds, which share each wire's power: CTest runs
+// the heights side by side.
+class ConvergedFigures : public ::testing::TestWithParam<const char*> {};
 
 // Every length at one height, at a low and a high angle.
 TEST_P(ConvergedFigures, AtHeight) {
-    const auto [height, ideal] = GetParam();
+    const char* const height = GetParam();
     std::vector<ConvergedPoint> runs;
     for (const char* length : Lengths) {
-        for (const char* angle : Angles) {
-            Point point;
-            point.ideal = ideal;
-            point.length = length;
-            point.height = height;
-            point.angle = angle;
-            runs.push_back(EfficiencyRun(point));
+        for (bool ideal : {false, true}) {
+            for (const char* angle : Angles) {
+                Point point;
+                point.ideal = ideal;
+                point.length = length;
+                point.height = height;
+                point.angle = angle;
+                runs.push_back(EfficiencyRun(point));
+            }
         }
     }
-    Verdict shown;
-    shown.match = Match::WithinOneUnit;
-    JudgeAll(runs, std::size(Angles), shown);
-    std::cout << "converged at height " << height << (ideal ? " ideal" : " real") << ": "
-              << Summary(shown) << "\n";
-    EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
+    GroundVerdicts verdicts;
+    JudgeAll(runs, 2 * std::size(Angles), verdicts.shown);
+    for (bool ideal : {false, true}) {
+        const Verdict& shown = verdicts.shown[ideal];
+        std::cout << "converged at height " << height << (ideal ? " ideal" : " real") << ": "
+                  << Summary(shown) << "\n";
+        EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ConvergedFigures,
-                         ::testing::Combine(::testing::Values("0", "300", "500", "1000", "4217",
-                                                              "10000"),
-                                            ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info) {
-                             return std::string("H") + std::get<0>(info.param) +
-                                    (std::get<1>(info.param) ? "Ideal" : "Real");
+                         ::testing::Values("0", "300", "500", "1000", "4217", "10000"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string("H") + info.param;
                          });
 
 // At H = 0 the closed form: the shorter wires too, from the quarter wave to
@@ -135,9 +145,11 @@ TEST(ConvergedFiguresAtGroundLevel, ShorterWires) {
             runs.push_back(EfficiencyRun(point));
         }
     }
-    Verdict shown;
-    shown.match = Match::WithinOneUnit;
-    JudgeAll(runs, 1, shown);
+    GroundVerdicts verdicts;
+    JudgeAll(runs, 1, verdicts.shown);
+    // Both grounds in one tally, the ideal's first as the runs are.
+    Verdict shown = verdicts.shown[1];
+    shown.Add(verdicts.shown[0]);
     std::cout << "closed form at ground level: " << Summary(shown) << "\n";
     EXPECT_TRUE(shown.wrong.empty()) << Summary(shown);
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -102,12 +103,12 @@ inline Sines SinesOf(const Real& theta) {
 }
 
 // One vibrator over one ground, with what every angle's field takes of it:
-// the sine and cosine of kL, the imaginary part of the complex permittivity,
-// and the divisor that refers the field to the base current (the loop
-// current where |sin kL| < 1e-7).
+// kL + kH, the sine and cosine of kL, the imaginary part of the complex
+// permittivity, and the divisor that refers the field to the base current
+// (the loop current where |sin kL| < 1e-7).
 struct Vibrator {
     bool ideal = false;
-    Real kL, kH, sinKL, cosKL, eps, epsIm, divisor;
+    Real kL, kH, kLPlusKH, sinKL, cosKL, eps, epsIm, divisor;
 };
 
 inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Real& eps,
@@ -117,6 +118,7 @@ inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Rea
     v.ideal = ideal;
     v.kL = kL;
     v.kH = kH;
+    v.kLPlusKH = kL + kH;
     v.eps = eps;
     if (!ideal) v.epsIm = -18000 * sigma / f;
     SinCos(kL, v.sinKL, v.cosKL);
@@ -137,7 +139,7 @@ struct Phases {
 
 inline Phases PhasesAt(const Real& s, const Vibrator& v) {
     Phases p;
-    const Real t = s * (v.kL + v.kH);
+    const Real t = s * v.kLPlusKH;
     Real sinU;
     Real cosU;
     SinCos(s * v.kH, sinU, cosU);
@@ -193,42 +195,48 @@ inline Real RadIntegralSin(const Real& s, const Phases& p, const Vibrator& v, Zo
     return ((p.sinT + p.sinB) / (1 + s) + PoleTerm(s, p.sinT - p.sinA, v, false)) / 2;
 }
 
-// The field at one angle: image theory with the Fresnel coefficient for
-// vertical polarisation, referred to the vibrator's divisor.
-inline Real FieldAt(const Vibrator& v, const Sines& angle, Zones zones = Zones::SpecialForms) {
+// The square of the field at one angle: image theory with the Fresnel
+// coefficient for vertical polarisation, referred to the vibrator's divisor.
+// The power integrals sum it as it is, without a square root to undo.
+inline Real FieldSquaredAt(const Vibrator& v, const Sines& angle, Zones zones) {
     using std::abs;
-    using std::atan;
     using std::sqrt;
     const Real& s = angle.s;
     const Real& c = angle.c;
     const Phases phases = PhasesAt(s, v);
     const Real cosIntegral = RadIntegralCos(s, phases, v, zones);
-    Real eRe = 2 * cosIntegral;
-    Real eIm = 0;
-    if (!v.ideal) {
-        // Gamma = (epsC a - R) / (epsC a + R), R = sqrt(epsC - c^2), a = |s|.
-        const Real& eps = v.eps;
-        const Real& epsIm = v.epsIm;
-        const Real zRe = eps - c * c;
-        const Real zIm = epsIm;
-        const Real q = sqrt(sqrt(zRe * zRe + zIm * zIm));
-        Real sinAlpha;
-        Real cosAlpha;
-        SinCos(atan(zIm / zRe) / 2, sinAlpha, cosAlpha);
-        const Real rRe = q * cosAlpha;
-        const Real rIm = q * sinAlpha;
-        const Real a = abs(s);
-        const Real nRe = eps * a - rRe, nIm = epsIm * a - rIm;
-        const Real dRe = eps * a + rRe, dIm = epsIm * a + rIm;
-        const Real d = dRe * dRe + dIm * dIm;
-        const Real gRe = (nRe * dRe + nIm * dIm) / d;
-        const Real gIm = (nIm * dRe - nRe * dIm) / d;
-        const Real sinIntegral = RadIntegralSin(s, phases, v, zones);
-        // E = C (1 + Gamma) + j S (1 - Gamma)
-        eRe = cosIntegral * (1 + gRe) + sinIntegral * gIm;
-        eIm = cosIntegral * gIm + sinIntegral * (1 - gRe);
+    const Real scale = c / v.divisor;
+    if (v.ideal) {
+        const Real e = 2 * cosIntegral * scale;
+        return e * e;
     }
-    return sqrt(eRe * eRe + eIm * eIm) * c / v.divisor;
+    // Gamma = (epsC a - R) / (epsC a + R), R = sqrt(epsC - c^2), a = |s|.
+    const Real& eps = v.eps;
+    const Real& epsIm = v.epsIm;
+    const Real zRe = eps - c * c;
+    const Real zIm = epsIm;
+    // The principal root from the modulus, as the half angle of the
+    // arctangent gives it where zRe > 0 (a permittivity above 1), without
+    // the 50-digit arctangent, sine and cosine.
+    const Real rRe = sqrt((sqrt(zRe * zRe + zIm * zIm) + zRe) / 2);
+    const Real rIm = zIm / (2 * rRe);
+    const Real a = abs(s);
+    const Real nRe = eps * a - rRe, nIm = epsIm * a - rIm;
+    const Real dRe = eps * a + rRe, dIm = epsIm * a + rIm;
+    const Real d = dRe * dRe + dIm * dIm;
+    const Real gRe = (nRe * dRe + nIm * dIm) / d;
+    const Real gIm = (nIm * dRe - nRe * dIm) / d;
+    const Real sinIntegral = RadIntegralSin(s, phases, v, zones);
+    // E = C (1 + Gamma) + j S (1 - Gamma)
+    const Real eRe = (cosIntegral * (1 + gRe) + sinIntegral * gIm) * scale;
+    const Real eIm = (cosIntegral * gIm + sinIntegral * (1 - gRe)) * scale;
+    return eRe * eRe + eIm * eIm;
+}
+
+// The field at one angle.
+inline Real FieldAt(const Vibrator& v, const Sines& angle, Zones zones = Zones::SpecialForms) {
+    using std::sqrt;
+    return sqrt(FieldSquaredAt(v, angle, zones));
 }
 
 inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Real& kH,
@@ -236,18 +244,23 @@ inline Real FieldPattern(bool ideal, const Real& theta, const Real& kL, const Re
     return FieldAt(VibratorOf(ideal, kL, kH, eps, sigma, f), SinesOf(theta));
 }
 
+// Which sample angles a shared table holds: the kind of angle, their count,
+// whether they are rounded to doubles, and the ends of the range they span
+// where the kind leaves them open (zero where it fixes them).
+using SampleTableKey = std::tuple<int, std::uint32_t, bool, Real, Real>;
+
 // The sines of fixed sample angles (the total power's at N steps, the
-// pattern's whole degrees), formed once per kind of angle for every point and
-// thread: `angle(i)` gives the exact angle of sample i of `count`.
+// pattern's whole degrees, a sector's), formed once per table for every point
+// and thread: `angle(i)` gives the exact angle of sample i of the key's count.
 template <class Angle>
-const std::vector<Sines>& SharedSines(int kind, std::uint32_t count, bool asDoubles, Angle angle) {
+const std::vector<Sines>& SharedSines(const SampleTableKey& key, Angle angle) {
     static std::mutex mutex;
-    static std::map<std::pair<int, std::pair<std::uint32_t, bool>>, std::vector<Sines>> tables;
+    static std::map<SampleTableKey, std::vector<Sines>> tables;
     const std::lock_guard<std::mutex> lock(mutex);
-    std::vector<Sines>& table = tables[{kind, {count, asDoubles}}];
+    std::vector<Sines>& table = tables[key];
     if (table.empty()) {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            table.push_back(SinesOf(SampleAngle(angle(i), asDoubles)));
+        for (std::uint32_t i = 0; i < std::get<1>(key); ++i) {
+            table.push_back(SinesOf(SampleAngle(angle(i), std::get<2>(key))));
         }
     }
     return table;
@@ -255,12 +268,22 @@ const std::vector<Sines>& SharedSines(int kind, std::uint32_t count, bool asDoub
 
 // The total power's samples at N steps: theta_i = pi i / (2N), i < N.
 inline const std::vector<Sines>& PowerSampleSines(std::uint32_t n, bool asDoubles) {
-    return SharedSines(0, n, asDoubles, [n](std::uint32_t i) { return Pi() * i / (2 * n); });
+    return SharedSines({0, n, asDoubles, 0, 0},
+                       [n](std::uint32_t i) { return Pi() * i / (2 * n); });
 }
 
 // The pattern table's whole degrees, 0 to 180.
 inline const std::vector<Sines>& PatternSampleSines(bool asDoubles) {
-    return SharedSines(1, 181, asDoubles, [](std::uint32_t degree) { return Pi() * degree / 180; });
+    return SharedSines({1, 181, asDoubles, 0, 0},
+                       [](std::uint32_t degree) { return Pi() * degree / 180; });
+}
+
+// A sector's samples at n steps from theta0 to theta1 (each rounded to a
+// double where `asDoubles` says, as the inputs' angles are), i <= n.
+inline const std::vector<Sines>& SectorSampleSines(const Real& theta0, const Real& theta1,
+                                                   std::uint32_t n, bool asDoubles) {
+    return SharedSines({2, n + 1, asDoubles, theta0, theta1},
+                       [&](std::uint32_t i) { return theta0 + (theta1 - theta0) * i / n; });
 }
 
 inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
@@ -268,8 +291,8 @@ inline Real RadiatedPower(const Inputs& in, std::uint32_t n) {
     const std::vector<Sines>& samples = PowerSampleSines(n, in.asDoubles);
     Real sum = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const Real F = FieldAt(v, samples[i], Zones::Integrals);
-        sum += (i == 0 ? Real(0.5) : samples[i].c) * F * F;
+        const Real squared = FieldSquaredAt(v, samples[i], Zones::Integrals);
+        sum += (i == 0 ? Real(0.5) : samples[i].c) * squared;
     }
     return 4 * Pi() * (Pi() / (2 * n)) * sum;
 }
@@ -279,11 +302,11 @@ inline Real SectorPower(const Inputs& in, const Real& exactTheta0, const Real& e
     const Vibrator v = VibratorOf(in.ideal, in.kL, in.kH, in.eps, in.sigma, in.f);
     const Real theta0 = in.Angle(exactTheta0);
     const Real theta1 = in.Angle(exactTheta1);
+    const std::vector<Sines>& samples = SectorSampleSines(theta0, theta1, n, in.asDoubles);
     Real sum = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
-        const Sines angle = SinesOf(in.Angle(theta0 + (theta1 - theta0) * i / n));
-        const Real F = FieldAt(v, angle, Zones::Integrals);
-        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * angle.c * F * F;
+        const Real squared = FieldSquaredAt(v, samples[i], Zones::Integrals);
+        sum += (i == 0 || i == n ? Real(0.5) : Real(1)) * samples[i].c * squared;
     }
     return 4 * Pi() * ((theta1 - theta0) / n) * sum;
 }

@@ -160,6 +160,12 @@ struct Verdict {
     std::vector<std::string> wrong;
     Match match = Match::Rounded;
 
+    // Another tally's figures, and its wrong ones after these.
+    void Add(const Verdict& other) {
+        figures += other.figures;
+        wrong.insert(wrong.end(), other.wrong.begin(), other.wrong.end());
+    }
+
     // `figure` gives the model's unrounded value at a ModelAt.
     template <class Figure>
     void Judge(const std::string& what, const std::string& shown, Models& models, int precision,
@@ -239,7 +245,8 @@ inline void JudgeGainResult(const std::string& where, Models& models, const Comm
             const double expected = static_cast<double>(m.PatternEntryDbi(i));
             return std::fabs(shown - expected) <= 1e-12 * std::fmax(1.0, std::fabs(expected));
         };
-        if (near(models.exact) || near(models.nearest)) continue;
+        // The nearest doubles first, as Verdict::Judge takes them.
+        if (near(models.nearest) || near(models.exact)) continue;
         std::ostringstream message;
         message.precision(17);
         message << where << " pattern at " << i << " deg: " << shown << ", the model gives "
@@ -273,11 +280,8 @@ void JudgeInParallel(std::size_t count, Judge judge, Verdict& shown, Verdict& pa
     }
     for (std::thread& thread : threads) thread.join();
     for (std::size_t i = 0; i < count; ++i) {
-        for (auto [total, part] :
-             {std::pair{&shown, &shownParts[i]}, {&pattern, &patternParts[i]}}) {
-            total->figures += part->figures;
-            total->wrong.insert(total->wrong.end(), part->wrong.begin(), part->wrong.end());
-        }
+        shown.Add(shownParts[i]);
+        pattern.Add(patternParts[i]);
     }
 }
 
