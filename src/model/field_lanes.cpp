@@ -72,8 +72,8 @@ void GroundColumns::Resize(std::size_t size) {
 }
 
 void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {
-    if (VectorFieldAvailable()) {
-        ChosenEntries()->setGround(angles, eps, epsIm, *this);
+    if (const vector::Entries* lanes = ChosenEntries()) {
+        lanes->setGround(angles, eps, epsIm, *this);
     } else {
         steps::SetGround<double>(angles, eps, epsIm, *this);
     }
@@ -81,8 +81,8 @@ void GroundColumns::Set(const AngleColumns& angles, double eps, double epsIm) {
 
 void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
                      const GroundColumns& ground, unchecked::Zones zones, double* fields) {
-    if (VectorFieldAvailable()) {
-        ChosenEntries()->fieldsOfColumns(vibrator, angles, ground, zones, fields);
+    if (const vector::Entries* lanes = ChosenEntries()) {
+        lanes->fieldsOfColumns(vibrator, angles, ground, zones, fields);
     } else {
         steps::FieldsOfColumns<double>(vibrator, angles, ground, zones, fields);
     }
@@ -90,8 +90,8 @@ void FieldsOfColumns(const Vibrator& vibrator, const AngleColumns& angles,
 
 void FieldsAtAngles(const Vibrator& vibrator, const double* theta, std::size_t count,
                     double* fields) {
-    if (VectorFieldAvailable()) {
-        ChosenEntries()->fieldsAtAngles(vibrator, theta, count, fields);
+    if (const vector::Entries* lanes = ChosenEntries()) {
+        lanes->fieldsAtAngles(vibrator, theta, count, fields);
     } else {
         steps::FieldsAtAngles<double>(vibrator, theta, count, fields);
     }

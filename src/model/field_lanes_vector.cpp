@@ -48,15 +48,12 @@ namespace {
                                                      double* fields) {                          \
         steps::FieldsAtAngles<lanes::Lanes>(vibrator, theta, count, fields);                    \
     }                                                                                           \
-    constexpr auto EntriesNamed = [](const char* name, bool (*runs)()) {                        \
-        return vector::Entries{name, runs, &SetGround, &FieldsOfColumns, &FieldsAtAngles};      \
-    };                                                                                          \
     }
 
 #if defined(__x86_64__)
 // AVX2 and FMA (QUANDREL_LANES_TARGET); and the same four lanes with the
 // AVX-512 extensions, whose 32 registers keep the kernel's many terms out of
-// memory (about a third faster).
+// memory (a search about a tenth faster).
 QUANDREL_LANES_ENTRIES(avx2, QUANDREL_LANES_TARGET)
 QUANDREL_LANES_ENTRIES(avx512, __attribute__((target("avx2,fma,avx512f,avx512vl,avx512dq"))))
 
@@ -81,11 +78,14 @@ bool RunsEverywhere() {
 
 const std::vector<Entries>& CompiledEntries() {
 #if defined(__x86_64__)
-    static const std::vector<Entries> entries = {avx2::EntriesNamed("AVX2", &RunsAvx2),
-                                                 avx512::EntriesNamed("AVX-512", &RunsAvx512)};
-#else
     static const std::vector<Entries> entries = {
-        portable::EntriesNamed("portable", &RunsEverywhere)};
+        {"AVX2", &RunsAvx2, &avx2::SetGround, &avx2::FieldsOfColumns, &avx2::FieldsAtAngles},
+        {"AVX-512", &RunsAvx512, &avx512::SetGround, &avx512::FieldsOfColumns,
+         &avx512::FieldsAtAngles}};
+#else
+    static const std::vector<Entries> entries = {{"portable", &RunsEverywhere, &portable::SetGround,
+                                                  &portable::FieldsOfColumns,
+                                                  &portable::FieldsAtAngles}};
 #endif
     return entries;
 }
