@@ -16,34 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include <boost/multiprecision/mpfr.hpp>
+#include "oracle_real.h"
+#include "phase_sines.h"
 
 namespace quandrel::oracle {
-
-// 50 decimal digits over MPFR, whose every operation and elementary function
-// rounds correctly: the number's limbs kept inside it (no allocation for a
-// temporary), without expression templates (plain values, as auto and the
-// conditional operator expect).
-using Real = boost::multiprecision::number<
-    boost::multiprecision::mpfr_float_backend<50, boost::multiprecision::allocate_stack>,
-    boost::multiprecision::et_off>;
-
-// The sine and cosine of x in one call; each the correctly rounded value, as
-// separate calls give it.
-inline void SinCos(const Real& x, Real& sine, Real& cosine) {
-    mpfr_sin_cos(sine.backend().data(), cosine.backend().data(), x.backend().data(), MPFR_RNDN);
-}
-
-// MPFR keeps caches (pi, log 2) per thread; a thread that used it frees its
-// own before it ends, or they would be lost with it.
-inline void FreeThreadCaches() {
-    mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
-}
-
-inline const Real& Pi() {
-    static const Real pi = boost::math::constants::pi<Real>();
-    return pi;
-}
 
 // An angle as the inputs give it: exact, or rounded to a double (`asDoubles`).
 inline Real SampleAngle(const Real& exact, bool asDoubles) {
@@ -132,7 +108,8 @@ inline Vibrator VibratorOf(bool ideal, const Real& kL, const Real& kH, const Rea
 // T = s (kL + kH), A = kL + s kH and B = kL - s kH, with their cosines and,
 // where the sine integral is needed (real ground), their sines. A and B come
 // from kL's and s kH's sines and cosines by the addition formulas, which at
-// 50 digits cost far less than two more sines and cosines.
+// 50 digits cost far less than two more sines and cosines; those of T and
+// s kH come from the table of phase_sines.h.
 struct Phases {
     Real sinT, cosT, sinA, cosA, sinB, cosB;
 };
@@ -140,17 +117,20 @@ struct Phases {
 inline Phases PhasesAt(const Real& s, const Vibrator& v) {
     Phases p;
     const Real t = s * v.kLPlusKH;
+    const PhaseSines& sines = PhaseSines::Table();
     Real sinU;
     Real cosU;
-    SinCos(s * v.kH, sinU, cosU);
-    p.cosA = v.cosKL * cosU - v.sinKL * sinU;
-    p.cosB = v.cosKL * cosU + v.sinKL * sinU;
-    if (v.ideal) {
-        p.cosT = cos(t);
-    } else {
-        SinCos(t, p.sinT, p.cosT);
-        p.sinA = v.sinKL * cosU + v.cosKL * sinU;
-        p.sinB = v.sinKL * cosU - v.cosKL * sinU;
+    sines.Of(s * v.kH, sinU, cosU);
+    const Real cosCos = v.cosKL * cosU;
+    const Real sinSin = v.sinKL * sinU;
+    p.cosA = cosCos - sinSin;
+    p.cosB = cosCos + sinSin;
+    sines.Of(t, p.sinT, p.cosT);
+    if (!v.ideal) {
+        const Real sinCos = v.sinKL * cosU;
+        const Real cosSin = v.cosKL * sinU;
+        p.sinA = sinCos + cosSin;
+        p.sinB = sinCos - cosSin;
     }
     return p;
 }
