@@ -7,6 +7,7 @@
 // about half of that, within a few units of the phase's last digit, which
 // the phase, a rounded product, carries anyway.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
