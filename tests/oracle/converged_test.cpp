@@ -104,12 +104,7 @@ TEST_P(ConvergedFigures, AtHeight) {
     for (const char* length : Lengths) {
         for (bool ideal : {false, true}) {
             for (const char* angle : Angles) {
-                Point point;
-                point.ideal = ideal;
-                point.length = length;
-                point.height = height;
-                point.angle = angle;
-                runs.push_back(EfficiencyRun(point));
+                runs.push_back(EfficiencyRun(Point::At(ideal, length, height, angle)));
             }
         }
     }
@@ -137,12 +132,7 @@ TEST(ConvergedFiguresAtGroundLevel, ShorterWires) {
     for (bool ideal : {true, false}) {
         for (const char* length :
              {"0.1", "0.25", "0.5", "0.75", "1.75", "5.25", "20.25", "998.75"}) {
-            Point point;
-            point.ideal = ideal;
-            point.length = length;
-            point.height = "0";
-            point.angle = "13";
-            runs.push_back(EfficiencyRun(point));
+            runs.push_back(EfficiencyRun(Point::At(ideal, length, "0", "13")));
         }
     }
     GroundVerdicts verdicts;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "commands/commands.h"
@@ -29,6 +30,16 @@ namespace quandrel::oracle {
 struct Point {
     bool ideal = false;
     std::string length, height, angle, eps = "13", sigma = "5E-3", f = "14";
+
+    // A point over the standard ground's texts.
+    static Point At(bool ideal, std::string length, std::string height, std::string angle) {
+        Point point;
+        point.ideal = ideal;
+        point.length = std::move(length);
+        point.height = std::move(height);
+        point.angle = std::move(angle);
+        return point;
+    }
 
     MainWindowTexts Texts() const {
         MainWindowTexts texts;

@@ -31,12 +31,7 @@ inline std::vector<Point> EdgeSample() {
         for (const char* length : lengths) {
             for (const char* angle : angles) {
                 for (const char* height : heights) {
-                    Point point;
-                    point.ideal = ideal;
-                    point.length = length;
-                    point.height = height;
-                    point.angle = angle;
-                    points.push_back(point);
+                    points.push_back(Point::At(ideal, length, height, angle));
                 }
             }
         }

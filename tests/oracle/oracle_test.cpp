@@ -153,11 +153,7 @@ TEST(Oracle, SearchOptimum) {
     Verdict shown;
     Verdict pattern;
     for (const auto& row : rows) {
-        Point point;
-        point.ideal = row.ideal;
-        point.length = row.length;
-        point.height = row.height;
-        point.angle = row.angle;
+        const Point point = Point::At(row.ideal, row.length, row.height, row.angle);
         const std::uint32_t least = ProgramWideStepsAt(point);
         const MainWindowTexts texts = point.Texts();
         const CommandOutcome outcome = MaximumGainSearch(texts, '.');
